@@ -1,0 +1,189 @@
+#pragma once
+
+// The drawing core: the shapes a user draws and the editor that turns mouse
+// gestures into shapes, repaints the drawing, undoes, redoes and copies.
+
+#include "platform/Bitmap.h"
+#include "platform/Clipboard.h"
+#include "platform/Color.h"
+#include "platform/Font.h"
+#include "platform/Geometry.h"
+#include "platform/Image.h"
+#include "platform/ShiftState.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Kind codes: a shape's kind and the editor's tool use the same numbers.
+inline constexpr std::uint8_t kindSelection = 0;
+inline constexpr std::uint8_t kindRectangle = 1;
+inline constexpr std::uint8_t kindEllipse = 2;
+inline constexpr std::uint8_t kindPencil = 3;
+inline constexpr std::uint8_t kindLine = 4;
+inline constexpr std::uint8_t kindPolygon = 7;
+inline constexpr std::uint8_t kindText = 10;
+
+// Flags shared by the window, the text dialog and the editor. The window owns
+// one and hands it to the others, so every editor starts from a clean state.
+struct TSharedState {
+    bool NewPolygon = false;        // the next polygon-tool press starts a new polygon
+    bool PolygonJustClosed = false; // a double click closed the polygon; its press starts nothing
+    bool Accepted = true;           // the text dialog's outcome
+    int CustomColorSlot = 0;        // the palette's next custom cell, 0 to 3
+};
+
+using TPointList = std::vector<TPoint>;
+
+// The common part of every shape. Never made on its own; the editor tells the
+// kinds apart by Kind and reaches a kind's own fields through ShapeAs.
+class Tnastroj {
+public:
+    virtual ~Tnastroj() = default;
+    Tnastroj(const Tnastroj&) = delete;
+    Tnastroj& operator=(const Tnastroj&) = delete;
+
+    std::uint8_t Kind = 0;
+    TColor PenColor = 0;
+    std::int32_t PenWidth = 0;
+    std::int32_t X1 = 0;
+    std::int32_t Y1 = 0;
+    std::int32_t X2 = 0;
+    std::int32_t Y2 = 0;
+    TPointList Points;
+    TImage* Image = nullptr;
+
+protected:
+    Tnastroj() = default;
+    // Also sets the image canvas's pen colour to penColor.
+    Tnastroj(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+             TColor penColor, TImage& image);
+};
+
+// The dashed frame of a selection (kind 0).
+class Tvyberobdl : public Tnastroj {
+public:
+    static constexpr std::uint8_t KindCode = kindSelection;
+    Tvyberobdl(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+               TColor penColor, TImage& image);
+    // Erase false: the black dashed frame. Erase true: its outline painted white.
+    void Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, bool erase);
+};
+
+class Tobdl : public Tnastroj {
+public:
+    static constexpr std::uint8_t KindCode = kindRectangle;
+    Tobdl(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth, TColor penColor,
+          TImage& image, TColor fillColor);
+    void Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    TColor FillColor = clNone;
+};
+
+class Telipsa : public Tnastroj {
+public:
+    static constexpr std::uint8_t KindCode = kindEllipse;
+    Telipsa(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+            TColor penColor, TImage& image, TColor fillColor);
+    void Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    TColor FillColor = clNone;
+};
+
+class Tceruzka : public Tnastroj {
+public:
+    static constexpr std::uint8_t KindCode = kindPencil;
+    Tceruzka(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+             TColor penColor, TImage& image);
+    void Draw();
+};
+
+class Trovna_ciara : public Tnastroj {
+public:
+    static constexpr std::uint8_t KindCode = kindLine;
+    Trovna_ciara(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+                 TColor penColor, TImage& image);
+    void Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+};
+
+class Tpolygon : public Tnastroj {
+public:
+    static constexpr std::uint8_t KindCode = kindPolygon;
+    Tpolygon(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+             TColor penColor, TImage& image, TColor fillColor);
+    void Draw();
+    TPointList Vertices;
+    bool Closed = false;
+    TColor FillColor = clNone;
+};
+
+class Ttext : public Tnastroj {
+public:
+    static constexpr std::uint8_t KindCode = kindText;
+    // Renders the text once and draws it on the image at (x, y).
+    Ttext(std::uint8_t kind, std::int32_t x, std::int32_t y, const std::string& text,
+          const TFont* font, TImage& image);
+    void Draw(std::int32_t x, std::int32_t y);
+    std::unique_ptr<TBitmap> Bitmap;
+    const TFont* Font = nullptr;
+    std::string Text;
+};
+
+// The one checked way from a shape to its kind: null when the kind differs.
+template <class Shape>
+Shape* ShapeAs(Tnastroj* shape) {
+    if (shape == nullptr || shape->Kind != Shape::KindCode) return nullptr;
+    return static_cast<Shape*>(shape);
+}
+
+template <class Shape>
+const Shape* ShapeAs(const Tnastroj* shape) {
+    return ShapeAs<Shape>(const_cast<Tnastroj*>(shape));
+}
+
+using TShapeList = std::vector<std::unique_ptr<Tnastroj>>;
+
+// The editor: the drawing as an ordered list of shapes, the settings the next
+// shape gets, and the gestures that make shapes.
+class Tmavelo {
+public:
+    Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard);
+    Tmavelo(const Tmavelo&) = delete;
+    Tmavelo& operator=(const Tmavelo&) = delete;
+
+    void MouseDown(std::int32_t x, std::int32_t y, TShiftState shift);
+    void MouseMove(std::int32_t x, std::int32_t y, TShiftState shift);
+    void MouseUp(std::int32_t x, std::int32_t y);
+    void ClearArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, TColor color);
+    void SetPenColor(TColor color);
+    void SetPenWidth(std::int32_t width);
+    void SetFillColor(TColor color);
+    void Redraw(std::int32_t last);
+    void ClosePolygon();
+    void Undo();
+    void Redo();
+    void CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+    TColor PenColor = clBlack;
+    TColor FillColor = clBlack;
+    std::int32_t PenWidth = 5;
+    TImage* Image = nullptr;
+    std::uint8_t Tool = kindPencil;
+    std::string Text;
+    const TFont* Font = nullptr;
+    TShapeList RedoList;
+    TShapeList Shapes;
+    std::int32_t Current = -1;
+    bool Drawing = false;
+    bool Constrained = false;
+
+private:
+    TSharedState& state_;
+    TClipboard& clipboard_;
+};
+
+// The window's handlers that belong to the drawing: what a double click on the
+// image, the copy command and the undo command do to the editor.
+void Image1DblClick(Tmavelo& editor, TSharedState& state);
+void KopirovatClick(Tmavelo& editor);
+void Sp1Click(Tmavelo& editor);
+void Opakova1Click(Tmavelo& editor);

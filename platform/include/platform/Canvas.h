@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/Brush.h"
+#include "platform/Color.h"
+#include "platform/Font.h"
+#include "platform/Geometry.h"
+#include "platform/Pen.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+class TBitmap;
+
+// The drawing surface of one bitmap. Every operation takes any 32-bit
+// coordinates, clips to the bitmap before it loops (it never walks the
+// off-bitmap part of a line or of a shape) and computes differences and
+// products of coordinates in 64 bits or wider. Clipping only removes pixels;
+// it never moves the ones that remain.
+//
+// Pixel centres lie on whole coordinates. Pixel contracts:
+//
+// LineTo(x, y), from the pen position (x0, y0), with a 1-pixel pen: with
+//   dx = x - x0, dy = y - y0, n = max(|dx|, |dy|), it lights n pixels, k = 0 to
+//   n - 1: the first point is lit, the end point is not. Along the longer axis
+//   pixel k is k steps from the start; across it, the start plus
+//   k * (shorter delta) / n rounded to nearest, an exact half to the smaller
+//   value. n = 0 draws nothing. The pen position moves to (x, y) in any case.
+//   A pen wider than 1: the line's body plus a disc of the pen's width at each
+//   end (round caps), so the end point is painted.
+//
+// Rectangle(l, t, r, b): corners sorted first; nothing if l = r or t = b. With
+//   a 1-pixel pen the outline is columns l and r-1 and rows t and b-1; the
+//   brush fills [l+1, r-1) x [t+1, b-1). A wider pen is centred on that
+//   outline path with a disc at each corner; the brush fills what the stroke
+//   leaves inside. Nothing is painted twice.
+//
+// Ellipse(l, t, r, b): sorted like the rectangle; nothing if a side is 0; drawn
+//   as Rectangle when a side is 1 or 2. Otherwise the outline's extreme pixels
+//   are columns l and r-1 and rows t and b-1, symmetric under x -> l+r-1-x and
+//   y -> t+b-1-y; each interior row runs between the outline's left and right
+//   pixels. Wide pens as for the rectangle.
+//
+// Polygon(points): a pixel is inside when its centre is (even-odd rule); a
+//   centre on a left or top edge is inside, on a right or bottom edge outside.
+//   The 1-pixel outline is the closed line through all points, drawn after the
+//   interior, each vertex lit once. Wide pens as above.
+//
+// FillRect(rect): [left, right) x [top, bottom) in the brush colour, whatever the
+//   brush style; a reversed rectangle is sorted first.
+//
+// CopyRect(dest, source, src): destination pixel j takes source pixel
+//   ceil((j + 0.5) * S / D) - 1 along each axis, S and D the source and
+//   destination sizes (nearest by centre, exact ties to the lower index). An
+//   empty or inverted source or destination draws nothing. Source pixels
+//   outside the source bitmap read as white.
+//
+// Draw(x, y, bitmap): the bitmap with its top-left corner at (x, y); when the
+//   bitmap is Transparent, exactly its pixels of TransparentColor are skipped.
+//
+// TextOut(x, y, text): UTF-8 text in the canvas font, top-left corner at (x, y),
+//   over the brush colour when the brush is solid, over what is there when it
+//   is clear; no antialiasing. TextWidth is the advance of the string,
+//   TextHeight the font's full line height whatever the string.
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap& surface) : surface_(surface) {}
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    int Width() const;
+    int Height() const;
+
+    TPoint PenPos() const { return penPos_; }
+    void MoveTo(std::int32_t x, std::int32_t y);
+    void LineTo(std::int32_t x, std::int32_t y);
+
+    void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    void Polygon(std::span<const TPoint> points);
+    void FillRect(const TRect& rect);
+    void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    void Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
+
+    void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
+    int TextWidth(std::string_view text) const;
+    int TextHeight(std::string_view text) const;
+
+    // Off-bitmap reads give clNone; off-bitmap writes do nothing.
+    TColor GetPixel(std::int32_t x, std::int32_t y) const;
+    void SetPixel(std::int32_t x, std::int32_t y, TColor color);
+
+    // Called once after every operation that may have changed pixels, so a
+    // window showing this surface knows to repaint.
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+private:
+    void Changed() const {
+        if (onChange_) onChange_();
+    }
+
+    TBitmap& surface_;
+    TPoint penPos_;
+    std::function<void()> onChange_;
+};

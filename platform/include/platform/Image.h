@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <functional>
+#include <memory>
+
+// The picture of an image control: a bitmap of the control's Width x Height,
+// created white at first use. It keeps that size for its whole life.
+class TImage {
+public:
+    TImage(int width, int height) : width_(width), height_(height) {}
+    TImage(const TImage&) = delete;
+    TImage& operator=(const TImage&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    TCanvas& Canvas() { return Picture().Canvas(); }
+    TBitmap& Picture();
+
+    // The window showing this image learns here that its pixels changed.
+    void SetOnChange(std::function<void()> onChange);
+
+private:
+    int width_;
+    int height_;
+    std::unique_ptr<TBitmap> picture_;
+    std::function<void()> onChange_;
+};

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds Mavelo and runs every test: the plain build, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the end-to-end test on a
+# virtual X display, and the fuzzer for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+echo "== Build and test"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build --parallel "$jobs"
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMAVELO_SANITIZE=ON \
+  -DMAVELO_BENCH=OFF > /dev/null
+cmake --build build-asan --parallel "$jobs"
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --label-exclude e2e
+
+if [[ -d fuzz && -f fuzz/CMakeLists.txt ]]; then
+  echo "== Fuzz the editor for ${MAVELO_FUZZ_SECONDS:-60} seconds"
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DMAVELO_FUZZ=ON -DMAVELO_TESTS=OFF -DMAVELO_BENCH=OFF > /dev/null
+  cmake --build build-fuzz --target editor_fuzzer --parallel "$jobs"
+  mkdir -p build-fuzz/corpus
+  build-fuzz/fuzz/editor_fuzzer -max_total_time="${MAVELO_FUZZ_SECONDS:-60}" \
+    -rss_limit_mb=4096 -print_final_stats=1 build-fuzz/corpus fuzz/seeds
+fi
+echo "All tests passed."
