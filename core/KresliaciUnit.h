@@ -122,17 +122,25 @@ public:
     // Renders the text once and draws it on the image at (x, y).
     Ttext(std::uint8_t kind, std::int32_t x, std::int32_t y, const std::string& text,
           const TFont* font, TImage& image);
+    // Draws the kept part of the rendered text where it belongs when the text's
+    // top-left corner is at (x, y); white pixels leave the image unchanged.
     void Draw(std::int32_t x, std::int32_t y);
+    // Only the part of the text box that can ever show on the image is kept:
+    // Bitmap holds the box's columns from BitmapLeft and rows from BitmapTop.
     std::unique_ptr<TBitmap> Bitmap;
     const TFont* Font = nullptr;
     std::string Text;
+    std::int64_t BitmapLeft = 0;
+    std::int64_t BitmapTop = 0;
 };
 
 // The one checked way from a shape to its kind: null when the kind differs.
+// The class is checked too, since Kind is a plain field that any constructor
+// call can set to another kind's code.
 template <class Shape>
 Shape* ShapeAs(Tnastroj* shape) {
     if (shape == nullptr || shape->Kind != Shape::KindCode) return nullptr;
-    return static_cast<Shape*>(shape);
+    return dynamic_cast<Shape*>(shape);
 }
 
 template <class Shape>
@@ -141,6 +149,10 @@ const Shape* ShapeAs(const Tnastroj* shape) {
 }
 
 using TShapeList = std::vector<std::unique_ptr<Tnastroj>>;
+
+// Draws a shape at its stored corners, the way a repaint of the whole drawing
+// does (a selection frame as its outline painted white).
+void DrawStoredShape(Tnastroj& shape);
 
 // The editor: the drawing as an ordered list of shapes, the settings the next
 // shape gets, and the gestures that make shapes.
@@ -177,8 +189,28 @@ public:
     bool Constrained = false;
 
 private:
+    Tnastroj* CurrentShape() const;
+    // The shape this gesture acts on, when it is still the current one and of
+    // the tool's kind; null once the gesture has lost its shape.
+    Tnastroj* GestureShape() const;
+    // A release's own ending: clears the gesture flags and the polygon flags.
+    void FinishGesture();
+    // Ends a gesture that lost its shape (undo, redo, another tool): nothing
+    // is drawn and NewPolygon keeps its value.
+    void AbandonGesture();
+    void DropLeftoverFrame();
+    void StartShape(std::int32_t x, std::int32_t y);
+    std::unique_ptr<Tnastroj> MakeShape(std::int32_t x, std::int32_t y);
+    void MoveShape(Tnastroj& shape, std::int32_t x, std::int32_t y);
+    void MoveConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y);
+    void ReleaseShape(Tnastroj& shape, std::int32_t x, std::int32_t y);
+    void ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y);
+
     TSharedState& state_;
     TClipboard& clipboard_;
+    // Compared with the current shape only, never followed: a shape is only
+    // destroyed by a press, and every press sets this anew.
+    Tnastroj* gestureShape_ = nullptr;
 };
 
 // The window's handlers that belong to the drawing: what a double click on the

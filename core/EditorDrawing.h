@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/KresliaciUnit.h"
+
+// Draws a rectangle, ellipse, straight line or selection frame (dashed) from
+// its start point to (x2, y2), leaving its fields as they are: the rubber band
+// of a drag and the final drawing at a release use the same call.
+void DrawToCorner(Tnastroj& shape, std::int32_t x2, std::int32_t y2);

@@ -1,0 +1,29 @@
+// Undo and redo move the last shape between the end of the drawing and the
+// end of the redo list; the same object goes back and forth, nothing is copied.
+#include "core/KresliaciUnit.h"
+
+namespace {
+
+void MoveLast(TShapeList& from, TShapeList& to) {
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+}
+
+} // namespace
+
+// A gesture in progress loses its shape here: its next move or release ends it.
+void Tmavelo::Undo() {
+    if (Shapes.empty()) return;
+    MoveLast(Shapes, RedoList);
+    --Current;
+    gestureShape_ = nullptr;
+    Redraw(Current);
+}
+
+void Tmavelo::Redo() {
+    if (RedoList.empty()) return;
+    MoveLast(RedoList, Shapes);
+    ++Current;
+    gestureShape_ = nullptr;
+    Redraw(Current);
+}

@@ -1,0 +1,70 @@
+// A button press on the image: it starts a gesture, and with it, usually, a
+// new shape of the current tool.
+#include "core/KresliaciUnit.h"
+
+namespace {
+
+bool LeftButton(TShiftState shift) { return (shift & ssLeft) != 0; }
+
+} // namespace
+
+void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
+    // A cancelled text dialog swallows the press that asked for it.
+    if (!state_.Accepted) {
+        state_.Accepted = true;
+        return;
+    }
+    if (LeftButton(shift)) Drawing = true;
+    if (!Drawing) return;
+    // The press of a double click that closed a polygon starts nothing; its
+    // drag and release still belong to that polygon.
+    if (state_.PolygonJustClosed) {
+        gestureShape_ = CurrentShape();
+        return;
+    }
+    DropLeftoverFrame();
+    StartShape(x, y);
+}
+
+void Tmavelo::DropLeftoverFrame() {
+    if (Current < 0 || Shapes[std::size_t(Current)]->Kind != kindSelection) return;
+    Shapes.pop_back();
+    --Current;
+}
+
+// A new slot for a new shape, except that the polygon tool goes on with the
+// current polygon until NewPolygon asks for another one.
+void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
+    if (Tool == kindPolygon && !state_.NewPolygon) {
+        gestureShape_ = CurrentShape();
+        return;
+    }
+    std::unique_ptr<Tnastroj> shape = MakeShape(x, y);
+    gestureShape_ = shape.get();
+    if (shape == nullptr) return;
+    RedoList.clear();
+    Shapes.push_back(std::move(shape));
+    ++Current;
+}
+
+std::unique_ptr<Tnastroj> Tmavelo::MakeShape(std::int32_t x, std::int32_t y) {
+    TImage& image = *Image;
+    switch (Tool) {
+    case kindSelection:
+        return std::make_unique<Tvyberobdl>(Tool, x, y, PenWidth, PenColor, image);
+    case kindRectangle:
+        return std::make_unique<Tobdl>(Tool, x, y, PenWidth, PenColor, image, FillColor);
+    case kindEllipse:
+        return std::make_unique<Telipsa>(Tool, x, y, PenWidth, PenColor, image, FillColor);
+    case kindPencil:
+        return std::make_unique<Tceruzka>(Tool, x, y, PenWidth, PenColor, image);
+    case kindLine:
+        return std::make_unique<Trovna_ciara>(Tool, x, y, PenWidth, PenColor, image);
+    case kindPolygon:
+        return std::make_unique<Tpolygon>(Tool, x, y, PenWidth, PenColor, image, FillColor);
+    case kindText:
+        return std::make_unique<Ttext>(Tool, x, y, Text, Font, image);
+    default:
+        return nullptr;
+    }
+}

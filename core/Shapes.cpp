@@ -1,0 +1,86 @@
+// The common shape constructor and the four simple shapes: rectangle, ellipse,
+// pencil stroke and straight line. Each Draw sets the canvas up in a fixed
+// order; the brush a shape leaves behind is what the next shape finds.
+#include "core/KresliaciUnit.h"
+#include "core/PenKeeper.h"
+
+namespace {
+
+using BoxPrimitive = void (TCanvas::*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t);
+
+// Rectangle and ellipse: outline in the shape's pen, inside in its fill, or
+// left untouched when it has none. The brush stays as set here.
+void DrawBox(const Tnastroj& shape, TColor fillColor, BoxPrimitive primitive, std::int32_t x1,
+             std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    TCanvas& canvas = shape.Image->Canvas();
+    const PenKeeper pen(canvas);
+    canvas.Pen.Color = shape.PenColor;
+    if (fillColor == clNone) {
+        canvas.Brush.SetStyle(bsClear);
+    } else {
+        canvas.Brush.SetStyle(bsSolid);
+        canvas.Brush.SetColor(fillColor);
+    }
+    canvas.Pen.Width = shape.PenWidth;
+    (canvas.*primitive)(x1, y1, x2, y2);
+}
+
+} // namespace
+
+Tnastroj::Tnastroj(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+                   TColor penColor, TImage& image) {
+    Image = &image;
+    image.Canvas().Pen.Color = penColor;
+    PenColor = penColor;
+    PenWidth = penWidth;
+    X1 = x;
+    Y1 = y;
+    Kind = kind;
+}
+
+Tobdl::Tobdl(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+             TColor penColor, TImage& image, TColor fillColor)
+    : Tnastroj(kind, x, y, penWidth, penColor, image), FillColor(fillColor) {}
+
+void Tobdl::Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    DrawBox(*this, FillColor, &TCanvas::Rectangle, x1, y1, x2, y2);
+}
+
+Telipsa::Telipsa(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+                 TColor penColor, TImage& image, TColor fillColor)
+    : Tnastroj(kind, x, y, penWidth, penColor, image), FillColor(fillColor) {}
+
+void Telipsa::Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    DrawBox(*this, FillColor, &TCanvas::Ellipse, x1, y1, x2, y2);
+}
+
+Tceruzka::Tceruzka(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+                   TColor penColor, TImage& image)
+    : Tnastroj(kind, x, y, penWidth, penColor, image) {
+    Points.push_back({x, y});
+}
+
+// The stroke is drawn with whatever pen width the canvas has (always 1, since
+// every Draw puts the width back): PenWidth is recorded, never applied.
+void Tceruzka::Draw() {
+    if (Points.empty()) return;
+    TCanvas& canvas = Image->Canvas();
+    const PenKeeper pen(canvas);
+    canvas.Pen.Color = PenColor;
+    canvas.MoveTo(Points.front().X, Points.front().Y);
+    for (std::size_t i = 1; i < Points.size(); ++i) canvas.LineTo(Points[i].X, Points[i].Y);
+}
+
+Trovna_ciara::Trovna_ciara(std::uint8_t kind, std::int32_t x, std::int32_t y,
+                           std::int32_t penWidth, TColor penColor, TImage& image)
+    : Tnastroj(kind, x, y, penWidth, penColor, image) {}
+
+void Trovna_ciara::Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    TCanvas& canvas = Image->Canvas();
+    const PenKeeper pen(canvas);
+    canvas.Pen.Color = PenColor;
+    canvas.Brush.SetStyle(bsClear);
+    canvas.Pen.Width = PenWidth;
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+}

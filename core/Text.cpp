@@ -1,0 +1,66 @@
+// The text shape: the text rendered once, at creation, into a bitmap of its
+// own, then copied onto the drawing whenever the picture is rebuilt.
+#include "core/KresliaciUnit.h"
+#include "core/TextSizing.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The columns (or rows) of a text box of `extent` pixels starting at `origin`
+// that fall on a canvas of `limit` pixels, as offsets into the box.
+struct KeptSpan {
+    std::int64_t First = 0;
+    std::int64_t Count = 0;
+};
+
+KeptSpan SpanOnCanvas(std::int64_t origin, std::int64_t extent, std::int64_t limit) {
+    const std::int64_t first = std::max<std::int64_t>(0, -origin);
+    const std::int64_t end = std::min(extent, limit - origin);
+    if (end <= first) return {};
+    return {first, end - first};
+}
+
+} // namespace
+
+// Sizes the text box from the drawing canvas's own font scaled by the chosen
+// font's height, then renders the text in the chosen font. The box may be far
+// larger than the image (a huge font, a long text); only its part that can
+// show at the press point is allocated and rendered, so what shows is the
+// same as with the whole box.
+Ttext::Ttext(std::uint8_t kind, std::int32_t x, std::int32_t y, const std::string& text,
+             const TFont* font, TImage& image) {
+    Kind = kind;
+    X1 = x;
+    Y1 = y;
+    Text = text;
+    Font = font;
+    Image = &image;
+    TCanvas& canvas = image.Canvas();
+    const TextBoxOffset offset = TextBoxOffsetFor(canvas.TextWidth(Text), canvas.TextHeight(Text),
+                                                  font != nullptr ? font->Height : 0);
+    X2 = SaturateToInt32(X1 + offset.Across);
+    Y2 = SaturateToInt32(Y1 + offset.Down);
+    const TBrushStyle brushStyle = canvas.Brush.Style();
+    canvas.Brush.SetStyle(bsClear);
+    const KeptSpan columns = SpanOnCanvas(X1, std::llabs(offset.Across), image.Width());
+    const KeptSpan rows = SpanOnCanvas(Y1, std::llabs(offset.Down), image.Height());
+    BitmapLeft = columns.First;
+    BitmapTop = rows.First;
+    Bitmap = std::make_unique<TBitmap>(int(columns.Count), int(rows.Count));
+    if (font != nullptr && columns.Count > 0 && rows.Count > 0) {
+        Bitmap->Canvas().Font = *font;
+        Bitmap->Canvas().TextOut(std::int32_t(-BitmapLeft), std::int32_t(-BitmapTop), Text);
+    }
+    Bitmap->TransparentColor = clWhite;
+    Bitmap->Transparent = true;
+    canvas.Brush.SetStyle(brushStyle);
+    Draw(X1, Y1);
+}
+
+void Ttext::Draw(std::int32_t x, std::int32_t y) {
+    if (Bitmap == nullptr || Bitmap->Width() == 0 || Bitmap->Height() == 0) return;
+    Image->Canvas().Draw(SaturateToInt32(x + BitmapLeft), SaturateToInt32(y + BitmapTop),
+                         *Bitmap);
+}
