@@ -1,0 +1,39 @@
+#pragma once
+
+// Small helpers that set up a control the way the window's layout gives it:
+// its name, its bounds at 96 dpi and its hint.
+
+#include "ui/DesignMetrics.h"
+#include "ui/QtConversion.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+template <class Control>
+Control* Place(Control* control, const char* name, const QRect& bounds, const QString& hint = {}) {
+    control->setObjectName(name);
+    control->setGeometry(bounds);
+    if (!hint.isEmpty()) control->setToolTip(hint);
+    return control;
+}
+
+// A caption on the tool panel: bold, height -13.
+inline QLabel* MakePanelLabel(QWidget* panel, const char* name, const QRect& bounds,
+                              const QString& caption) {
+    auto* label = Place(new QLabel(caption, panel), name, bounds);
+    label->setFont(ToQFont(CaptionFont(FormFont().Name, -13, true, false)));
+    return label;
+}
+
+// An editable combo box with the given items.
+inline QComboBox* MakeComboBox(QWidget* panel, const char* name, const QRect& bounds,
+                               const QString& hint, const QStringList& items) {
+    auto* box = Place(new QComboBox(panel), name, bounds, hint);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    return box;
+}

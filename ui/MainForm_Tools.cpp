@@ -1,0 +1,157 @@
+// The tool buttons, the object-selection controls and the drawing's mouse
+// handlers.
+#include "ui/MainUnit.h"
+
+#include "ui/Controls.h"
+#include "ui/Glyphs.h"
+#include "ui/PictureView.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+QToolButton* MakeSpeedButton(QWidget* panel, const char* name, const QRect& bounds,
+                             const QString& hint, const QIcon& glyph) {
+    auto* button = Place(new QToolButton(panel), name, bounds, hint);
+    button->setIcon(glyph);
+    button->setIconSize(QSize(16, 16));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// One of the tool set: stays down when pressed until another is pressed.
+QToolButton* MakeToolButton(QButtonGroup* group, const char* name, const QRect& bounds,
+                            const QString& hint, const QIcon& glyph) {
+    auto* button = MakeSpeedButton(static_cast<QWidget*>(group->parent()), name, bounds, hint, glyph);
+    button->setCheckable(true);
+    group->addButton(button);
+    return button;
+}
+
+// Flat, springs back, and has no action yet.
+QToolButton* MakeFlatButton(QWidget* panel, const char* name, const QRect& bounds,
+                            const QString& hint, const QPixmap& glyph) {
+    auto* button = MakeSpeedButton(panel, name, bounds, hint, QIcon(glyph));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QIcon ArrowPointerIcon() {
+    QIcon icon(ArrowPointerGlyph(false));
+    icon.addPixmap(ArrowPointerGlyph(true), QIcon::Disabled);
+    return icon;
+}
+
+} // namespace
+
+void TMainForm::BuildToolButtons() {
+    toolGroup_ = new QButtonGroup(NastrojePanel);
+    toolGroup_->setExclusive(true);
+    CeruzkaSpeedButton = MakeToolButton(toolGroup_, "CeruzkaSpeedButton", {4, 4, 24, 24},
+                                        "Ceruzka", QIcon(PencilGlyph()));
+    Rovna_ciaraSpeedButton = MakeToolButton(toolGroup_, "Rovna_ciaraSpeedButton", {4, 32, 24, 25},
+                                            "rovná ciara", QIcon(LineGlyph()));
+    Elipsa_SpeedButton = MakeToolButton(toolGroup_, "Elipsa_SpeedButton", {32, 4, 24, 24},
+                                        "pri stlačení Shift-u kreslí kružnicu",
+                                        QIcon(EllipsesGlyph()));
+    Obdlznik_SpeedButton = MakeToolButton(toolGroup_, "Obdlznik_SpeedButton", {31, 32, 24, 24},
+                                          "pri stlačení Shift-u kreslí štvorec",
+                                          QIcon(RectanglesGlyph()));
+    TextSpeedButton =
+        MakeToolButton(toolGroup_, "TextSpeedButton", {60, 4, 24, 24}, "Text", QIcon());
+    TextSpeedButton->setText("Abc");
+    TextSpeedButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    TextSpeedButton->setFont(ToQFont(CaptionFont("Times New Roman", -12, false, true)));
+    PolygonSpeedButton = MakeToolButton(toolGroup_, "PolygonSpeedButton", {60, 32, 24, 24},
+                                        "Mnohouholník", QIcon(PolygonGlyph()));
+    Vyber_oblastSpeedButton = MakeToolButton(toolGroup_, "Vyber_oblastSpeedButton",
+                                             {88, 32, 24, 24}, "Výber obrázku",
+                                             QIcon(DashedFrameGlyph()));
+    Vyber_objektSpeedButton = MakeToolButton(toolGroup_, "Vyber_objektSpeedButton",
+                                             {88, 4, 24, 24}, "Výber jednotlivých objektov",
+                                             ArrowPointerIcon());
+    CeruzkaSpeedButton->setChecked(true);
+}
+
+void TMainForm::BuildObjectControls() {
+    Vyber_objekty_Label1 = MakePanelLabel(NastrojePanel, "Vyber_objekty_Label1",
+                                          {505, 10, 101, 16}, "Vyber objekty:");
+    Vyber_objektyComboBox = MakeComboBox(NastrojePanel, "Vyber_objektyComboBox",
+                                         {507, 30, 98, 22}, "Výber jednotlivých objektov", {});
+    O_uroven_vyssieSpeedButton =
+        MakeFlatButton(NastrojePanel, "O_uroven_vyssieSpeedButton", {612, 4, 23, 22},
+                       "Posun vybratého objektu o 1 úroven nahor", RedArrowGlyph(true));
+    O_uroven_nizsieSpeedButton =
+        MakeFlatButton(NastrojePanel, "O_uroven_nizsieSpeedButton", {612, 30, 23, 22},
+                       "Posun vybratého objektu o 1 úroven nadol", RedArrowGlyph(false));
+    Zmaz_objektSpeedButton = MakeFlatButton(NastrojePanel, "Zmaz_objektSpeedButton",
+                                            {644, 5, 23, 22}, "Zmazanie vybratého objektu",
+                                            RedCrossGlyph());
+}
+
+void TMainForm::ConnectToolButtons() {
+    const std::pair<QToolButton*, void (TMainForm::*)()> handlers[] = {
+        {CeruzkaSpeedButton, &TMainForm::CeruzkaSpeedButtonClick},
+        {Rovna_ciaraSpeedButton, &TMainForm::Rovna_ciaraSpeedButtonClick},
+        {Elipsa_SpeedButton, &TMainForm::Elipsa_SpeedButtonClick},
+        {Obdlznik_SpeedButton, &TMainForm::Obdlznik_SpeedButtonClick},
+        {TextSpeedButton, &TMainForm::TextSpeedButtonClick},
+        {PolygonSpeedButton, &TMainForm::PolygonSpeedButtonClick},
+        {Vyber_oblastSpeedButton, &TMainForm::Vyber_oblastSpeedButtonClick},
+    };
+    for (const auto& [button, handler] : handlers) {
+        connect(button, &QToolButton::clicked, this, handler);
+    }
+}
+
+// A tool change first closes a polygon under construction, so it is shown
+// closed before the next tool takes over.
+void TMainForm::ChooseTool(std::uint8_t tool, TWidthBox widthBox) {
+    if (Editor.Tool == kindPolygon && !Editor.Shapes.empty()) Editor.ClosePolygon();
+    Editor.Tool = tool;
+    if (widthBox != TWidthBox::Unchanged) HrubkaComboBox->setEnabled(widthBox == TWidthBox::Enabled);
+}
+
+void TMainForm::CeruzkaSpeedButtonClick() { ChooseTool(kindPencil, TWidthBox::Disabled); }
+void TMainForm::Rovna_ciaraSpeedButtonClick() { ChooseTool(kindLine, TWidthBox::Enabled); }
+void TMainForm::Elipsa_SpeedButtonClick() { ChooseTool(kindEllipse, TWidthBox::Enabled); }
+void TMainForm::Obdlznik_SpeedButtonClick() { ChooseTool(kindRectangle, TWidthBox::Enabled); }
+void TMainForm::TextSpeedButtonClick() { ChooseTool(kindText, TWidthBox::Unchanged); }
+void TMainForm::Vyber_oblastSpeedButtonClick() { ChooseTool(kindSelection, TWidthBox::Disabled); }
+
+void TMainForm::PolygonSpeedButtonClick() {
+    ChooseTool(kindPolygon, TWidthBox::Enabled);
+    state_.NewPolygon = true;
+}
+
+void TMainForm::Image1MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
+    if (Editor.Tool == kindPencil) HrubkaComboBox->setEnabled(false);
+    if (Editor.Tool == kindText) TextEntryStep();
+    Editor.MouseDown(x, y, shift);
+}
+
+void TMainForm::Image1MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
+    statusPanel_->setText(QString("[%1,%2]").arg(x).arg(y));
+    Editor.MouseMove(x, y, shift);
+}
+
+void TMainForm::Image1MouseUp(std::int32_t x, std::int32_t y) {
+    Editor.MouseUp(x, y);
+}
+
+void TMainForm::Image1DblClick() {
+    ::Image1DblClick(Editor, state_);
+}
+
+// The text and its font reach the editor only when the dialog ended with OK;
+// the editor itself drops the press otherwise.
+void TMainForm::TextEntryStep() {
+    FunkciaTextForm->ShowModal();
+    if (!state_.Accepted) return;
+    Editor.Text = FunkciaTextForm->EnteredText;
+    Editor.Font = FunkciaTextForm->TextFont;
+}

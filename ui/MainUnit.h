@@ -1,0 +1,153 @@
+#pragma once
+
+// The main window: the tool panel, the drawing, the menus and the status bar.
+// It owns the drawing's image, the flags it shares with the editor and the
+// text dialog, the editor itself and the clipboard the copy command fills,
+// and turns the user's actions into editor calls.
+
+#include "core/KresliaciUnit.h"
+#include "platform/Bitmap.h"
+#include "platform/Clipboard.h"
+#include "platform/Image.h"
+#include "ui/FunkciaTextUnit.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+class QAction;
+class QButtonGroup;
+class QColorDialog;
+class QComboBox;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class QToolButton;
+class TPictureView;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The clipboard defaults to the desktop's; a test hands in its own.
+    explicit TMainForm(std::unique_ptr<TClipboard> clipboard = MakeSystemClipboard());
+    ~TMainForm() override;
+
+    const TSharedState& SharedState() const { return state_; }
+    // The text of the status bar's only panel.
+    QString StatusText() const;
+
+    // Controls, in the window's declaration order. Qt owns them through their
+    // parents; these are plain references to them.
+    QFileDialog* OpenDialog1 = nullptr;
+    QColorDialog* PaletaColorDialog = nullptr;
+    QList<QIcon> ImageList1;
+    TPictureView* Image1 = nullptr;
+    QFrame* NastrojePanel = nullptr;
+    TPictureView* Paleta = nullptr;
+    QLabel* ObrysLabel = nullptr;
+    TPictureView* Obrys_Image = nullptr;
+    TPictureView* Vypln_Image = nullptr;
+    QLabel* Vypln_Label = nullptr;
+    QToolButton* CeruzkaSpeedButton = nullptr;
+    QToolButton* Rovna_ciaraSpeedButton = nullptr;
+    QToolButton* Elipsa_SpeedButton = nullptr;
+    QToolButton* Obdlznik_SpeedButton = nullptr;
+    QToolButton* TextSpeedButton = nullptr;
+    QToolButton* PolygonSpeedButton = nullptr;
+    QToolButton* Vyber_oblastSpeedButton = nullptr;
+    QToolButton* Vyber_objektSpeedButton = nullptr;
+    QComboBox* HrubkaComboBox = nullptr;
+    QPushButton* More_colors = nullptr;
+    QComboBox* Vypln_Styl_ComboBox = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Sbor1 = nullptr;
+    QAction* Nov1 = nullptr;
+    QAction* Otvori1 = nullptr;
+    QAction* Uloi1 = nullptr;
+    QAction* Uloiako1 = nullptr;
+    QMenu* pravy1 = nullptr;
+    QAction* Sp1 = nullptr;
+    QAction* Opakova1 = nullptr;
+    QAction* Ciara1 = nullptr;
+    QAction* Kopirovat = nullptr;
+    QFileDialog* SaveDialog2 = nullptr;
+    QLabel* Vyber_objekty_Label1 = nullptr;
+    QComboBox* Vyber_objektyComboBox = nullptr;
+    QToolButton* O_uroven_vyssieSpeedButton = nullptr;
+    QToolButton* O_uroven_nizsieSpeedButton = nullptr;
+    QToolButton* Zmaz_objektSpeedButton = nullptr;
+
+private:
+    // Declared before the editor, which refers to all three.
+    std::unique_ptr<TClipboard> clipboard_;
+    TSharedState state_;
+    TImage image_{680, 320};
+
+public:
+    Tmavelo Editor{image_, state_, *clipboard_};
+    // Created hidden after the window has set itself up.
+    std::unique_ptr<TFunkciaTextForm> FunkciaTextForm;
+
+    // Handlers.
+    void Image1MouseDown(std::int32_t x, std::int32_t y, TShiftState shift);
+    void Image1MouseMove(std::int32_t x, std::int32_t y, TShiftState shift);
+    void Image1MouseUp(std::int32_t x, std::int32_t y);
+    void Image1DblClick();
+    void CeruzkaSpeedButtonClick();
+    void Rovna_ciaraSpeedButtonClick();
+    void Elipsa_SpeedButtonClick();
+    void Obdlznik_SpeedButtonClick();
+    void TextSpeedButtonClick();
+    void PolygonSpeedButtonClick();
+    void Vyber_oblastSpeedButtonClick();
+    void Sp1Click();
+    void Opakova1Click();
+    void KopirovatClick();
+    void PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shift);
+    void More_colorsClick();
+    void HrubkaComboBoxSelect();
+    void Vypln_Styl_ComboBoxChange();
+
+private:
+    enum class TWidthBox { Enabled, Disabled, Unchanged };
+
+    // Building the window, by topic (MainForm_*.cpp).
+    void BuildWindow();
+    void BuildToolPanel();
+    void BuildToolButtons();
+    void BuildPaletteControls();
+    void BuildComboBoxes();
+    void BuildObjectControls();
+    void BuildDrawing(QWidget* client);
+    void BuildMenus();
+    void BuildStatusBar();
+    void BuildDialogs();
+    void SetTabOrder();
+    void PlaceOnScreen();
+    void ConnectHandlers();
+    void ConnectToolButtons();
+    void ConnectPaletteControls();
+
+    void FormCreate();
+    void ChooseTool(std::uint8_t tool, TWidthBox widthBox);
+    void TextEntryStep();
+    // Shows `color` in an indicator through its canvas's brush and DrawSwatch.
+    static void ShowInIndicator(TBitmap& picture, TColor color, std::string_view text);
+    std::optional<TColor> RunColorDialog();
+
+    TBitmap paletaPicture_{135, 30};
+    TBitmap obrysPicture_{21, 21};
+    TBitmap vyplnPicture_{21, 21};
+    QButtonGroup* toolGroup_ = nullptr;
+    QLabel* statusPanel_ = nullptr;
+};

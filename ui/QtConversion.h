@@ -1,0 +1,24 @@
+#pragma once
+
+// The few places where the window turns the drawing surface's values into
+// Qt's and back. Sizes of fonts follow the 96-dpi design: a negative TFont
+// height is the character height in pixels, which the window shows at the
+// point size that the design's 96 dots per inch give it.
+
+#include "platform/Color.h"
+#include "platform/Font.h"
+#include "platform/ShiftState.h"
+
+#include <QColor>
+#include <QFont>
+
+QColor ToQColor(TColor color);
+TColor ToTColor(const QColor& color);
+
+QFont ToQFont(const TFont& font);
+// The colour is not part of a QFont; the result takes the one given.
+TFont ToTFont(const QFont& font, TColor color);
+
+// One byte of flags, as the editor reads them: Shift 1, Alt 2, Ctrl 4,
+// left button 8, right button 16, middle button 32.
+TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
