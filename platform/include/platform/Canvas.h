@@ -8,10 +8,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
 class TBitmap;
+struct TRasterScratch;
+struct TTextEngine;
+struct TTextEngineDeleter {
+    void operator()(TTextEngine* engine) const;
+};
 
 // The drawing surface of one bitmap. Every operation takes any 32-bit
 // coordinates, clips to the bitmap before it loops (it never walks the
@@ -65,7 +71,8 @@ class TBitmap;
 //   TextHeight the font's full line height whatever the string.
 class TCanvas {
 public:
-    explicit TCanvas(TBitmap& surface) : surface_(surface) {}
+    explicit TCanvas(TBitmap& surface);
+    ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
@@ -104,7 +111,14 @@ private:
         if (onChange_) onChange_();
     }
 
+    TRasterScratch& Scratch();
+    TTextEngine& Text() const;
+
     TBitmap& surface_;
     TPoint penPos_;
     std::function<void()> onChange_;
+    // Buffers reused from call to call, so a repaint allocates nothing.
+    std::unique_ptr<TRasterScratch> scratch_;
+    // The resolved font, made again only when Font changes.
+    mutable std::unique_ptr<TTextEngine, TTextEngineDeleter> text_;
 };

@@ -1,0 +1,14 @@
+#include "platform/Image.h"
+
+TBitmap& TImage::Picture() {
+    if (!picture_) {
+        picture_ = std::make_unique<TBitmap>(width_, height_);
+        picture_->Canvas().SetOnChange(onChange_);
+    }
+    return *picture_;
+}
+
+void TImage::SetOnChange(std::function<void()> onChange) {
+    onChange_ = std::move(onChange);
+    if (picture_) picture_->Canvas().SetOnChange(onChange_);
+}

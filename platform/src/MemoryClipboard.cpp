@@ -1,0 +1,17 @@
+#include "platform/Clipboard.h"
+
+#include <algorithm>
+
+void TMemoryClipboard::Assign(const TBitmap& bitmap) {
+    ++assignCount_;
+    if (bitmap.Width() == 0 || bitmap.Height() == 0) {
+        picture_.reset();
+        return;
+    }
+    auto copy = std::make_unique<TBitmap>(bitmap.Width(), bitmap.Height());
+    std::copy_n(bitmap.Bits(), std::size_t(bitmap.Width()) * std::size_t(bitmap.Height()),
+                copy->Bits());
+    copy->Transparent = bitmap.Transparent;
+    copy->TransparentColor = bitmap.TransparentColor;
+    picture_ = std::move(copy);
+}

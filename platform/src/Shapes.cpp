@@ -1,0 +1,104 @@
+// Rectangle, Ellipse and Polygon: outline with the pen, inside with the brush.
+
+#include "BoxOutlines.h"
+#include "Capsule.h"
+#include "OutlinePaint.h"
+#include "PenDisc.h"
+#include "PolygonFill.h"
+#include "RasterScratch.h"
+#include "SpanPaint.h"
+#include "ThinLine.h"
+#include "WidePolygon.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+
+#include <algorithm>
+
+using namespace raster;
+
+namespace {
+
+TBox SortedBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+TFigurePaint FigurePaint(const TPen& pen, const TBrush& brush) {
+    TFigurePaint paint{ColorToPixel(pen.Color), std::nullopt};
+    if (brush.Style() == bsSolid) paint.Brush = ColorToPixel(brush.Color());
+    return paint;
+}
+
+template <class Outline>
+void PaintFigure(const TSurface& surface, Outline& outline, const TPen& pen,
+                 const TFigurePaint& paint, TRasterScratch& scratch) {
+    const std::int32_t width = EffectivePenWidth(pen.Width);
+    if (width == 1) {
+        PaintThinOutline(surface, outline, paint);
+        return;
+    }
+    const TPenDisc disc(width, scratch.DiscRows);
+    PaintWideOutline(surface, outline, disc, paint);
+}
+
+} // namespace
+
+void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    const TBox box = SortedBox(x1, y1, x2, y2);
+    if (box.Left == box.Right || box.Top == box.Bottom) return;
+    TRectangleOutline outline(box);
+    PaintFigure(TSurface(surface_), outline, Pen, FigurePaint(Pen, Brush), Scratch());
+    Changed();
+}
+
+void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    const TBox box = SortedBox(x1, y1, x2, y2);
+    if (box.Right - box.Left <= 2 || box.Bottom - box.Top <= 2) {
+        Rectangle(x1, y1, x2, y2);
+        return;
+    }
+    TEllipseOutline outline(box, Scratch().OutlineRows);
+    PaintFigure(TSurface(surface_), outline, Pen, FigurePaint(Pen, Brush), Scratch());
+    Changed();
+}
+
+namespace {
+
+void FillEvenOdd(const TSurface& surface, std::span<const TPoint> points, std::uint32_t pixel,
+                 TRasterScratch& scratch) {
+    std::int64_t top, bottom;
+    PolygonRows(points, top, bottom);
+    top = std::max<std::int64_t>(top, 0);
+    bottom = std::min<std::int64_t>(bottom, surface.Height());
+    for (std::int64_t y = top; y < bottom; ++y) {
+        scratch.Spans.clear();
+        EvenOddRow(points, y, surface.Width(), scratch.Crossings, scratch.Spans);
+        for (const TSpan& span : scratch.Spans) surface.FillSpan(y, span, pixel);
+    }
+}
+
+void OutlineThin(const TSurface& surface, std::span<const TPoint> points, std::uint32_t pixel) {
+    bool drawn = false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const TPoint to = points[(i + 1) % points.size()];
+        drawn = drawn || !(points[i] == to);
+        DrawThinLine(surface, points[i], to, pixel);
+    }
+    // All points on one spot: that vertex is still lit once.
+    if (!drawn) surface.Plot(points[0].X, points[0].Y, pixel);
+}
+
+} // namespace
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+    if (points.empty()) return;
+    const TSurface surface(surface_);
+    const TFigurePaint paint = FigurePaint(Pen, Brush);
+    const std::int32_t width = EffectivePenWidth(Pen.Width);
+    if (width == 1) {
+        if (paint.Brush) FillEvenOdd(surface, points, *paint.Brush, Scratch());
+        OutlineThin(surface, points, paint.Pen);
+    } else {
+        PaintWidePolygon(surface, points, width, paint, Scratch());
+    }
+    Changed();
+}

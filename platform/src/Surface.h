@@ -1,0 +1,76 @@
+#pragma once
+
+// The pixel buffer of one bitmap as the rasterizer sees it, with the clipped
+// span and pixel writes that every primitive ends in.
+
+#include "platform/Bitmap.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace raster {
+
+// A run of pixels [First, Last] on one row; empty when First > Last. Ends are
+// 64-bit because a shape's span may reach far beyond the bitmap.
+struct TSpan {
+    std::int64_t First = 0;
+    std::int64_t Last = -1;
+
+    bool Empty() const { return First > Last; }
+    // Grows this span to cover other as well (the caller knows they touch).
+    void Include(std::int64_t first, std::int64_t last) {
+        if (first > last) return;
+        if (Empty()) {
+            First = first;
+            Last = last;
+            return;
+        }
+        First = std::min(First, first);
+        Last = std::max(Last, last);
+    }
+};
+
+class TSurface {
+public:
+    explicit TSurface(TBitmap& bitmap)
+        : pixels_(bitmap.Bits()), width_(bitmap.Width()), height_(bitmap.Height()) {}
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return width_ <= 0 || height_ <= 0; }
+    bool ContainsRow(std::int64_t y) const { return y >= 0 && y < height_; }
+    bool Contains(std::int64_t x, std::int64_t y) const {
+        return x >= 0 && x < width_ && ContainsRow(y);
+    }
+
+    std::uint32_t* Row(std::int64_t y) const {
+        return pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    }
+
+    // Paints [first, last] of row y, whatever part of it lies on the bitmap.
+    void FillSpan(std::int64_t y, std::int64_t first, std::int64_t last,
+                  std::uint32_t pixel) const {
+        if (!ContainsRow(y)) return;
+        first = std::max<std::int64_t>(first, 0);
+        last = std::min<std::int64_t>(last, width_ - 1);
+        if (first > last) return;
+        std::uint32_t* row = Row(y);
+        std::fill(row + first, row + last + 1, pixel);
+    }
+
+    void FillSpan(std::int64_t y, TSpan span, std::uint32_t pixel) const {
+        FillSpan(y, span.First, span.Last, pixel);
+    }
+
+    void Plot(std::int64_t x, std::int64_t y, std::uint32_t pixel) const {
+        if (Contains(x, y)) Row(y)[x] = pixel;
+    }
+
+private:
+    std::uint32_t* pixels_;
+    int width_;
+    int height_;
+};
+
+} // namespace raster

@@ -1,0 +1,106 @@
+// Text through Qt: the canvas font resolved to a QFont, measured with its
+// metrics and rendered without antialiasing straight into the bitmap memory.
+
+#include "RasterScratch.h"
+#include "Surface.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+
+// Character heights beyond this render as this: larger glyphs cannot show
+// whole in any bitmap the editor makes, and the font engine would build them
+// at full size.
+constexpr int maxPixelSize = 4096;
+constexpr int defaultPixelSize = 11;
+
+QFont BaseFont(const TFont& font) {
+    QFont result(QString::fromStdString(font.Name));
+    // An uninstalled face (the default "MS Sans Serif" among them) falls back to
+    // the installed sans-serif face, the same one on every run.
+    result.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    result.setUnderline(font.Underline);
+    result.setStrikeOut(font.StrikeOut);
+    return result;
+}
+
+// The largest character height whose line (ascent + descent) fits the cell.
+int PixelSizeForCell(QFont font, int cellHeight) {
+    int size = std::min(cellHeight, maxPixelSize);
+    for (; size > 1; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).height() <= cellHeight) break;
+    }
+    return size;
+}
+
+QFont MakeQFont(const TFont& font) {
+    QFont result = BaseFont(font);
+    int pixelSize = defaultPixelSize;
+    if (font.Height < 0) pixelSize = int(std::min<std::int64_t>(-std::int64_t(font.Height), maxPixelSize));
+    if (font.Height > 0) pixelSize = PixelSizeForCell(result, font.Height);
+    result.setPixelSize(pixelSize);
+    return result;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+struct TTextEngine {
+    explicit TTextEngine(const TFont& font) : Font(font), Resolved(MakeQFont(font)), Metrics(Resolved) {}
+    TFont Font;
+    QFont Resolved;
+    QFontMetrics Metrics;
+};
+
+void TTextEngineDeleter::operator()(TTextEngine* engine) const { delete engine; }
+
+TTextEngine& TCanvas::Text() const {
+    if (!text_ || !(text_->Font == Font)) text_.reset(new TTextEngine(Font));
+    return *text_;
+}
+
+int TCanvas::TextWidth(std::string_view text) const {
+    return Text().Metrics.horizontalAdvance(FromUtf8(text));
+}
+
+int TCanvas::TextHeight(std::string_view) const { return Text().Metrics.height(); }
+
+void TCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+    if (text.empty()) return;
+    const TTextEngine& engine = Text();
+    const QString string = FromUtf8(text);
+    const std::int64_t right = std::int64_t(x) + engine.Metrics.horizontalAdvance(string);
+    const std::int64_t bottom = std::int64_t(y) + engine.Metrics.height();
+    if (right <= 0 || bottom <= 0 || x >= Width() || y >= Height()) return;
+    if (Brush.Style() == bsSolid) {
+        const raster::TSurface surface(surface_);
+        const std::uint32_t pixel = ColorToPixel(Brush.Color());
+        for (std::int64_t row = std::max<std::int64_t>(y, 0); row < std::min<std::int64_t>(bottom, Height()); ++row) {
+            surface.FillSpan(row, x, right - 1, pixel);
+        }
+    }
+    QImage image(reinterpret_cast<uchar*>(surface_.Bits()), Width(), Height(),
+                 qsizetype(Width()) * 4, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(engine.Resolved);
+    const TColor color = Font.Color;
+    painter.setPen(QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)));
+    painter.drawText(QPoint(x, y + engine.Metrics.ascent()), string);
+    painter.end();
+    Changed();
+}

@@ -1,0 +1,107 @@
+#include "ThinLine.h"
+
+#include "WideMath.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace raster {
+
+namespace {
+
+// A line seen along its longer ("major") axis. Pixel k (0 <= k < steps) lies
+// k steps along the major axis and q(k) = floor((2 k rise + bias) / (2 steps))
+// steps across it, which is k * delta / steps rounded to nearest with an exact
+// half going to the smaller coordinate: bias is steps - 1 when the minor axis
+// grows and steps when it shrinks.
+struct TLineWalk {
+    std::int64_t steps;
+    std::int64_t major0, minor0;
+    int majorSign, minorSign;
+    std::int64_t rise; // |minor delta|
+    std::int64_t bias;
+    bool xMajor;
+};
+
+TLineWalk MakeWalk(TPoint from, TPoint to) {
+    const std::int64_t dx = std::int64_t(to.X) - from.X;
+    const std::int64_t dy = std::int64_t(to.Y) - from.Y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t majorDelta = xMajor ? dx : dy;
+    const std::int64_t minorDelta = xMajor ? dy : dx;
+    const std::int64_t steps = std::llabs(majorDelta);
+    return {steps,
+            xMajor ? from.X : from.Y,
+            xMajor ? from.Y : from.X,
+            majorDelta < 0 ? -1 : 1,
+            minorDelta < 0 ? -1 : 1,
+            std::llabs(minorDelta),
+            minorDelta > 0 ? steps - 1 : steps,
+            xMajor};
+}
+
+// The k range whose coordinate start + sign * k lies in [0, limit).
+void ClipAxis(std::int64_t start, int sign, std::int64_t limit, std::int64_t& kFirst,
+              std::int64_t& kLast) {
+    if (sign > 0) {
+        kFirst = std::max(kFirst, -start);
+        kLast = std::min(kLast, limit - 1 - start);
+    } else {
+        kFirst = std::max(kFirst, start - (limit - 1));
+        kLast = std::min(kLast, start);
+    }
+}
+
+// Narrows [kFirst, kLast] to the pixels whose minor coordinate is on the
+// surface. q(k) never decreases, so the bounds come straight from the formula.
+bool ClipMinor(const TLineWalk& walk, std::int64_t limit, std::int64_t& kFirst,
+               std::int64_t& kLast) {
+    const std::int64_t qLow = walk.minorSign > 0 ? -walk.minor0 : walk.minor0 - (limit - 1);
+    const std::int64_t qHigh = walk.minorSign > 0 ? limit - 1 - walk.minor0 : walk.minor0;
+    if (walk.rise == 0) return qLow <= 0 && 0 <= qHigh;
+    const Int128 twoSteps = Int128(2) * walk.steps;
+    const Int128 twoRise = Int128(2) * walk.rise;
+    const Int128 first = CeilDiv(twoSteps * qLow - walk.bias, twoRise);
+    const Int128 last = FloorDiv(twoSteps * (Int128(qHigh) + 1) - walk.bias - 1, twoRise);
+    kFirst = static_cast<std::int64_t>(std::max<Int128>(kFirst, first));
+    kLast = static_cast<std::int64_t>(std::min<Int128>(kLast, last));
+    return true;
+}
+
+} // namespace
+
+void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
+    const TLineWalk walk = MakeWalk(from, to);
+    if (walk.steps == 0 || surface.Empty()) return;
+    const std::int64_t majorLimit = walk.xMajor ? surface.Width() : surface.Height();
+    const std::int64_t minorLimit = walk.xMajor ? surface.Height() : surface.Width();
+    std::int64_t kFirst = 0;
+    std::int64_t kLast = walk.steps - 1;
+    ClipAxis(walk.major0, walk.majorSign, majorLimit, kFirst, kLast);
+    if (kFirst > kLast || !ClipMinor(walk, minorLimit, kFirst, kLast) || kFirst > kLast) return;
+
+    const Int128 numerator = Int128(2) * kFirst * walk.rise + walk.bias;
+    const std::int64_t twoSteps = 2 * walk.steps;
+    const std::int64_t twoRise = 2 * walk.rise;
+    const std::int64_t minor =
+        walk.minor0 + walk.minorSign * static_cast<std::int64_t>(numerator / twoSteps);
+    std::int64_t error = static_cast<std::int64_t>(numerator % twoSteps);
+    const std::int64_t major = walk.major0 + walk.majorSign * kFirst;
+    const std::int64_t stride = surface.Width();
+    // Offsets, not pointers: the step after the last pixel may point off the bitmap.
+    std::int64_t at = walk.xMajor ? minor * stride + major : major * stride + minor;
+    const std::int64_t majorStep = walk.xMajor ? walk.majorSign : walk.majorSign * stride;
+    const std::int64_t minorStep = walk.xMajor ? walk.minorSign * stride : walk.minorSign;
+    std::uint32_t* pixels = surface.Row(0);
+    for (std::int64_t k = kFirst; k <= kLast; ++k) {
+        pixels[at] = pixel;
+        at += majorStep;
+        error += twoRise;
+        if (error >= twoSteps) {
+            error -= twoSteps;
+            at += minorStep;
+        }
+    }
+}
+
+} // namespace raster
