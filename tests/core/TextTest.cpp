@@ -1,0 +1,167 @@
+// Text shapes: the size of the text box, with its exact rounding, and the
+// rendered text, which shows the same however much of the box is kept.
+#include "EditorTest.h"
+
+#include "core/TextSizing.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+TEST(TextBoxOffsetTest, RoundsTheExactQuotientHalvesToEven) {
+    struct Case {
+        std::int32_t width, height, fontHeight;
+        std::int64_t across, down;
+    };
+    const Case cases[] = {
+        {50, 13, -11, -76, -18},  // -75.625 and -17.875
+        {50, 13, 11, 76, 18},     // a positive height mirrors it
+        {284, 13, -10, -390, -16}, // w * h = -2840: -390.5 goes to -390
+        {284, 13, -12, -469, -20}, // t * h = -156: -19.5 goes to -20
+        {37, 37, -4, -20, -18},    // t * h = -148: -18.5 goes to -18
+        {80, 8, 1, 11, 1},         // exact quotients
+        {0, 13, -11, 0, -18},      // an empty text has no width
+        {50, 13, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.fontHeight);
+        const TextBoxOffset offset = TextBoxOffsetFor(c.width, c.height, c.fontHeight);
+        EXPECT_EQ(offset.Across, c.across);
+        EXPECT_EQ(offset.Down, c.down);
+    }
+}
+
+TEST(TextBoxOffsetTest, HugeProductsNeitherOverflowNorLosePrecision) {
+    const std::int64_t k = std::int64_t(1) << 55;
+    EXPECT_EQ(RoundQuotientHalfEven(80 * k + 40, 11, 80), 11 * k + 6)
+        << "11 k + 5.5 goes to the even neighbour";
+    EXPECT_EQ(RoundQuotientHalfEven(-80 * k - 40, 11, 80), -11 * k - 6);
+    EXPECT_EQ(RoundQuotientHalfEven(80 * k + 41, 11, 80), 11 * k + 6);
+    const TextBoxOffset widest = TextBoxOffsetFor(INT32_MAX, INT32_MAX, INT32_MIN);
+    EXPECT_LT(widest.Across, -(std::int64_t(1) << 59));
+    EXPECT_LT(widest.Down, -(std::int64_t(1) << 58));
+}
+
+class TextShapeTest : public EditorTest {
+protected:
+    TextShapeTest() { editor.Tool = kindText; }
+
+    // The press places the text; the move ends the gesture, so the far corner
+    // stays as the text's creation set it.
+    Ttext& Place(const std::string& text, TPoint at) {
+        editor.Text = text;
+        editor.Font = &font;
+        editor.MouseDown(at.X, at.Y, ssLeft);
+        editor.MouseMove(at.X, at.Y, ssLeft);
+        editor.MouseUp(at.X, at.Y);
+        return CurrentAs<Ttext>();
+    }
+
+    // The text as the plain rule draws it: the whole box rendered, then drawn
+    // transparently at the press point of a white image of the same size.
+    std::string Reference(const Ttext& text, int left, int top, int width, int height) {
+        TImage reference(image.Width(), image.Height());
+        TBitmap box(std::abs(text.X1 - text.X2), std::abs(text.Y1 - text.Y2));
+        box.Canvas().Font = font;
+        box.Canvas().TextOut(0, 0, text.Text);
+        box.Transparent = true;
+        reference.Canvas().Draw(text.X1, text.Y1, box);
+        return PixelPicture(reference.Canvas(), left, top, width, height);
+    }
+
+    TFont font;
+};
+
+TEST_F(TextShapeTest, MeasuresOnTheImagesOwnFontAndScalesByTheChosenHeight) {
+    font.Height = -24;
+    const int w = Canvas().TextWidth("Mavelo");
+    const int t = Canvas().TextHeight("Mavelo");
+    const Ttext& text = Place("Mavelo", {100, 100});
+    const TextBoxOffset offset = TextBoxOffsetFor(w, t, -24);
+    EXPECT_EQ(text.X2, 100 + offset.Across);
+    EXPECT_EQ(text.Y2, 100 + offset.Down);
+    EXPECT_EQ(text.Bitmap->Width(), std::abs(offset.Across));
+    EXPECT_EQ(text.Bitmap->Height(), std::abs(offset.Down));
+    EXPECT_EQ(Picture(90, 90, 200, 60), Reference(text, 90, 90, 200, 60));
+    EXPECT_NE(Picture(90, 90, 200, 60).find('#'), std::string::npos);
+}
+
+TEST_F(TextShapeTest, KeepsOnlyWhatCanShowAndShowsTheSame) {
+    struct Case {
+        const char* name;
+        TPoint at;
+        std::int32_t fontHeight;
+    };
+    const Case cases[] = {
+        {"cut at the right and the bottom", {640, 300}, -30},
+        {"cut at the left and the top", {-25, -12}, -30},
+        {"a font far larger than the image", {600, 250}, -300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        font.Height = c.fontHeight;
+        editor.Redraw(-1);
+        const Ttext& text = Place("Mavelo", c.at);
+        EXPECT_LE(text.Bitmap->Width(), image.Width());
+        EXPECT_LE(text.Bitmap->Height(), image.Height());
+        EXPECT_LT(text.Bitmap->Width(), std::abs(text.X1 - text.X2));
+        EXPECT_EQ(Picture(0, 0, 680, 320), Reference(text, 0, 0, 680, 320));
+    }
+}
+
+TEST_F(TextShapeTest, HugeFontAndLongTextAllocateNoMoreThanTheImage) {
+    font.Height = -100000;
+    const std::string longText(5000, 'W');
+    const Ttext& text = Place(longText, {10, 10});
+    const TextBoxOffset offset =
+        TextBoxOffsetFor(Canvas().TextWidth(longText), Canvas().TextHeight(longText), -100000);
+    EXPECT_EQ(text.X2, SaturateToInt32(10 + offset.Across));
+    EXPECT_EQ(text.Y2, SaturateToInt32(10 + offset.Down));
+    // The box always hangs right and down from the press point.
+    EXPECT_EQ(text.Bitmap->Width(), image.Width() - 10);
+    EXPECT_EQ(text.Bitmap->Height(), image.Height() - 10);
+    font.Height = 100000;
+    const Ttext& below = Place(longText, {-5, 300});
+    EXPECT_EQ(below.Bitmap->Width(), image.Width());
+    EXPECT_EQ(below.Bitmap->Height(), image.Height() - 300);
+}
+
+TEST_F(TextShapeTest, EmptyTextOrZeroHeightDrawsNothing) {
+    const Ttext& empty = Place("", {100, 100});
+    EXPECT_EQ(empty.Bitmap->Width(), 0);
+    font.Height = 0;
+    const Ttext& flat = Place("Mavelo", {100, 100});
+    EXPECT_EQ(flat.Bitmap->Width(), 0);
+    EXPECT_EQ(Picture(90, 90, 100, 40).find_first_not_of(".\n"), std::string::npos);
+}
+
+TEST_F(TextShapeTest, WhiteTextIsInvisible) {
+    font.Color = clWhite;
+    Canvas().Pen.Color = clRed;
+    Place("Mavelo", {100, 100});
+    EXPECT_EQ(Picture(90, 90, 100, 40).find_first_not_of(".\n"), std::string::npos);
+}
+
+TEST_F(TextShapeTest, CreationLeavesPenColourAndBrushStyle) {
+    editor.Tool = kindRectangle;
+    editor.SetFillColor(clRed);
+    editor.SetPenColor(clGreen);
+    Drag({1, 1}, {}, {5, 5});
+    editor.Tool = kindText;
+    Place("Mavelo", {100, 100});
+    EXPECT_EQ(Canvas().Pen.Color, clGreen);
+    EXPECT_EQ(Canvas().Brush.Style(), bsSolid);
+}
+
+TEST_F(TextShapeTest, LaterFontChangesDoNotChangeThePlacedText) {
+    Place("Mavelo", {100, 100});
+    const std::string placed = Picture(90, 90, 120, 40);
+    font.Height = -40;
+    font.Color = clRed;
+    editor.Redraw(editor.Current);
+    EXPECT_EQ(Picture(90, 90, 120, 40), placed);
+}
+
+} // namespace
