@@ -1,0 +1,79 @@
+#pragma once
+
+// A shown main window with a clipboard the test can read, and the gestures a
+// user makes on it.
+
+#include "PixelPicture.h"
+#include "platform/Clipboard.h"
+#include "ui/MainUnit.h"
+#include "ui/PictureView.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QToolButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// Runs `act` on the next modal dialog of type Dialog as soon as it shows. The
+// act must close the dialog; a dialog that never shows is a failure.
+template <class Dialog>
+void WhenModalShows(std::function<void(Dialog&)> act) {
+    auto* timer = new QTimer(qApp);
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, deadline] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            if (!deadline.hasExpired()) return;
+            ADD_FAILURE() << "the expected dialog did not show";
+        } else {
+            act(*dialog);
+        }
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start(5);
+}
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        auto clipboard = std::make_unique<TMemoryClipboard>();
+        clipboard_ = clipboard.get();
+        form_ = std::make_unique<TMainForm>(std::move(clipboard));
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    TMainForm& Form() { return *form_; }
+    Tmavelo& Editor() { return form_->Editor; }
+    const TMemoryClipboard& Clipboard() const { return *clipboard_; }
+    const TCanvas& Drawing() const { return form_->Image1->Picture().Canvas(); }
+    TColor DrawingPixel(int x, int y) const { return Drawing().GetPixel(x, y); }
+
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(form_->Image1, button, {}, at);
+    }
+    void MoveTo(QPoint at) { QTest::mouseMove(form_->Image1, at); }
+    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseRelease(form_->Image1, button, {}, at);
+    }
+    void Drag(QPoint from, QPoint to) {
+        Press(from);
+        MoveTo((from + to) / 2);
+        MoveTo(to);
+        Release(to);
+    }
+    void Click(QPoint at) { QTest::mouseClick(form_->Image1, Qt::LeftButton, {}, at); }
+    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void Keys(QKeySequence keys) { QTest::keySequence(form_.get(), keys); }
+
+    std::unique_ptr<TMainForm> form_;
+    TMemoryClipboard* clipboard_ = nullptr;
+};
