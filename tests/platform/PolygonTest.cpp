@@ -1,0 +1,114 @@
+// Polygon: the even-odd inside sampled at pixel centres, the closed outline
+// through every vertex, wide pens, and vertices anywhere in the 32-bit range.
+
+#include "PixelPicture.h"
+#include "platform/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+const PixelLegend legend{{clRed, 'r'}};
+
+std::string DrawPolygon(const std::vector<TPoint>& points, int width, int height, int penWidth = 1,
+                        bool filled = true) {
+    TBitmap bitmap(width, height);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Width = penWidth;
+    if (filled) canvas.Brush.SetColor(clRed);
+    else canvas.Brush.SetStyle(bsClear);
+    canvas.Polygon(points);
+    return PixelPicture(canvas, 0, 0, width, height, legend);
+}
+
+std::vector<TPoint> Shifted(std::vector<TPoint> points, int shift) {
+    for (TPoint& point : points) point = {point.X + shift, point.Y + shift};
+    return points;
+}
+
+} // namespace
+
+// The five-pointed star crosses itself: its middle is covered twice, so it
+// stays empty; the points are filled.
+TEST(Polygon, EvenOddRuleLeavesTheMiddleOfAStarEmpty) {
+    EXPECT_EQ(DrawPolygon({{7, 0}, {11, 10}, {1, 3}, {13, 3}, {3, 10}}, 15, 11),
+              Rows({".......#.......", ".......#.......", "......#r#......", ".#############.",
+                    "..##r#...#r##..", "....##...##....", ".....##.##.....", "....#rr#rr#....",
+                    "....#r#.#r#....", "...###...###...", "...#.......#..."}));
+}
+
+// Each edge is a line that leaves out its end pixel, which the next edge
+// starts on; the last edge closes the figure on the first vertex.
+TEST(Polygon, OutlineIsTheClosedLineThroughEveryVertex) {
+    EXPECT_EQ(DrawPolygon({{1, 1}, {6, 1}, {6, 4}}, 8, 6, 1, false),
+              Rows({"........", ".######.", "..##..#.", "....###.", "......#.", "........"}));
+    EXPECT_EQ(DrawPolygon({{2, 2}, {12, 4}, {4, 9}}, 15, 11),
+              Rows({"...............", "...............", "..###..........", "..#rr#####.....",
+                    "...#rrrrrr###..", "...#rrrrrr##...", "...#rrrr##.....", "...#rrr#.......",
+                    "....###........", "....#..........", "..............."}));
+}
+
+TEST(Polygon, DegenerateFigures) {
+    const std::string empty = Rows({"......", "......", "......", "......"});
+    struct Case {
+        std::vector<TPoint> points;
+        std::string picture;
+    };
+    const Case cases[] = {
+        {{}, empty},
+        {{{2, 1}}, Rows({"......", "..#...", "......", "......"})},
+        {{{2, 1}, {2, 1}, {2, 1}}, Rows({"......", "..#...", "......", "......"})},
+        {{{1, 1}, {4, 2}}, Rows({"......", ".##...", "...##.", "......"})},
+        {{{1, 1}, {4, 1}, {2, 1}}, Rows({"......", ".####.", "......", "......"})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DrawPolygon(c.points, 6, 4), c.picture) << c.points.size();
+}
+
+TEST(Polygon, WidePenStrokesEveryEdgeWithRoundJoinsAndTheBrushFillsTheRest) {
+    EXPECT_EQ(DrawPolygon({{2, 2}, {12, 4}, {4, 9}}, 15, 12, 3),
+              Rows({"...............", ".####..........", ".#########.....", ".#############.",
+                    "..############.", "..###rrr######.", "..###r######...", "..#########....",
+                    "...######......", "...####........", "...###.........", "..............."}));
+}
+
+TEST(Polygon, ClippingOnlyRemovesPixels) {
+    const std::vector<TPoint> figures[] = {
+        {{-40, -30}, {30, 5}, {5, 40}},
+        {{10, -300}, {300, 8}, {12, 200}, {-280, 7}},
+        {{-100, 3}, {120, 3}, {-50, 12}, {60, -20}, {0, 40}},
+    };
+    constexpr int shift = 400;
+    for (int penWidth : {1, 2, 5}) {
+        for (const auto& figure : figures) {
+            TBitmap small(20, 12);
+            TBitmap whole(800, 800);
+            for (TBitmap* bitmap : {&small, &whole}) {
+                bitmap->Canvas().Pen.Width = penWidth;
+                bitmap->Canvas().Brush.SetColor(clRed);
+            }
+            small.Canvas().Polygon(figure);
+            whole.Canvas().Polygon(Shifted(figure, shift));
+            EXPECT_EQ(PixelPicture(small.Canvas(), 0, 0, 20, 12, legend),
+                      PixelPicture(whole.Canvas(), shift, shift, 20, 12, legend))
+                << "pen " << penWidth << " first vertex " << figure[0].X << "," << figure[0].Y;
+        }
+    }
+}
+
+TEST(Polygon, ExtremeCoordinates) {
+    constexpr std::int32_t low = INT32_MIN;
+    constexpr std::int32_t high = INT32_MAX;
+    // The closing edge runs through the pixel centres of the diagonal.
+    EXPECT_EQ(DrawPolygon({{low, low}, {high, low}, {high, high}}, 6, 4),
+              Rows({"#rrrrr", ".#rrrr", "..#rrr", "...#rr"}));
+    EXPECT_EQ(DrawPolygon({{low, 2}, {high, 2}, {high, high}, {low, high}}, 6, 4),
+              Rows({"......", "......", "######", "rrrrrr"}));
+    EXPECT_EQ(DrawPolygon({{low, 1}, {high, 1}, {high, high}, {low, high}}, 6, 4, 3),
+              Rows({"######", "######", "######", "rrrrrr"}));
+    // A sliver far off the bitmap draws nothing on it.
+    EXPECT_EQ(DrawPolygon({{low, low}, {high, low + 5}, {high, low}}, 6, 4, 9),
+              Rows({"......", "......", "......", "......"}));
+}
