@@ -58,7 +58,8 @@ void TMainForm::BuildMenus() {
     connect(Kopirovat, &QAction::triggered, this, &TMainForm::KopirovatClick);
     auto* shortcutsFirst = new TMenuShortcutsFirst(
         {Nov1, Otvori1, Uloi1, Uloiako1, Sp1, Opakova1, Kopirovat}, this);
-    for (QComboBox* box : findChildren<QComboBox*>()) {
+    for (QComboBox* box : {HrubkaComboBox, Vypln_Styl_ComboBox, Vyber_objektyComboBox}) {
+        box->installEventFilter(shortcutsFirst);
         box->lineEdit()->installEventFilter(shortcutsFirst);
     }
 }

@@ -42,7 +42,7 @@ TEST(ConversionTest, MouseStateBecomesTheShiftByte) {
 }
 
 TEST(ConversionTest, QtsOwnTextsSpeakSlovak) {
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Zrušiť");
+    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "&Basic colors"), "&Základné farby");
 }
 
 } // namespace

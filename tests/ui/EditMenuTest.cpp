@@ -23,6 +23,7 @@ protected:
         return ShapeAs<Tpolygon>(Editor().Shapes.back().get());
     }
 
+    // The copy command copies only a frame that follows another shape.
     void SelectArea(QPoint from, QPoint to) {
         Click(Form().Vyber_oblastSpeedButton);
         Drag(from, to);
@@ -87,6 +88,7 @@ TEST_F(EditMenuTest, CopyPutsTheInsideOfTheSelectionOnTheClipboard) {
 }
 
 TEST_F(EditMenuTest, CopyWithAnotherToolChosenDoesNothing) {
+    Drag({5, 5}, {60, 60});
     SelectArea({10, 10}, {32, 21});
     Click(Form().CeruzkaSpeedButton);
     Form().Kopirovat->trigger();
@@ -129,6 +131,9 @@ TEST(ErrorTest, ErrorInACommandIsShownAndTheDrawingStays) {
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mousePress(form.Image1, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseMove(form.Image1, {60, 60});
+    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, {60, 60});
     QTest::mouseClick(form.Vyber_oblastSpeedButton, Qt::LeftButton);
     QTest::mousePress(form.Image1, Qt::LeftButton, {}, {10, 10});
     QTest::mouseMove(form.Image1, {40, 30});
@@ -144,13 +149,13 @@ TEST(ErrorTest, ErrorInACommandIsShownAndTheDrawingStays) {
     EXPECT_TRUE(shown.contains("schránka je obsadená")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("Kresba zostáva")) << shown.toStdString();
     EXPECT_EQ(PixelPicture(form.Image1->Picture().Canvas(), 0, 0, 50, 40), before);
-    ASSERT_EQ(form.Editor.Shapes.size(), 1u);
+    ASSERT_EQ(form.Editor.Shapes.size(), 2u);
 
     QTest::mouseClick(form.Obdlznik_SpeedButton, Qt::LeftButton);
     QTest::mousePress(form.Image1, Qt::LeftButton, {}, {100, 100});
     QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, {150, 150});
-    EXPECT_EQ(form.Editor.Shapes.size(), 1u) << "the next press replaced the frame";
-    EXPECT_EQ(form.Editor.Shapes[0]->Kind, kindRectangle);
+    ASSERT_EQ(form.Editor.Shapes.size(), 2u) << "the next press replaced the frame";
+    EXPECT_EQ(form.Editor.Shapes[1]->Kind, kindRectangle);
 }
 
 } // namespace

@@ -35,6 +35,7 @@ protected:
         QAbstractItemView* list = box->view();
         const QModelIndex item = list->model()->index(box->findText(text), 0);
         ASSERT_TRUE(item.isValid());
+        list->scrollTo(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
     }
 
@@ -175,19 +176,20 @@ TEST_F(PaletteTest, WidthChangesOnlyWhenAnItemIsPicked) {
 }
 
 // The double click's own press must not change the colours: between the
-// double click and its release a palette pick is ignored.
+// double click and its release a palette pick is ignored. Qt delivers no
+// palette press while a button is held on the drawing, so the handlers are
+// called in that order directly.
 TEST_F(PaletteTest, PickIsIgnoredWhileADoubleClickIsClosingAPolygon) {
     Click(Form().PolygonSpeedButton);
     Click({10, 10});
     Click({60, 10});
-    QTest::mousePress(Form().Image1, Qt::LeftButton, {}, {60, 60});
-    QTest::mouseRelease(Form().Image1, Qt::LeftButton, {}, {60, 60});
-    QTest::mousePress(Form().Image1, Qt::LeftButton, {}, {60, 60});
+    Form().Image1DblClick();
+    Form().Image1MouseDown(60, 10, ssLeft | ssDouble);
     ASSERT_TRUE(Form().SharedState().PolygonJustClosed);
     Form().PaletaMouseDown(22, 7, ssLeft);
     EXPECT_EQ(Editor().PenColor, clBlack);
-    QTest::mouseRelease(Form().Image1, Qt::LeftButton, {}, {60, 60});
-    Pick({22, 7}, Qt::LeftButton);
+    Form().Image1MouseUp(60, 10);
+    Form().PaletaMouseDown(22, 7, ssLeft);
     EXPECT_EQ(Editor().PenColor, clGray);
 }
 

@@ -21,7 +21,7 @@ protected:
         WhenModalShows<TFunkciaTextForm>([this, text, finish](TFunkciaTextForm& dialog) {
             textOnShowing_ = dialog.FunkciaTextEdit->text();
             acceptedOnShowing_ = dialog.Accepted();
-            QTest::keyClicks(dialog.FunkciaTextEdit, text);
+            dialog.FunkciaTextEdit->insert(text);
             finish(dialog);
         });
     }
@@ -91,16 +91,16 @@ TEST_F(TextDialogTest, NextPressAfterCancelWorksNormally) {
 TEST_F(TextDialogTest, EachShowingStartsWithAnEmptyBox) {
     AnswerDialog("prvý", PressOk);
     Click({30, 40});
-    AnswerDialog("druhý", PressOk);
+    AnswerDialog("Žltý kôň", PressOk);
     Click({30, 80});
     EXPECT_EQ(textOnShowing_, "");
-    EXPECT_EQ(Editor().Text, "druhý");
+    EXPECT_EQ(Editor().Text, "Žltý kôň");
 }
 
 TEST_F(TextDialogTest, FontChosenBeforeCancelComesWithTheNextOk) {
     QFont serif("DejaVu Serif");
     serif.setPointSize(14);
-    serif.setBold(true);
+    serif.setStyleName("Bold");
     AnswerDialog("", [serif](TFunkciaTextForm& dialog) {
         ChooseFont(dialog, serif);
         PressCancel(dialog);
@@ -113,6 +113,24 @@ TEST_F(TextDialogTest, FontChosenBeforeCancelComesWithTheNextOk) {
     EXPECT_EQ(Editor().Font->Name, "DejaVu Serif");
     EXPECT_EQ(Editor().Font->Height, -19);
     EXPECT_TRUE(Editor().Font->Bold);
+}
+
+TEST_F(TextDialogTest, FontDialogStartsFromTheChosenFont) {
+    QFont boldItalic("DejaVu Sans");
+    boldItalic.setPointSize(12);
+    boldItalic.setStyleName("Bold Oblique");
+    AnswerDialog("", [boldItalic](TFunkciaTextForm& dialog) {
+        ChooseFont(dialog, boldItalic);
+        WhenModalShows<QFontDialog>([](QFontDialog& fonts) { fonts.accept(); });
+        QTest::mouseClick(dialog.Vyberfont, Qt::LeftButton);
+        PressOk(dialog);
+    });
+    Click({30, 40});
+    ASSERT_NE(Editor().Font, nullptr);
+    EXPECT_EQ(Editor().Font->Name, "DejaVu Sans");
+    EXPECT_EQ(Editor().Font->Height, -16);
+    EXPECT_TRUE(Editor().Font->Bold);
+    EXPECT_TRUE(Editor().Font->Italic);
 }
 
 // The editor holds the dialog's own font object: a later choice shows through it.
