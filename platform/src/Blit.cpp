@@ -16,7 +16,7 @@ constexpr std::uint32_t whitePixel = ColorToPixel(clWhite);
 
 // Destination index j of D takes source index ceil((2j + 1) S / (2D)) - 1 of S.
 std::int64_t SourceIndex(std::int64_t j, std::int64_t sourceSize, std::int64_t destSize) {
-    return static_cast<std::int64_t>(CeilDiv(Int128(2 * j + 1) * sourceSize, Int128(2) * destSize)) - 1;
+    return static_cast<std::int64_t>(CeilDiv<Int128>(Int128(2 * j + 1) * sourceSize, Int128(2) * destSize)) - 1;
 }
 
 // The destination indices [first, last] of a run starting at `start` of

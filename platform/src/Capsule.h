@@ -2,9 +2,10 @@
 
 // The stroke of a wide pen along one straight segment: every pixel whose
 // centre lies within half the pen width of the segment (a rectangle along the
-// segment plus a disc at each end). Worked out row by row in exact integer
-// arithmetic, so the rows off the bitmap cost nothing.
+// segment plus the pen's disc at each end). Worked out row by row in exact
+// integer arithmetic, so the rows off the bitmap cost nothing.
 
+#include "PenDisc.h"
 #include "Surface.h"
 #include "WideMath.h"
 #include "platform/Geometry.h"
@@ -15,8 +16,8 @@ namespace raster {
 
 class TCapsule {
 public:
-    // width is the effective pen width, at least 2.
-    TCapsule(TPoint from, TPoint to, std::int32_t width);
+    // disc is the pen's footprint (at least 2 wide); it must outlive the capsule.
+    TCapsule(TPoint from, TPoint to, const TPenDisc& disc);
 
     std::int64_t TopRow() const { return top_; }
     std::int64_t BottomRow() const { return bottom_; }
@@ -24,14 +25,19 @@ public:
     TSpan Row(std::int64_t y) const;
 
 private:
+    TSpan EndRow(TPoint end, std::int64_t y) const;
+    template <class Integer>
     TSpan BodyRow(std::int64_t y) const;
 
-    // Doubled coordinates, so an even pen's half-pixel centre stays whole.
-    std::int64_t fromX2_, fromY2_, toX2_, toY2_;
+    TPoint from_, to_;
+    const TPenDisc* disc_;
+    // Doubled coordinates of the segment's ends, so an even pen's half-pixel
+    // centre stays whole.
+    std::int64_t fromX2_, fromY2_;
     std::int64_t dx_, dy_; // to - from, in pixels
-    std::int32_t width_;
-    Int128 reach_;       // floor(width * |d|): the body's half width scaled by |d|, doubled
-    Int128 lengthSq2_;   // 2 |d|^2: the body's length in doubled units, scaled by |d|
+    Int128 reach_;         // floor(width * |d|): the body's half width, doubled, times |d|
+    Int128 lengthSq2_;     // 2 |d|^2: the body's doubled length times |d|
+    bool small_;           // every product fits in 64 bits
     std::int64_t top_, bottom_;
 };
 

@@ -63,8 +63,14 @@ std::size_t WideStrokeRow(const Outline& outline, const TPenDisc& disc, std::int
         if (!runs.Left.Empty()) left.Include(runs.Left.First + reach.First, runs.Left.Last + reach.Last);
         if (!runs.Right.Empty()) right.Include(runs.Right.First + reach.First, runs.Right.Last + reach.Last);
     }
+    // The left arc's stroke never starts right of the right arc's.
+    if (left.Empty() || right.Empty() || right.First <= left.Last + 1) {
+        left.Include(right.First, right.Last);
+        stroke[0] = left;
+        return left.Empty() ? 0 : 1;
+    }
     stroke = {left, right};
-    return MergeSpans(stroke);
+    return 2;
 }
 
 template <class Outline>

@@ -10,10 +10,11 @@ namespace {
 
 // The first pixel column at or right of where the edge crosses row y,
 // clamped to [-1, width] so that off-bitmap crossings keep their order.
+template <class Integer>
 std::int64_t CrossingColumn(TPoint from, TPoint to, std::int64_t y, std::int64_t width) {
-    const Int128 numerator = Int128(y - from.Y) * (std::int64_t(to.X) - from.X);
-    const Int128 column = from.X + CeilDiv(numerator, std::int64_t(to.Y) - from.Y);
-    return static_cast<std::int64_t>(std::clamp<Int128>(column, -1, width));
+    const Integer numerator = Integer(y - from.Y) * (std::int64_t(to.X) - from.X);
+    const Integer column = from.X + CeilDiv<Integer>(numerator, std::int64_t(to.Y) - from.Y);
+    return static_cast<std::int64_t>(std::clamp<Integer>(column, -1, width));
 }
 
 } // namespace
@@ -27,7 +28,9 @@ void EvenOddRow(std::span<const TPoint> points, std::int64_t y, std::int64_t wid
         const std::int64_t top = std::min(from.Y, to.Y);
         const std::int64_t bottom = std::max(from.Y, to.Y);
         if (y < top || y >= bottom) continue;
-        crossings.push_back(CrossingColumn(from, to, y, width));
+        const bool small = IsSmall(from.X) && IsSmall(from.Y) && IsSmall(to.X) && IsSmall(to.Y) && IsSmall(y);
+        crossings.push_back(small ? CrossingColumn<std::int64_t>(from, to, y, width)
+                                  : CrossingColumn<Int128>(from, to, y, width));
     }
     std::sort(crossings.begin(), crossings.end());
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {

@@ -18,8 +18,13 @@ void FillUncovered(const TSurface& surface, std::int64_t y, TSpan area,
 
 std::size_t MergeSpans(std::span<TSpan> spans) {
     if (spans.empty()) return 0;
-    std::sort(spans.begin(), spans.end(),
-              [](const TSpan& a, const TSpan& b) { return a.First < b.First; });
+    // Insertion sort: a row holds a handful of spans, often already in order.
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        const TSpan span = spans[i];
+        std::size_t j = i;
+        for (; j > 0 && spans[j - 1].First > span.First; --j) spans[j] = spans[j - 1];
+        spans[j] = span;
+    }
     std::size_t count = 0;
     for (const TSpan& span : spans) {
         if (span.Empty()) continue;

@@ -61,8 +61,8 @@ bool ClipMinor(const TLineWalk& walk, std::int64_t limit, std::int64_t& kFirst,
     if (walk.rise == 0) return qLow <= 0 && 0 <= qHigh;
     const Int128 twoSteps = Int128(2) * walk.steps;
     const Int128 twoRise = Int128(2) * walk.rise;
-    const Int128 first = CeilDiv(twoSteps * qLow - walk.bias, twoRise);
-    const Int128 last = FloorDiv(twoSteps * (Int128(qHigh) + 1) - walk.bias - 1, twoRise);
+    const Int128 first = CeilDiv<Int128>(twoSteps * qLow - walk.bias, twoRise);
+    const Int128 last = FloorDiv<Int128>(twoSteps * (Int128(qHigh) + 1) - walk.bias - 1, twoRise);
     kFirst = static_cast<std::int64_t>(std::max<Int128>(kFirst, first));
     kLast = static_cast<std::int64_t>(std::min<Int128>(kLast, last));
     return true;
@@ -77,15 +77,21 @@ void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t
     const std::int64_t minorLimit = walk.xMajor ? surface.Height() : surface.Width();
     std::int64_t kFirst = 0;
     std::int64_t kLast = walk.steps - 1;
-    ClipAxis(walk.major0, walk.majorSign, majorLimit, kFirst, kLast);
-    if (kFirst > kLast || !ClipMinor(walk, minorLimit, kFirst, kLast) || kFirst > kLast) return;
+    // Most lines lie on the bitmap whole and need no clipping.
+    if (!surface.Contains(from.X, from.Y) || !surface.Contains(to.X, to.Y)) {
+        ClipAxis(walk.major0, walk.majorSign, majorLimit, kFirst, kLast);
+        if (kFirst > kLast || !ClipMinor(walk, minorLimit, kFirst, kLast) || kFirst > kLast) return;
+    }
 
-    const Int128 numerator = Int128(2) * kFirst * walk.rise + walk.bias;
     const std::int64_t twoSteps = 2 * walk.steps;
     const std::int64_t twoRise = 2 * walk.rise;
-    const std::int64_t minor =
-        walk.minor0 + walk.minorSign * static_cast<std::int64_t>(numerator / twoSteps);
-    std::int64_t error = static_cast<std::int64_t>(numerator % twoSteps);
+    std::int64_t minor = walk.minor0;
+    std::int64_t error = walk.bias;
+    if (kFirst > 0) {
+        const Int128 numerator = Int128(2) * kFirst * walk.rise + walk.bias;
+        minor += walk.minorSign * static_cast<std::int64_t>(numerator / twoSteps);
+        error = static_cast<std::int64_t>(numerator % twoSteps);
+    }
     const std::int64_t major = walk.major0 + walk.majorSign * kFirst;
     const std::int64_t stride = surface.Width();
     // Offsets, not pointers: the step after the last pixel may point off the bitmap.

@@ -25,11 +25,12 @@ void StrokeRow(const std::vector<TCapsule>& capsules, std::int64_t y, std::vecto
 
 void PaintWidePolygon(const TSurface& surface, std::span<const TPoint> points,
                       std::int32_t width, const TFigurePaint& paint, TRasterScratch& scratch) {
+    const TPenDisc disc(width, scratch.DiscRows);
     scratch.Capsules.clear();
     std::int64_t top = INT64_MAX;
     std::int64_t bottom = INT64_MIN;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        scratch.Capsules.emplace_back(points[i], points[(i + 1) % points.size()], width);
+        scratch.Capsules.emplace_back(points[i], points[(i + 1) % points.size()], disc);
         top = std::min(top, scratch.Capsules.back().TopRow());
         bottom = std::max(bottom, scratch.Capsules.back().BottomRow());
     }
