@@ -35,8 +35,13 @@ QFont BaseFont(const TFont& font) {
 }
 
 // The largest character height whose line (ascent + descent) fits the cell.
+// Line height grows almost in proportion to character height, so the search
+// starts just above the proportional guess.
 int PixelSizeForCell(QFont font, int cellHeight) {
-    int size = std::min(cellHeight, maxPixelSize);
+    constexpr int reference = 100;
+    font.setPixelSize(reference);
+    const double lineRatio = double(QFontMetrics(font).height()) / reference;
+    int size = int(std::clamp(double(cellHeight) / lineRatio + 2.0, 1.0, double(maxPixelSize)));
     for (; size > 1; --size) {
         font.setPixelSize(size);
         if (QFontMetrics(font).height() <= cellHeight) break;

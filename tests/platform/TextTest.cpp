@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -181,4 +182,20 @@ TEST(TextOut, ClipsAndIgnoresFarAwayPositions) {
     canvas.Brush.SetStyle(bsClear);
     canvas.TextOut(-4, 0, "Wq");
     EXPECT_EQ(PixelPicture(canvas, 0, 0, 10, 16), PixelPicture(whole.Canvas(), 14, 0, 10, 16));
+}
+
+// Character heights beyond 4096 pixels render as 4096: nothing shows more of
+// a glyph anyway, and the font engine would build it at full size.
+TEST(TextMeasure, HugeHeightsAreCapped) {
+    TBitmap bitmap(8, 8);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Font.Height = -4096;
+    const int capped = canvas.TextHeight("A");
+    for (std::int32_t height : {INT32_MIN, -5000, 5000, INT32_MAX}) {
+        canvas.Font.Height = height;
+        EXPECT_LE(canvas.TextHeight("A"), std::max(capped, 5000)) << height;
+        canvas.TextOut(0, -100, "A");
+    }
+    canvas.Font.Height = INT32_MIN;
+    EXPECT_EQ(canvas.TextHeight("A"), capped);
 }

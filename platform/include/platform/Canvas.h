@@ -32,26 +32,41 @@ struct TTextEngineDeleter {
 //   n - 1: the first point is lit, the end point is not. Along the longer axis
 //   pixel k is k steps from the start; across it, the start plus
 //   k * (shorter delta) / n rounded to nearest, an exact half to the smaller
-//   value. n = 0 draws nothing. The pen position moves to (x, y) in any case.
-//   A pen wider than 1: the line's body plus a disc of the pen's width at each
-//   end (round caps), so the end point is painted.
+//   value. n = 0 draws nothing, whatever the pen. The pen position moves to
+//   (x, y) in any case.
+//   A pen wider than 1: the line's body plus the pen's disc at each end (round
+//   caps), so the end point is painted: every pixel whose centre lies within
+//   half the width of the segment.
+//
+// The pen's disc of width w around pixel (cx, cy) holds the pixels (x, y) with
+//   (2(x - cx) + p)^2 + (2(y - cy) + p)^2 <= w^2, p = 1 for even w and 0 for
+//   odd: an odd disc is centred on the pixel, an even one half a pixel up and
+//   left of it, and either spans exactly w pixels across.
 //
 // Rectangle(l, t, r, b): corners sorted first; nothing if l = r or t = b. With
 //   a 1-pixel pen the outline is columns l and r-1 and rows t and b-1; the
-//   brush fills [l+1, r-1) x [t+1, b-1). A wider pen is centred on that
-//   outline path with a disc at each corner; the brush fills what the stroke
-//   leaves inside. Nothing is painted twice.
+//   brush fills [l+1, r-1) x [t+1, b-1). A wider pen paints its disc around
+//   every pixel of that 1-pixel outline (a stroke centred on it, rounded at
+//   the corners); the brush fills what the stroke leaves of [l+1, r-1) x
+//   [t+1, b-1). Nothing is painted twice.
 //
 // Ellipse(l, t, r, b): sorted like the rectangle; nothing if a side is 0; drawn
 //   as Rectangle when a side is 1 or 2. Otherwise the outline's extreme pixels
 //   are columns l and r-1 and rows t and b-1, symmetric under x -> l+r-1-x and
 //   y -> t+b-1-y; each interior row runs between the outline's left and right
-//   pixels. Wide pens as for the rectangle.
+//   pixels. The quadrant of semi-axes a = (r-l-1)/2 and b = (b-t-1)/2 (whole
+//   numbers) is mirrored, the halves one pixel apart for an even side: a
+//   quadrant pixel is inside when its centre lies inside the ellipse of
+//   semi-axes a + 1/2 and b + 1/2, and the outline is every inside pixel with
+//   an outside neighbour beside or above it. Wide pens as for the rectangle
+//   (odd widths keep the symmetry).
 //
 // Polygon(points): a pixel is inside when its centre is (even-odd rule); a
 //   centre on a left or top edge is inside, on a right or bottom edge outside.
 //   The 1-pixel outline is the closed line through all points, drawn after the
-//   interior, each vertex lit once. Wide pens as above.
+//   interior, each vertex lit once (a single point, or points all on one
+//   spot, light that pixel). A wider pen strokes each edge as LineTo does, so
+//   joins are round; the brush fills what the stroke leaves of the inside.
 //
 // FillRect(rect): [left, right) x [top, bottom) in the brush colour, whatever the
 //   brush style; a reversed rectangle is sorted first.
@@ -67,8 +82,11 @@ struct TTextEngineDeleter {
 //
 // TextOut(x, y, text): UTF-8 text in the canvas font, top-left corner at (x, y),
 //   over the brush colour when the brush is solid, over what is there when it
-//   is clear; no antialiasing. TextWidth is the advance of the string,
-//   TextHeight the font's full line height whatever the string.
+//   is clear, where the cell is TextWidth x TextHeight; no antialiasing, so
+//   the pixels are the brush's, the font colour and what was there. A mark on
+//   a capital may reach above the cell. TextWidth is the advance of the
+//   string, TextHeight the font's full line height (ascent + descent)
+//   whatever the string.
 class TCanvas {
 public:
     explicit TCanvas(TBitmap& surface);

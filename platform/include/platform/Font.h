@@ -6,9 +6,11 @@
 #include <string>
 
 // A font description; a canvas copies it when it is assigned.
-// Height < 0: the character height in pixels; Height > 0: the cell (line) height
-// in pixels; 0: the font system's default size. The font system picks the
-// nearest installed face for Name.
+// Height < 0: the character height in pixels (at most 4096); Height > 0: the
+// cell (line) height in pixels, met by the largest character height whose
+// ascent + descent fits it; 0: a character height of 11, as on a new canvas.
+// A Name that is not installed falls back to the installed sans-serif face,
+// the same one on every run (DejaVu Sans on our Debian machines).
 struct TFont {
     std::string Name = "MS Sans Serif";
     std::int32_t Height = -11;
