@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -10,6 +11,10 @@
 TMaveloApplication::TMaveloApplication(int& argc, char** argv) : QApplication(argc, argv) {
     const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
     QLocale::setDefault(slovak);
+    // The window was laid out for "MS Sans Serif"; where it is missing, a face
+    // of like widths keeps the captions inside their places.
+    QFont::insertSubstitutions("MS Sans Serif",
+                               {"Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica"});
     // Without the translations Qt's dialogs speak English; the window still works.
     if (qtTranslator_.load(slovak, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTranslator_);

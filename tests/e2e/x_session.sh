@@ -1,0 +1,92 @@
+# Shared by the end-to-end test and the screenshot script: a private virtual
+# X display with Mavelo running on it, and the few things a person does.
+# Source it, then call StartMavelo PROGRAM; everything started is stopped
+# when the sourcing script exits.
+
+session_dir=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+
+StopProcess() {
+    [[ -n "$1" ]] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+StopSession() {
+    StopProcess "$app_pid"
+    StopProcess "$xvfb_pid"
+    rm -rf "$session_dir"
+}
+trap StopSession EXIT
+
+Fail() {
+    echo "FAIL: $*" >&2
+    [[ -f "$session_dir/app.log" ]] && sed 's/^/  mavelo: /' "$session_dir/app.log" >&2
+    exit 1
+}
+
+# WaitFor SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
+WaitFor() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" 2>/dev/null; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# Xvfb picks a free display itself and names it on file descriptor 3 once it
+# takes connections.
+StartDisplay() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" \
+        >"$session_dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    WaitFor 20 test -s "$session_dir/display" || Fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$session_dir/display")"
+}
+
+# Starts the program and waits for its window; sets window_x, window_y, the
+# window's size, and image_x, image_y: the drawing's top-left corner on the
+# screen. The drawing sits right above the 19-pixel status bar.
+StartMavelo() {
+    StartDisplay
+    QT_QPA_PLATFORM=xcb "$1" >"$session_dir/app.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mavelo$' | head -n 1) ||
+        Fail "no window titled Mavelo"
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    window_x=$X window_y=$Y window_width=$WIDTH window_height=$HEIGHT
+    image_x=$window_x
+    image_y=$((window_y + window_height - 19 - 320))
+    xdotool windowfocus --sync "$window"
+}
+
+# Clicks at a point of the tool panel, which lies right above the drawing.
+ClickPanel() {
+    xdotool mousemove --sync $((image_x + $1)) $((image_y - 60 + $2)) click 1
+}
+
+# Drags with the left button between two points of the drawing.
+DragOnImage() {
+    local x1=$((image_x + $1)) y1=$((image_y + $2)) x2=$((image_x + $3)) y2=$((image_y + $4))
+    xdotool mousemove --sync "$x1" "$y1" mousedown 1
+    xdotool mousemove --sync $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
+    xdotool mousemove --sync "$x2" "$y2" mouseup 1
+}
+
+# The colour of one pixel of a picture file, as RRGGBB.
+PixelOf() {
+    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+GrabScreen() {
+    import -window root "$session_dir/screen.png"
+}
+
+# Succeeds once the screen shows `colour` at the drawing's point (x, y).
+ScreenShows() {
+    GrabScreen && [[ "$(PixelOf "$session_dir/screen.png" $((image_x + $1)) $((image_y + $2)))" == "$3" ]]
+}
