@@ -8,10 +8,11 @@
 namespace {
 
 // A frame can be dragged far beyond any screen, its corners anywhere in the
-// 32-bit range. Its copy keeps the frame's size up to these limits; a larger
-// frame is copied scaled down to fit them, whole.
+// 32-bit range. Its copy keeps the frame's size up to these limits, larger
+// than a 5K screen (64 MB of pixels); a larger frame is copied scaled down to
+// fit them, whole.
 constexpr std::int64_t maxCopySide = 16384;
-constexpr std::int64_t maxCopyPixels = std::int64_t(1) << 25;
+constexpr std::int64_t maxCopyPixels = std::int64_t(1) << 24;
 
 struct CopySize {
     int Width = 0;

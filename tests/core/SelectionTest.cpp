@@ -206,7 +206,7 @@ TEST_F(SelectionTest, AbsurdFrameIsCopiedScaledDownWhole) {
         const TBitmap& copy = clipboard.Picture();
         EXPECT_LE(copy.Width(), 16384);
         EXPECT_LE(copy.Height(), 16384);
-        EXPECT_LE(std::int64_t(copy.Width()) * copy.Height(), std::int64_t(1) << 25);
+        EXPECT_LE(std::int64_t(copy.Width()) * copy.Height(), std::int64_t(1) << 24);
         EXPECT_GE(copy.Height(), 1);
     }
     EXPECT_EQ(clipboard.Picture().Width(), clipboard.Picture().Height()) << "square stays square";
