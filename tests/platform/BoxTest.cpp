@@ -1,7 +1,7 @@
 // Rectangle and Ellipse: which rows and columns the box covers, the outline
 // and the inside, wide pens, and boxes anywhere in the 32-bit range.
 
-#include "PixelPicture.h"
+#include "DrawnPicture.h"
 #include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 
 namespace {
 
-const PixelLegend legend{{clRed, 'r'}};
+const PixelLegend& legend = redBrushLegend;
 
 enum class Figure { rectangle, ellipse };
 
@@ -26,33 +26,20 @@ void DrawFigure(TCanvas& canvas, Figure figure, TBoxArgs box) {
     else canvas.Ellipse(box.x1, box.y1, box.x2, box.y2);
 }
 
-// Black pen of the given width, red brush or clear, on a white bitmap.
 std::string Draw(Figure figure, TBoxArgs box, int width, int height, int penWidth = 1,
                  bool filled = true) {
-    TBitmap bitmap(width, height);
-    TCanvas& canvas = bitmap.Canvas();
-    canvas.Pen.Width = penWidth;
-    if (filled) canvas.Brush.SetColor(clRed);
-    else canvas.Brush.SetStyle(bsClear);
-    DrawFigure(canvas, figure, box);
-    return PixelPicture(canvas, 0, 0, width, height, legend);
+    return DrawnPicture(width, height, penWidth, filled,
+                        [&](TCanvas& canvas) { DrawFigure(canvas, figure, box); });
 }
 
-// The same figure on a small bitmap and, moved by `shift`, on a big one: the
-// small one must show exactly the big one's pixels (clipping moves nothing).
+// The figure partly off a small bitmap shows exactly what it shows there
+// when drawn whole on a big one.
 void ExpectClippedLikeWhole(Figure figure, TBoxArgs box, int penWidth) {
-    constexpr int shift = 300;
-    TBitmap small(24, 16);
-    TBitmap whole(700, 700);
-    for (TBitmap* bitmap : {&small, &whole}) {
-        bitmap->Canvas().Pen.Width = penWidth;
-        bitmap->Canvas().Brush.SetColor(clRed);
-    }
-    DrawFigure(small.Canvas(), figure, box);
-    DrawFigure(whole.Canvas(), figure, {box.x1 + shift, box.y1 + shift, box.x2 + shift, box.y2 + shift});
-    EXPECT_EQ(PixelPicture(small.Canvas(), 0, 0, 24, 16, legend),
-              PixelPicture(whole.Canvas(), shift, shift, 24, 16, legend))
-        << "pen " << penWidth << " box " << box.x1 << "," << box.y1 << "," << box.x2 << "," << box.y2;
+    const auto [clipped, whole] = DrawClippedAndWhole(penWidth, [&](TCanvas& canvas, int shift) {
+        DrawFigure(canvas, figure, {box.x1 + shift, box.y1 + shift, box.x2 + shift, box.y2 + shift});
+    });
+    EXPECT_EQ(clipped, whole) << "pen " << penWidth << " box " << box.x1 << "," << box.y1 << ","
+                              << box.x2 << "," << box.y2;
 }
 
 } // namespace
@@ -88,9 +75,7 @@ TEST(Rectangle, DegenerateBoxes) {
 TEST(Rectangle, ClearBrushLeavesTheInsideAlone) {
     TBitmap bitmap(7, 5);
     TCanvas& canvas = bitmap.Canvas();
-    canvas.Brush.SetColor(clRed);
-    canvas.FillRect({0, 0, 7, 5});
-    canvas.Brush.SetStyle(bsClear);
+    CoverThenClearBrush(canvas, clRed);
     canvas.Rectangle(1, 0, 6, 4);
     canvas.Ellipse(2, 1, 5, 4); // a 3x3 ellipse is all outline but its centre
     EXPECT_EQ(PixelPicture(canvas, 0, 0, 7, 5, legend),

@@ -1,6 +1,6 @@
 // MoveTo and LineTo: which pixels a line lights, at any coordinates.
 
-#include "PixelPicture.h"
+#include "DrawnPicture.h"
 #include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -102,24 +102,21 @@ TEST(LineTo, BothDirectionsLightTheSamePixelsApartFromTheEnds) {
 }
 
 // A line drawn partly off the bitmap lights exactly the pixels that the same
-// line lights on a bitmap big enough to hold it whole.
+// line lights on a bitmap big enough to hold it whole, whatever the pen.
 TEST(LineTo, ClippingOnlyRemovesPixels) {
     const std::pair<TPoint, TPoint> lines[] = {
         {{-300, -40}, {310, 52}}, {{295, 37}, {-280, -30}}, {{-7, 300}, {9, -290}},
         {{12, -250}, {-3, 260}},  {{-200, 3}, {250, 4}},    {{-100, -100}, {100, 100}},
-        {{19, -1}, {-1, 11}},     {{-90, 200}, {70, -300}},
+        {{19, -1}, {-1, 11}},     {{-90, 200}, {70, -300}}, {{5, 5}, {5, 6}},
     };
-    constexpr int shift = 400;
-    for (const auto& [a, b] : lines) {
-        TBitmap small(20, 12);
-        small.Canvas().MoveTo(a.X, a.Y);
-        small.Canvas().LineTo(b.X, b.Y);
-        TBitmap whole(800, 800);
-        whole.Canvas().MoveTo(a.X + shift, a.Y + shift);
-        whole.Canvas().LineTo(b.X + shift, b.Y + shift);
-        EXPECT_EQ(PixelPicture(small.Canvas(), 0, 0, 20, 12),
-                  PixelPicture(whole.Canvas(), shift, shift, 20, 12))
-            << a.X << "," << a.Y << " - " << b.X << "," << b.Y;
+    for (int width : {1, 2, 3, 6}) {
+        for (const auto& [a, b] : lines) {
+            const auto [clipped, whole] = DrawClippedAndWhole(width, [&](TCanvas& canvas, int shift) {
+                canvas.MoveTo(a.X + shift, a.Y + shift);
+                canvas.LineTo(b.X + shift, b.Y + shift);
+            });
+            EXPECT_EQ(clipped, whole) << width << ": " << a.X << "," << a.Y << " - " << b.X << "," << b.Y;
+        }
     }
 }
 
@@ -165,27 +162,6 @@ TEST(LineTo, WidePenHasRoundCapsAndPaintsTheEndPoint) {
     EXPECT_EQ(DrawLine({2, 2}, {6, 6}, 3),
               Rows({".........", ".###.....", ".####....", ".#####...", "..#####..",
                     "...#####.", "....####.", ".....###.", "........."}));
-}
-
-TEST(LineTo, WidePenClipsLikeTheThinOne) {
-    const std::pair<TPoint, TPoint> lines[] = {
-        {{-300, -40}, {310, 52}}, {{12, -250}, {-3, 260}}, {{-200, 3}, {250, 4}}, {{5, 5}, {5, 6}}};
-    constexpr int shift = 400;
-    for (int width : {2, 3, 6}) {
-        for (const auto& [a, b] : lines) {
-            TBitmap small(20, 12);
-            small.Canvas().Pen.Width = width;
-            small.Canvas().MoveTo(a.X, a.Y);
-            small.Canvas().LineTo(b.X, b.Y);
-            TBitmap whole(800, 800);
-            whole.Canvas().Pen.Width = width;
-            whole.Canvas().MoveTo(a.X + shift, a.Y + shift);
-            whole.Canvas().LineTo(b.X + shift, b.Y + shift);
-            EXPECT_EQ(PixelPicture(small.Canvas(), 0, 0, 20, 12),
-                      PixelPicture(whole.Canvas(), shift, shift, 20, 12))
-                << width << ": " << a.X << "," << a.Y << " - " << b.X << "," << b.Y;
-        }
-    }
 }
 
 TEST(LineTo, WidePenAtExtremeCoordinates) {

@@ -1,7 +1,7 @@
 // Polygon: the even-odd inside sampled at pixel centres, the closed outline
 // through every vertex, wide pens, and vertices anywhere in the 32-bit range.
 
-#include "PixelPicture.h"
+#include "DrawnPicture.h"
 #include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +11,11 @@
 
 namespace {
 
-const PixelLegend legend{{clRed, 'r'}};
+const PixelLegend& legend = redBrushLegend;
 
 std::string DrawPolygon(const std::vector<TPoint>& points, int width, int height, int penWidth = 1,
                         bool filled = true) {
-    TBitmap bitmap(width, height);
-    TCanvas& canvas = bitmap.Canvas();
-    canvas.Pen.Width = penWidth;
-    if (filled) canvas.Brush.SetColor(clRed);
-    else canvas.Brush.SetStyle(bsClear);
-    canvas.Polygon(points);
-    return PixelPicture(canvas, 0, 0, width, height, legend);
+    return DrawnPicture(width, height, penWidth, filled, [&](TCanvas& canvas) { canvas.Polygon(points); });
 }
 
 std::vector<TPoint> Shifted(std::vector<TPoint> points, int shift) {
@@ -80,20 +74,13 @@ TEST(Polygon, ClippingOnlyRemovesPixels) {
         {{10, -300}, {300, 8}, {12, 200}, {-280, 7}},
         {{-100, 3}, {120, 3}, {-50, 12}, {60, -20}, {0, 40}},
     };
-    constexpr int shift = 400;
     for (int penWidth : {1, 2, 5}) {
         for (const auto& figure : figures) {
-            TBitmap small(20, 12);
-            TBitmap whole(800, 800);
-            for (TBitmap* bitmap : {&small, &whole}) {
-                bitmap->Canvas().Pen.Width = penWidth;
-                bitmap->Canvas().Brush.SetColor(clRed);
-            }
-            small.Canvas().Polygon(figure);
-            whole.Canvas().Polygon(Shifted(figure, shift));
-            EXPECT_EQ(PixelPicture(small.Canvas(), 0, 0, 20, 12, legend),
-                      PixelPicture(whole.Canvas(), shift, shift, 20, 12, legend))
-                << "pen " << penWidth << " first vertex " << figure[0].X << "," << figure[0].Y;
+            const auto [clipped, whole] = DrawClippedAndWhole(penWidth, [&](TCanvas& canvas, int shift) {
+                canvas.Polygon(Shifted(figure, shift));
+            });
+            EXPECT_EQ(clipped, whole) << "pen " << penWidth << " first vertex " << figure[0].X << ","
+                                      << figure[0].Y;
         }
     }
 }

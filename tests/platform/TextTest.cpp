@@ -1,7 +1,7 @@
 // Text: measurement, rendering into the bitmap without antialiasing, the
 // brush behind it, Slovak letters, and exact-white transparency afterwards.
 
-#include "PixelPicture.h"
+#include "DrawnPicture.h"
 #include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -93,9 +93,7 @@ TEST(TextMeasure, FontHeightSetsTheSize) {
 TEST(TextOut, ClearBrushDrawsOnlyTheGlyphsInTheFontColourWithinTheCell) {
     TBitmap bitmap(60, 24);
     TCanvas& canvas = bitmap.Canvas();
-    canvas.Brush.SetColor(clRed);
-    canvas.FillRect({0, 0, 60, 24});
-    canvas.Brush.SetStyle(bsClear);
+    CoverThenClearBrush(canvas, clRed);
     canvas.Font.Color = clBlue;
     canvas.TextOut(5, 4, "žltý kôň");
     const int right = 5 + canvas.TextWidth("žltý kôň");
