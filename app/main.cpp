@@ -3,8 +3,14 @@
 #include "ui/Application.h"
 #include "ui/MainUnit.h"
 
+#include <QIcon>
+
 int main(int argc, char** argv) {
     TMaveloApplication application(argc, argv);
+    QIcon icon;
+    for (const char* size : {"16", "32", "48"}) icon.addFile(QString(":/icons/mavelo-%1.png").arg(size));
+    application.setWindowIcon(icon);
+    application.setDesktopFileName("mavelo");
     TMainForm MainForm;
     MainForm.show();
     return application.exec();
