@@ -12,47 +12,60 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+struct TMenuItem {
+    QAction* TMainForm::*Field;
+    const char* Name;
+    const char* Caption;
+    const char* Keys;
+    const char* ThemeIcon; // the desktop theme's picture, where it has one
+    TMenuIcon OwnIcon;
+};
+
 namespace {
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys,
-                 const QIcon& icon) {
-    QAction* action = menu->addAction(icon, caption);
-    action->setObjectName(name);
-    action->setShortcut(keys);
-    return action;
-}
+// In menu order; the separator comes before the last edit item.
+const TMenuItem fileItems[] = {
+    {&TMainForm::Nov1, "Nov1", "Nový", "Ctrl+N", "document-new", TMenuIcon::BlankPage},
+    {&TMainForm::Otvori1, "Otvori1", "Otvorit", "Ctrl+O", "document-open", TMenuIcon::OpenFolder},
+    {&TMainForm::Uloi1, "Uloi1", "Uložit", "Ctrl+S", "document-save", TMenuIcon::Diskette},
+    {&TMainForm::Uloiako1, "Uloiako1", "Uložit ako", "Ctrl+Alt+S", "document-save-as",
+     TMenuIcon::SmallDiskette},
+};
+const TMenuItem editItems[] = {
+    {&TMainForm::Sp1, "Sp1", "Spät", "Ctrl+Z", "edit-undo", TMenuIcon::UndoArrow},
+    {&TMainForm::Opakova1, "Opakova1", "Opakovat", "F4", "edit-redo", TMenuIcon::RedoArrow},
+    {&TMainForm::Kopirovat, "Kopirovat", "Kopirovat", "Ctrl+C", "edit-copy",
+     TMenuIcon::PageOutline},
+};
 
-QIcon ThemeOr(const char* themeName, const QIcon& ours) {
-    return QIcon::fromTheme(themeName, ours);
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
 }
 
 } // namespace
 
+void TMainForm::AddMenuItem(QMenu* menu, const TMenuItem& item) {
+    const QIcon ours = ImageList1[int(item.OwnIcon)];
+    QAction* action = menu->addAction(QIcon::fromTheme(item.ThemeIcon, ours), item.Caption);
+    action->setObjectName(item.Name);
+    action->setShortcut(QKeySequence(item.Keys));
+    this->*item.Field = action;
+}
+
 void TMainForm::BuildMenus() {
     ImageList1 = MakeMenuImageList();
-    const auto image = [this](TMenuIcon index) { return ImageList1[int(index)]; };
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
-    Sbor1 = MainMenu1->addMenu("Súbor");
-    Sbor1->setObjectName("Sbor1");
-    Nov1 = AddItem(Sbor1, "Nov1", "Nový", QKeySequence("Ctrl+N"),
-                   ThemeOr("document-new", image(TMenuIcon::BlankPage)));
-    Otvori1 = AddItem(Sbor1, "Otvori1", "Otvorit", QKeySequence("Ctrl+O"),
-                      ThemeOr("document-open", image(TMenuIcon::OpenFolder)));
-    Uloi1 = AddItem(Sbor1, "Uloi1", "Uložit", QKeySequence("Ctrl+S"),
-                    ThemeOr("document-save", image(TMenuIcon::Diskette)));
-    Uloiako1 = AddItem(Sbor1, "Uloiako1", "Uložit ako", QKeySequence("Ctrl+Alt+S"),
-                       ThemeOr("document-save-as", image(TMenuIcon::SmallDiskette)));
-    pravy1 = MainMenu1->addMenu("Úpravy");
-    pravy1->setObjectName("pravy1");
-    Sp1 = AddItem(pravy1, "Sp1", "Spät", QKeySequence("Ctrl+Z"),
-                  ThemeOr("edit-undo", image(TMenuIcon::UndoArrow)));
-    Opakova1 = AddItem(pravy1, "Opakova1", "Opakovat", QKeySequence("F4"),
-                       ThemeOr("edit-redo", image(TMenuIcon::RedoArrow)));
+    Sbor1 = AddMenu(MainMenu1, "Sbor1", "Súbor");
+    for (const TMenuItem& item : fileItems) AddMenuItem(Sbor1, item);
+    pravy1 = AddMenu(MainMenu1, "pravy1", "Úpravy");
+    AddMenuItem(pravy1, editItems[0]);
+    AddMenuItem(pravy1, editItems[1]);
     Ciara1 = pravy1->addSeparator();
     Ciara1->setObjectName("Ciara1");
-    Kopirovat = AddItem(pravy1, "Kopirovat", "Kopirovat", QKeySequence("Ctrl+C"),
-                        ThemeOr("edit-copy", image(TMenuIcon::PageOutline)));
+    AddMenuItem(pravy1, editItems[2]);
     connect(Sp1, &QAction::triggered, this, &TMainForm::Sp1Click);
     connect(Opakova1, &QAction::triggered, this, &TMainForm::Opakova1Click);
     connect(Kopirovat, &QAction::triggered, this, &TMainForm::KopirovatClick);

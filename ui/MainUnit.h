@@ -32,6 +32,7 @@ class QPushButton;
 class QStatusBar;
 class QToolButton;
 class TPictureView;
+struct TMenuItem;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -130,6 +131,7 @@ private:
     void BuildObjectControls();
     void BuildDrawing(QWidget* client);
     void BuildMenus();
+    void AddMenuItem(QMenu* menu, const TMenuItem& item);
     void BuildStatusBar();
     void BuildDialogs();
     void SetTabOrder();

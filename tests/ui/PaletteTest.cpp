@@ -39,13 +39,17 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
     }
 
-    // Confirms the colour dialog with `color` when More_colors opens it.
-    void AddCustomColor(QColor color) {
-        WhenModalShows<QColorDialog>([color](QColorDialog& dialog) {
+    // Answers the colour dialog that More_colors opens with `color`, confirmed
+    // or cancelled; returns the colour the dialog opened on.
+    QColor AnswerColourDialog(QColor color, bool confirm) {
+        QColor shown;
+        WhenModalShows<QColorDialog>([&shown, color, confirm](QColorDialog& dialog) {
+            shown = dialog.currentColor();
             dialog.setCurrentColor(color);
-            dialog.accept();
+            confirm ? dialog.accept() : dialog.reject();
         });
         Click(form_->More_colors);
+        return shown;
     }
 };
 
@@ -128,7 +132,7 @@ TEST_F(PaletteTest, CustomColoursFillTheCellsInTurn) {
     const QPoint cells[] = {{112, 7}, {127, 7}, {112, 22}, {127, 22}, {112, 7}};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        AddCustomColor(colours[i]);
+        AnswerColourDialog(colours[i], true);
         EXPECT_EQ(Palette().GetPixel(cells[i].x(), cells[i].y()), ToTColor(colours[i]));
         EXPECT_EQ(Form().SharedState().CustomColorSlot, (i + 1) % 4);
     }
@@ -142,23 +146,8 @@ TEST_F(PaletteTest, CustomColoursFillTheCellsInTurn) {
 }
 
 TEST_F(PaletteTest, ColourDialogOpensOnTheLastConfirmedColour) {
-    QColor shownFirst;
-    WhenModalShows<QColorDialog>([&shownFirst](QColorDialog& dialog) {
-        shownFirst = dialog.currentColor();
-        dialog.setCurrentColor(QColor(200, 100, 0));
-        dialog.accept();
-    });
-    Click(Form().More_colors);
-    EXPECT_EQ(shownFirst, QColor(Qt::black));
-
-    QColor shownNext;
-    WhenModalShows<QColorDialog>([&shownNext](QColorDialog& dialog) {
-        shownNext = dialog.currentColor();
-        dialog.setCurrentColor(QColor(1, 2, 3));
-        dialog.reject();
-    });
-    Click(Form().More_colors);
-    EXPECT_EQ(shownNext, QColor(200, 100, 0));
+    EXPECT_EQ(AnswerColourDialog(QColor(200, 100, 0), true), QColor(Qt::black));
+    EXPECT_EQ(AnswerColourDialog(QColor(1, 2, 3), false), QColor(200, 100, 0));
     EXPECT_EQ(Form().SharedState().CustomColorSlot, 1) << "a cancelled dialog adds nothing";
     EXPECT_EQ(Palette().GetPixel(127, 7), clWhite);
 }

@@ -8,6 +8,16 @@
 
 namespace {
 
+// A font in the window-text colour, as the font dialog gives it.
+TFont Font(const char* name, std::int32_t height, bool bold, bool italic) {
+    TFont font;
+    font.Name = name;
+    font.Height = height;
+    font.Bold = bold;
+    font.Italic = italic;
+    return font;
+}
+
 class TextDialogTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -63,9 +73,7 @@ TEST_F(TextDialogTest, FontStartsAsTheFormsFont) {
     AnswerDialog("", PressOk);
     Click({30, 40});
     ASSERT_NE(Editor().Font, nullptr);
-    EXPECT_EQ(Editor().Font->Name, "MS Sans Serif");
-    EXPECT_EQ(Editor().Font->Height, -11);
-    EXPECT_FALSE(Editor().Font->Bold);
+    EXPECT_EQ(*Editor().Font, Font("MS Sans Serif", -11, false, false));
     EXPECT_EQ(Editor().Text, "") << "OK with an empty box hands over an empty text";
 }
 
@@ -110,9 +118,7 @@ TEST_F(TextDialogTest, FontChosenBeforeCancelComesWithTheNextOk) {
     AnswerDialog("Titulok", PressOk);
     Click({30, 40});
     ASSERT_NE(Editor().Font, nullptr);
-    EXPECT_EQ(Editor().Font->Name, "DejaVu Serif");
-    EXPECT_EQ(Editor().Font->Height, -19);
-    EXPECT_TRUE(Editor().Font->Bold);
+    EXPECT_EQ(*Editor().Font, Font("DejaVu Serif", -19, true, false));
 }
 
 TEST_F(TextDialogTest, FontDialogStartsFromTheChosenFont) {
@@ -127,10 +133,7 @@ TEST_F(TextDialogTest, FontDialogStartsFromTheChosenFont) {
     });
     Click({30, 40});
     ASSERT_NE(Editor().Font, nullptr);
-    EXPECT_EQ(Editor().Font->Name, "DejaVu Sans");
-    EXPECT_EQ(Editor().Font->Height, -16);
-    EXPECT_TRUE(Editor().Font->Bold);
-    EXPECT_TRUE(Editor().Font->Italic);
+    EXPECT_EQ(*Editor().Font, Font("DejaVu Sans", -16, true, true));
 }
 
 // The editor holds the dialog's own font object: a later choice shows through it.
