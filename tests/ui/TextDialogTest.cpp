@@ -2,21 +2,13 @@
 // closing the dialog by its frame.
 #include "WindowTest.h"
 
+#include "ui/DesignMetrics.h"
+
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-// A font in the window-text colour, as the font dialog gives it.
-TFont Font(const char* name, std::int32_t height, bool bold, bool italic) {
-    TFont font;
-    font.Name = name;
-    font.Height = height;
-    font.Bold = bold;
-    font.Italic = italic;
-    return font;
-}
 
 class TextDialogTest : public WindowTest {
 protected:
@@ -73,7 +65,7 @@ TEST_F(TextDialogTest, FontStartsAsTheFormsFont) {
     AnswerDialog("", PressOk);
     Click({30, 40});
     ASSERT_NE(Editor().Font, nullptr);
-    EXPECT_EQ(*Editor().Font, Font("MS Sans Serif", -11, false, false));
+    EXPECT_EQ(*Editor().Font, CaptionFont("MS Sans Serif", -11, false, false));
     EXPECT_EQ(Editor().Text, "") << "OK with an empty box hands over an empty text";
 }
 
@@ -118,7 +110,7 @@ TEST_F(TextDialogTest, FontChosenBeforeCancelComesWithTheNextOk) {
     AnswerDialog("Titulok", PressOk);
     Click({30, 40});
     ASSERT_NE(Editor().Font, nullptr);
-    EXPECT_EQ(*Editor().Font, Font("DejaVu Serif", -19, true, false));
+    EXPECT_EQ(*Editor().Font, CaptionFont("DejaVu Serif", -19, true, false));
 }
 
 TEST_F(TextDialogTest, FontDialogStartsFromTheChosenFont) {
@@ -133,7 +125,7 @@ TEST_F(TextDialogTest, FontDialogStartsFromTheChosenFont) {
     });
     Click({30, 40});
     ASSERT_NE(Editor().Font, nullptr);
-    EXPECT_EQ(*Editor().Font, Font("DejaVu Sans", -16, true, true));
+    EXPECT_EQ(*Editor().Font, CaptionFont("DejaVu Sans", -16, true, true));
 }
 
 // The editor holds the dialog's own font object: a later choice shows through it.
