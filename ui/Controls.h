@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -28,12 +29,21 @@ inline QLabel* MakePanelLabel(QWidget* panel, const char* name, const QRect& bou
     return label;
 }
 
-// An editable combo box with the given items.
+// Shows a text in a combo box from its start, so a text a little wider than
+// the box keeps its first letters in view.
+inline void ShowText(QComboBox* box, const QString& text) {
+    box->setEditText(text);
+    box->lineEdit()->home(false);
+}
+
+// An editable combo box with the given items; a picked item shows from its start.
 inline QComboBox* MakeComboBox(QWidget* panel, const char* name, const QRect& bounds,
                                const QString& hint, const QStringList& items) {
     auto* box = Place(new QComboBox(panel), name, bounds, hint);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
+    QObject::connect(box, &QComboBox::activated, box->lineEdit(),
+                     [edit = box->lineEdit()] { edit->home(false); });
     return box;
 }

@@ -1,5 +1,6 @@
 #include "ui/MainUnit.h"
 
+#include "ui/Controls.h"
 #include "ui/DesignMetrics.h"
 #include "ui/PalettePicture.h"
 #include "ui/PictureView.h"
@@ -103,9 +104,9 @@ QString TMainForm::StatusText() const {
 void TMainForm::FormCreate() {
     Editor.ClearArea(0, 0, image_.Width(), image_.Height(), clWhite);
     setWindowTitle("Mavelo");
-    HrubkaComboBox->setEditText(QString::number(Editor.PenWidth));
-    Vypln_Styl_ComboBox->setEditText(Vypln_Styl_ComboBox->itemText(0));
-    Vyber_objektyComboBox->setEditText("Žiaden");
+    ShowText(HrubkaComboBox, QString::number(Editor.PenWidth));
+    ShowText(Vypln_Styl_ComboBox, Vypln_Styl_ComboBox->itemText(0));
+    ShowText(Vyber_objektyComboBox, "Žiaden");
     ShowInIndicator(obrysPicture_, Editor.PenColor, {});
     Editor.SetFillColor(clNone);
     ShowInIndicator(vyplnPicture_, Editor.FillColor, noFillText);

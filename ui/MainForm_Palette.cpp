@@ -91,7 +91,7 @@ void TMainForm::PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shif
     if (shift & ssRight) {
         Editor.SetFillColor(color);
         if (Vypln_Styl_ComboBox->currentText() == noFillText.data()) {
-            Vypln_Styl_ComboBox->setEditText("Farba");
+            ShowText(Vypln_Styl_ComboBox, "Farba");
         }
         ShowInIndicator(vyplnPicture_, color, {});
     }
