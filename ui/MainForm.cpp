@@ -100,7 +100,8 @@ QString TMainForm::StatusText() const {
 }
 
 // The window's start-up, in the order the rest of the program relies on.
-// The editor already exists: it was made on the image with the window.
+// The editor already exists: it was made on the image with the window. Qt
+// paints every widget double-buffered, so there is no switch to set.
 void TMainForm::FormCreate() {
     Editor.ClearArea(0, 0, image_.Width(), image_.Height(), clWhite);
     setWindowTitle("Mavelo");

@@ -1,9 +1,10 @@
 #pragma once
 
 // The few places where the window turns the drawing surface's values into
-// Qt's and back. Sizes of fonts follow the 96-dpi design: a negative TFont
-// height is the character height in pixels, which the window shows at the
-// point size that the design's 96 dots per inch give it.
+// Qt's and back. Sizes of fonts follow the 96-dpi design: a TFont height is
+// a size in pixels (negative: the character height, as the dialogs give it),
+// shown at the point size that the design's 96 dots per inch give it; a
+// positive cell height is taken as the same size, near enough for a caption.
 
 #include "platform/Color.h"
 #include "platform/Font.h"
