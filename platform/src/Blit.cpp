@@ -98,9 +98,9 @@ void TCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
             std::copy(from, end, to);
             continue;
         }
-        for (; from != end; ++from, ++to) {
-            if (*from != key) *to = *from;
-        }
+        // A select rather than a branch, so the loop runs on vector registers.
+        const std::ptrdiff_t count = end - from;
+        for (std::ptrdiff_t j = 0; j < count; ++j) to[j] = from[j] == key ? to[j] : from[j];
     }
     Changed();
 }

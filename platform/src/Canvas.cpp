@@ -38,7 +38,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
         raster::DrawThinLine(surface, from, to, pixel);
     } else {
         const raster::TPenDisc disc(width, Scratch().DiscRows);
-        const raster::TCapsule stroke(from, to, disc);
+        raster::TCapsule stroke(from, to, disc);
         const std::int64_t first = std::max<std::int64_t>(stroke.TopRow(), 0);
         const std::int64_t last = std::min<std::int64_t>(stroke.BottomRow(), Height() - 1);
         for (std::int64_t row = first; row <= last; ++row) {

@@ -5,6 +5,7 @@
 // segment plus the pen's disc at each end). Worked out row by row in exact
 // integer arithmetic, so the rows off the bitmap cost nothing.
 
+#include "FloorSequence.h"
 #include "PenDisc.h"
 #include "Surface.h"
 #include "WideMath.h"
@@ -21,13 +22,15 @@ public:
 
     std::int64_t TopRow() const { return top_; }
     std::int64_t BottomRow() const { return bottom_; }
-    // The stroke's pixels on row y; empty when it misses the row.
-    TSpan Row(std::int64_t y) const;
+    // The stroke's pixels on row y; empty when it misses the row. Asking for
+    // the rows in order, one after another, is the cheap way.
+    TSpan Row(std::int64_t y);
 
 private:
     TSpan EndRow(TPoint end, std::int64_t y) const;
-    template <class Integer>
     TSpan BodyRow(std::int64_t y) const;
+    TSpan SmallBodyRow(std::int64_t y);
+    void StartSequences(std::int64_t y);
 
     TPoint from_, to_;
     const TPenDisc* disc_;
@@ -39,6 +42,10 @@ private:
     Int128 lengthSq2_;     // 2 |d|^2: the body's doubled length times |d|
     bool small_;           // every product fits in 64 bits
     std::int64_t top_, bottom_;
+    // For a small capsule, the body's bounds on the next row: the whole values
+    // of X - fromX (doubled) allowed by the distance and by the length.
+    std::int64_t nextRow_ = INT64_MIN;
+    TFloorSequence crossFirst_, crossLast_, dotFirst_, dotLast_;
 };
 
 } // namespace raster

@@ -2,6 +2,7 @@
 
 #include "Capsule.h"
 #include "OutlinePaint.h"
+#include "PolygonFill.h"
 #include "Surface.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct TRasterScratch {
     std::vector<raster::TSpan> Inside;
     std::vector<raster::TCapsule> Capsules;
     std::vector<std::int64_t> Crossings;
+    std::vector<raster::TScanEdge> Edges;
     std::vector<std::int64_t> SourceColumns;
     std::vector<std::uint32_t> Pixels;
 };

@@ -65,13 +65,12 @@ namespace {
 
 void FillEvenOdd(const TSurface& surface, std::span<const TPoint> points, std::uint32_t pixel,
                  TRasterScratch& scratch) {
-    std::int64_t top, bottom;
-    PolygonRows(points, top, bottom);
-    top = std::max<std::int64_t>(top, 0);
-    bottom = std::min<std::int64_t>(bottom, surface.Height());
+    TEvenOddScan scan(points, surface.Width(), scratch.Edges, scratch.Crossings);
+    const std::int64_t top = std::max<std::int64_t>(scan.Top(), 0);
+    const std::int64_t bottom = std::min<std::int64_t>(scan.Bottom(), surface.Height());
     for (std::int64_t y = top; y < bottom; ++y) {
         scratch.Spans.clear();
-        EvenOddRow(points, y, surface.Width(), scratch.Crossings, scratch.Spans);
+        scan.Row(y, scratch.Spans);
         for (const TSpan& span : scratch.Spans) surface.FillSpan(y, span, pixel);
     }
 }

@@ -11,9 +11,9 @@ namespace raster {
 
 namespace {
 
-void StrokeRow(const std::vector<TCapsule>& capsules, std::int64_t y, std::vector<TSpan>& spans) {
+void StrokeRow(std::vector<TCapsule>& capsules, std::int64_t y, std::vector<TSpan>& spans) {
     spans.clear();
-    for (const TCapsule& capsule : capsules) {
+    for (TCapsule& capsule : capsules) {
         if (y < capsule.TopRow() || y > capsule.BottomRow()) continue;
         const TSpan span = capsule.Row(y);
         if (!span.Empty()) spans.push_back(span);
@@ -36,12 +36,13 @@ void PaintWidePolygon(const TSurface& surface, std::span<const TPoint> points,
     }
     top = std::max<std::int64_t>(top, 0);
     bottom = std::min<std::int64_t>(bottom, surface.Height() - 1);
+    TEvenOddScan scan(points, surface.Width(), scratch.Edges, scratch.Crossings);
     for (std::int64_t y = top; y <= bottom; ++y) {
         StrokeRow(scratch.Capsules, y, scratch.Spans);
         for (const TSpan& span : scratch.Spans) surface.FillSpan(y, span, paint.Pen);
         if (!paint.Brush) continue;
         scratch.Inside.clear();
-        EvenOddRow(points, y, surface.Width(), scratch.Crossings, scratch.Inside);
+        scan.Row(y, scratch.Inside);
         for (const TSpan& inside : scratch.Inside) {
             FillUncovered(surface, y, inside, scratch.Spans, *paint.Brush);
         }
