@@ -173,6 +173,27 @@ TEST(LineTo, WidePenAtExtremeCoordinates) {
               Rows({"......", "######", "######", "######", "......", "......"}));
 }
 
+// Where a line shows, it does not matter how far away its ends are: a line
+// through the bitmap with ends half a billion pixels out lights what the same
+// line with ends just off the bitmap lights.
+TEST(LineTo, FarEndsDrawTheSameAsNearOnes) {
+    const std::pair<TPoint, TPoint> near[] = {
+        {{-40, -40}, {40, 40}}, {{-40, -20}, {40, 20}}, {{20, -35}, {-10, 25}}, {{-30, 3}, {30, 3}}};
+    for (int width : {1, 3, 4, 9}) {
+        for (const auto& [a, b] : near) {
+            // Moving each end by a whole number of (b - a) keeps every step
+            // k * (b - a) / n of the line, so its pixels stay where they were.
+            const TPoint step{b.X - a.X, b.Y - a.Y};
+            constexpr std::int32_t times = (1 << 29) / 80;
+            const TPoint farA{a.X - times * step.X, a.Y - times * step.Y};
+            const TPoint farB{b.X + times * step.X, b.Y + times * step.Y};
+            ASSERT_NE(DrawLine(a, b, width, 12).find('#'), std::string::npos);
+            EXPECT_EQ(DrawLine(a, b, width, 12), DrawLine(farA, farB, width, 12))
+                << width << ": " << a.X << "," << a.Y << " - " << b.X << "," << b.Y;
+        }
+    }
+}
+
 TEST(LineTo, WidthZeroOrLessDrawsAsOne) {
     for (int width : {0, -1, INT32_MIN}) EXPECT_EQ(DrawLine({1, 2}, {7, 5}, width), DrawLine({1, 2}, {7, 5}, 1));
 }

@@ -85,6 +85,24 @@ TEST(Polygon, ClippingOnlyRemovesPixels) {
     }
 }
 
+// Edges tens of millions of pixels long cross the bitmap exactly where the
+// same edges cut short just off the bitmap do. The figure is a bow tie of two
+// lines through the bitmap, joined off it on either side; each line runs
+// through P + k * d for a whole k, so its pixels do not depend on k.
+TEST(Polygon, FarVerticesDrawTheSameAsNearOnes) {
+    const auto bowTie = [](std::int32_t k) {
+        const TPoint p1{2, 3}, d1{3, 1}, p2{1, 9}, d2{4, -1};
+        return std::vector<TPoint>{{p1.X - k * d1.X, p1.Y - k * d1.Y}, {p1.X + k * d1.X, p1.Y + k * d1.Y},
+                                   {p2.X + k * d2.X, p2.Y + k * d2.Y}, {p2.X - k * d2.X, p2.Y - k * d2.Y}};
+    };
+    const std::vector<TPoint> near = bowTie(8);
+    const std::vector<TPoint> far = bowTie(1 << 24);
+    ASSERT_NE(DrawPolygon(near, 12, 12).find('r'), std::string::npos);
+    for (int penWidth : {1, 2, 5}) {
+        EXPECT_EQ(DrawPolygon(near, 12, 12, penWidth), DrawPolygon(far, 12, 12, penWidth)) << penWidth;
+    }
+}
+
 TEST(Polygon, ExtremeCoordinates) {
     constexpr std::int32_t low = INT32_MIN;
     constexpr std::int32_t high = INT32_MAX;
