@@ -212,4 +212,9 @@ TEST(BoxFigures, ExtremeCoordinates) {
               Rows({"......", "######", "rrrrrr", "rrrrrr"}));
     EXPECT_EQ(Draw(Figure::ellipse, {low, low, high, high}, 6, 4, 1, false),
               Rows({"......", "......", "......", "......"}));
+    // The widest pen draws as 4096 pixels wide: over everything here.
+    const std::string allStroke = Rows({"######", "######", "######", "######"});
+    EXPECT_EQ(Draw(Figure::ellipse, {0, 0, 5, 4}, 6, 4, high), allStroke);
+    EXPECT_EQ(Draw(Figure::rectangle, {low, low, high, high}, 6, 4, high), allInside);
+    EXPECT_EQ(Draw(Figure::rectangle, {-2000, -2000, 2000, 2000}, 6, 4, high), allStroke);
 }
