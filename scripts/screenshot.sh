@@ -14,10 +14,10 @@ source tests/e2e/x_session.sh
 
 # A palette cell, by its centre in the palette's own pixels.
 PickColour() { # BUTTON X Y  (1 outline, 3 fill)
-    xdotool mousemove --sync $((image_x + 123 + $2)) $((image_y - 60 + 17 + $3)) click "$1"
+    Xdo mousemove --sync $((image_x + 123 + $2)) $((image_y - 60 + 17 + $3)) click "$1"
 }
 ClickImage() {
-    xdotool mousemove --sync $((image_x + $1)) $((image_y + $2)) click --repeat "${3:-1}" 1
+    Xdo mousemove --sync $((image_x + $1)) $((image_y + $2)) click --repeat "${3:-1}" 1
 }
 
 StartMavelo "$program"
@@ -42,12 +42,12 @@ ClickImage 520 270 2
 
 ClickPanel 16 16            # pencil
 PickColour 1 52 7           # purple
-xdotool mousemove --sync $((image_x + 50)) $((image_y + 260)) mousedown 1
+Xdo mousemove --sync $((image_x + 50)) $((image_y + 260)) mousedown 1
 for step in $(seq 1 16); do
     x=$((50 + step * 20)) y=$((260 + (step % 2) * 30 - 15))
-    xdotool mousemove --sync $((image_x + x)) $((image_y + y))
+    Xdo mousemove --sync $((image_x + x)) $((image_y + y))
 done
-xdotool mouseup 1
+Xdo mouseup 1
 
 ClickPanel 16 44            # straight line
 PickColour 1 7 7            # black
@@ -57,13 +57,14 @@ ClickPanel 72 16            # text: the dialog asks for it
 ClickImage 240 25
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Text$' | head -n 1) ||
     Fail "the text dialog did not open"
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 20 "Ahoj, Mavelo!"
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
-xdotool mousemove --sync $((X + 86)) $((Y + 65)) click 1
-WaitFor 10 test -z "$(xdotool search --onlyvisible --name '^Text$')" || Fail "the text dialog stayed open"
+Xdo windowfocus --sync "$dialog"
+Xdo type --delay 20 "Ahoj, Mavelo!"
+eval "$(Xdo getwindowgeometry --shell "$dialog")"
+Xdo mousemove --sync $((X + 86)) $((Y + 65)) click 1
+DialogGone() { [[ -z "$(xdotool search --onlyvisible --name '^Text$' || true)" ]]; }
+WaitFor 10 DialogGone || Fail "the text dialog stayed open"
 
-xdotool mousemove --sync $((image_x + 612)) $((image_y + 203))
+Xdo mousemove --sync $((image_x + 612)) $((image_y + 203))
 sleep 0.3
 mkdir -p docs
 import -window root -crop "${window_width}x${window_height}+${window_x}+${window_y}" +repage \

@@ -19,7 +19,7 @@ ScreenShows 98 85 000000 || Fail "the rectangle's left edge is missing"
 # The selection tool, an area around the rectangle, and the copy command.
 ClickPanel 100 44
 DragOnImage 80 40 230 140
-xdotool key --clearmodifiers ctrl+c
+Xdo key --clearmodifiers ctrl+c
 
 HasPng() { xclip -selection clipboard -t TARGETS -o | grep -qx 'image/png'; }
 WaitFor 10 HasPng || Fail "the clipboard offers no image/png"

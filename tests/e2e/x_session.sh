@@ -26,6 +26,11 @@ Fail() {
     exit 1
 }
 
+# xdotool, bounded: a step that cannot finish fails the run instead of hanging.
+Xdo() {
+    timeout 10 xdotool "$@" || Fail "xdotool $* did not finish"
+}
+
 # WaitFor SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
 WaitFor() {
     local seconds=$1
@@ -57,24 +62,24 @@ StartMavelo() {
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mavelo$' | head -n 1) ||
         Fail "no window titled Mavelo"
     local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    eval "$(Xdo getwindowgeometry --shell "$window")"
     window_x=$X window_y=$Y window_width=$WIDTH window_height=$HEIGHT
     image_x=$window_x
     image_y=$((window_y + window_height - 19 - 320))
-    xdotool windowfocus --sync "$window"
+    Xdo windowfocus --sync "$window"
 }
 
 # Clicks at a point of the tool panel, which lies right above the drawing.
 ClickPanel() {
-    xdotool mousemove --sync $((image_x + $1)) $((image_y - 60 + $2)) click 1
+    Xdo mousemove --sync $((image_x + $1)) $((image_y - 60 + $2)) click 1
 }
 
 # Drags with the left button between two points of the drawing.
 DragOnImage() {
     local x1=$((image_x + $1)) y1=$((image_y + $2)) x2=$((image_x + $3)) y2=$((image_y + $4))
-    xdotool mousemove --sync "$x1" "$y1" mousedown 1
-    xdotool mousemove --sync $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
-    xdotool mousemove --sync "$x2" "$y2" mouseup 1
+    Xdo mousemove --sync "$x1" "$y1" mousedown 1
+    Xdo mousemove --sync $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
+    Xdo mousemove --sync "$x2" "$y2" mouseup 1
 }
 
 # The colour of one pixel of a picture file, as RRGGBB.
