@@ -197,7 +197,7 @@ TEST_F(EditorGestureTest, TextIsDrawnAtThePressAndNeverDragged) {
 TEST_F(EditorGestureTest, TextReleaseWithoutAMoveStoresTheReleasePoint) {
     const TFont font;
     editor.Tool = kindText;
-    editor.Text = "A";
+    editor.Text = "Ahoj";
     editor.Font = &font;
     Click({50, 50});
     EXPECT_EQ((TPoint{Current().X2, Current().Y2}), (TPoint{50, 50}));

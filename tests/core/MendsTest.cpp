@@ -110,7 +110,7 @@ TEST_F(LostGestureTest, TextGestureAfterADoubleClickLeavesTheNextPressWorking) {
     Click({1, 1});
     Click({9, 1});
     ChooseTool(kindText);
-    editor.Text = "A";
+    editor.Text = "Ahoj";
     editor.Font = &font;
     state.Accepted = false; // the text dialog was cancelled for the first press
     Click({9, 1});
