@@ -46,6 +46,13 @@ protected:
 
     void Click(TPoint at) { Drag(at, {}, at); }
 
+    // The polygon tool chosen, then one click per corner: the first makes the
+    // polygon, each later one adds its corner (the first one twice).
+    void ClickPolygon(std::initializer_list<TPoint> corners) {
+        ChooseTool(kindPolygon);
+        for (const TPoint corner : corners) Click(corner);
+    }
+
     // How a double click arrives: press, release, the double-click event, the
     // second press with the double-click flag, release.
     void DoubleClick(TPoint at) {

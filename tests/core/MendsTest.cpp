@@ -11,6 +11,12 @@ class LostGestureTest : public EditorTest {
 protected:
     LostGestureTest() { editor.SetPenWidth(1); }
 
+    // The rest of a gesture: a move, and the release where it ended.
+    void MoveAndRelease(TPoint to) {
+        editor.MouseMove(to.X, to.Y, ssLeft);
+        editor.MouseUp(to.X, to.Y);
+    }
+
     void ExpectIdle() {
         EXPECT_FALSE(editor.Drawing);
         EXPECT_FALSE(editor.Constrained);
@@ -37,8 +43,7 @@ TEST_F(LostGestureTest, UndoDuringADragEndsTheGesture) {
 }
 
 TEST_F(LostGestureTest, RedoDuringADragEndsTheGestureEvenIfTheShapeComesBack) {
-    ChooseTool(kindPolygon);
-    Click({1, 1});
+    ClickPolygon({{1, 1}});
     editor.Tool = kindLine;
     Drag({1, 5}, {}, {9, 5});
     editor.Undo();
@@ -46,8 +51,7 @@ TEST_F(LostGestureTest, RedoDuringADragEndsTheGestureEvenIfTheShapeComesBack) {
     editor.Tool = kindPolygon;
     editor.MouseDown(20, 20, ssLeft);
     editor.Redo();
-    editor.MouseMove(40, 40, ssLeft);
-    editor.MouseUp(40, 40);
+    MoveAndRelease({40, 40});
     ExpectIdle();
     EXPECT_EQ((TPoint{Current().X2, Current().Y2}), (TPoint{9, 5}));
     EXPECT_EQ(ShapeAs<Tpolygon>(editor.Shapes[0].get())->Vertices, (TPointList{{1, 1}, {1, 1}}));
@@ -56,16 +60,13 @@ TEST_F(LostGestureTest, RedoDuringADragEndsTheGestureEvenIfTheShapeComesBack) {
     editor.MouseDown(20, 20, ssLeft);
     editor.Undo();
     editor.Redo();
-    editor.MouseMove(60, 60, ssLeft);
-    editor.MouseUp(60, 60);
+    MoveAndRelease({60, 60});
     ExpectIdle();
     EXPECT_EQ(CurrentAs<Tceruzka>().Points, (TPointList{{20, 20}}));
 }
 
 TEST_F(LostGestureTest, PolygonPressWithNothingToGoOnWithStartsNothing) {
-    ChooseTool(kindPolygon);
-    Click({1, 1});
-    Click({9, 1});
+    ClickPolygon({{1, 1}, {9, 1}});
     editor.Tool = kindRectangle;
     Drag({20, 20}, {}, {30, 30});
     editor.Tool = kindPolygon;
@@ -83,21 +84,17 @@ TEST_F(LostGestureTest, ToolChangedMidDragTouchesNoShapeOfAnotherKind) {
     editor.Tool = kindPencil;
     editor.MouseDown(5, 5, ssLeft);
     editor.Tool = kindPolygon;
-    editor.MouseMove(50, 50, ssLeft);
-    editor.MouseUp(50, 50);
+    MoveAndRelease({50, 50});
     ExpectIdle();
     EXPECT_EQ(CurrentAs<Tceruzka>().Points, (TPointList{{5, 5}}));
 }
 
 TEST_F(LostGestureTest, DoubleClickPressWithAnotherToolEndsCleanly) {
-    ChooseTool(kindPolygon);
-    Click({1, 1});
-    Click({9, 1});
+    ClickPolygon({{1, 1}, {9, 1}});
     Image1DblClick(editor, state);
     editor.Tool = kindRectangle;
     editor.MouseDown(9, 1, TShiftState(ssLeft | ssDouble));
-    editor.MouseMove(30, 30, ssLeft);
-    editor.MouseUp(30, 30);
+    MoveAndRelease({30, 30});
     ExpectIdle();
     EXPECT_EQ(CurrentAs<Tpolygon>().Vertices.size(), 3U);
     Drag({20, 20}, {}, {30, 30});
@@ -106,9 +103,7 @@ TEST_F(LostGestureTest, DoubleClickPressWithAnotherToolEndsCleanly) {
 
 TEST_F(LostGestureTest, TextGestureAfterADoubleClickLeavesTheNextPressWorking) {
     TFont font;
-    ChooseTool(kindPolygon);
-    Click({1, 1});
-    Click({9, 1});
+    ClickPolygon({{1, 1}, {9, 1}});
     ChooseTool(kindText);
     editor.Text = "Ahoj";
     editor.Font = &font;
@@ -116,8 +111,7 @@ TEST_F(LostGestureTest, TextGestureAfterADoubleClickLeavesTheNextPressWorking) {
     Click({9, 1});
     Image1DblClick(editor, state);
     editor.MouseDown(9, 1, TShiftState(ssLeft | ssDouble));
-    editor.MouseMove(10, 2, ssLeft);
-    editor.MouseUp(10, 2);
+    MoveAndRelease({10, 2});
     ExpectIdle();
     Click({100, 100});
     EXPECT_EQ(Current().Kind, kindText);

@@ -3,111 +3,102 @@
 #include "EditorTest.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
 constexpr TColor sentinelPen = 0x123456;
 constexpr std::int32_t sentinelWidth = 3;
 
-// Each case builds its shape, then calls `arm`, which puts a known pen and a
-// solid lime brush on the canvas, then draws.
-using ArmThenDraw = std::function<void(TImage&, const std::function<void()>& arm)>;
+// Shapes with their corners stored, ready for a repaint's Draw.
+template <class Shape>
+std::unique_ptr<Tnastroj> WithEndAt40x30(std::unique_ptr<Shape> shape) {
+    shape->X2 = 40;
+    shape->Y2 = 30;
+    return shape;
+}
+
+template <class Box>
+std::unique_ptr<Tnastroj> StoredBox(TImage& image, TColor fill) {
+    return WithEndAt40x30(std::make_unique<Box>(Box::KindCode, 10, 10, 4, clRed, image, fill));
+}
+
+std::unique_ptr<Tnastroj> StoredLine(TImage& image) {
+    return WithEndAt40x30(std::make_unique<Trovna_ciara>(kindLine, 10, 10, 7, clRed, image));
+}
+
+std::unique_ptr<Tnastroj> StoredStroke(TImage& image) {
+    auto stroke = std::make_unique<Tceruzka>(kindPencil, 5, 5, 9, clRed, image);
+    stroke->Points.push_back({50, 20});
+    return stroke;
+}
+
+std::unique_ptr<Tnastroj> StoredPolygon(TImage& image, TColor fill, bool closed) {
+    auto polygon = std::make_unique<Tpolygon>(kindPolygon, 5, 5, 2, clRed, image, fill);
+    polygon->Vertices.push_back({50, 20});
+    polygon->Vertices.push_back({5, 40});
+    polygon->Closed = closed;
+    return polygon;
+}
+
+std::unique_ptr<Tnastroj> StoredFrame(TImage& image) {
+    return WithEndAt40x30(std::make_unique<Tvyberobdl>(kindSelection, 10, 10, 6, clRed, image));
+}
 
 struct BrushAfterDraw {
     const char* name;
-    ArmThenDraw draw;
+    std::function<std::unique_ptr<Tnastroj>(TImage&)> make;
     TBrushStyle style;
     TColor color;
 };
 
-class ShapeDrawTest : public EditorTest {};
+class ShapeDrawTest : public EditorTest {
+protected:
+    // A pen and a brush no shape uses, put on after the shape's creation has
+    // set the pen colour.
+    void Arm() {
+        Canvas().Pen.Color = sentinelPen;
+        Canvas().Pen.Width = sentinelWidth;
+        Canvas().Brush.SetColor(clLime);
+    }
+};
 
 TEST_F(ShapeDrawTest, PutsThePenBackAndLeavesTheBrushAsTheShapeSetIt) {
     const BrushAfterDraw cases[] = {
-        {"rectangle without fill",
-         [](TImage& im, auto& arm) {
-             Tobdl box(1, 0, 0, 4, clRed, im, clNone);
-             arm();
-             box.Draw(10, 10, 40, 30);
-         },
-         bsClear, clWhite},
-        {"rectangle filled black",
-         [](TImage& im, auto& arm) {
-             Tobdl box(1, 0, 0, 4, clRed, im, clBlack);
-             arm();
-             box.Draw(10, 10, 40, 30);
-         },
+        {"rectangle without fill", [](TImage& im) { return StoredBox<Tobdl>(im, clNone); }, bsClear,
+         clWhite},
+        {"rectangle filled black", [](TImage& im) { return StoredBox<Tobdl>(im, clBlack); },
          bsSolid, clBlack},
-        {"ellipse filled red",
-         [](TImage& im, auto& arm) {
-             Telipsa ellipse(2, 0, 0, 2, clGreen, im, clRed);
-             arm();
-             ellipse.Draw(10, 10, 40, 30);
-         },
-         bsSolid, clRed},
-        {"straight line",
-         [](TImage& im, auto& arm) {
-             Trovna_ciara line(4, 0, 0, 7, clRed, im);
-             arm();
-             line.Draw(10, 10, 40, 30);
-         },
-         bsClear, clWhite},
-        {"pencil stroke",
-         [](TImage& im, auto& arm) {
-             Tceruzka stroke(3, 5, 5, 9, clRed, im);
-             stroke.Points.push_back({50, 20});
-             arm();
-             stroke.Draw();
-         },
-         bsSolid, clLime},
-        {"open polygon with a fill",
-         [](TImage& im, auto& arm) {
-             Tpolygon polygon(7, 5, 5, 2, clRed, im, clRed);
-             polygon.Vertices.push_back({50, 20});
-             arm();
-             polygon.Draw();
-         },
+        {"ellipse filled red", [](TImage& im) { return StoredBox<Telipsa>(im, clRed); }, bsSolid,
+         clRed},
+        {"straight line", StoredLine, bsClear, clWhite},
+        {"pencil stroke", StoredStroke, bsSolid, clLime},
+        {"open polygon with a fill", [](TImage& im) { return StoredPolygon(im, clRed, false); },
          bsSolid, clRed},
         {"closed polygon without fill",
-         [](TImage& im, auto& arm) {
-             Tpolygon polygon(7, 5, 5, 2, clRed, im, clNone);
-             polygon.Vertices.push_back({50, 20});
-             polygon.Vertices.push_back({5, 40});
-             polygon.Closed = true;
-             arm();
-             polygon.Draw();
-         },
-         bsSolid, clNone},
-        {"dashed selection frame",
-         [](TImage& im, auto& arm) {
-             Tvyberobdl frame(0, 0, 0, 6, clRed, im);
-             arm();
-             frame.Draw(10, 10, 40, 30, false);
-         },
-         bsSolid, clLime},
-        {"erased selection frame",
-         [](TImage& im, auto& arm) {
-             Tvyberobdl frame(0, 0, 0, 6, clRed, im);
-             arm();
-             frame.Draw(10, 10, 40, 30, true);
-         },
-         bsSolid, clLime},
+         [](TImage& im) { return StoredPolygon(im, clNone, true); }, bsSolid, clNone},
+        {"erased selection frame", StoredFrame, bsSolid, clLime},
     };
     for (const BrushAfterDraw& c : cases) {
         SCOPED_TRACE(c.name);
-        TImage probe(60, 50);
-        TCanvas& canvas = probe.Canvas();
-        const auto arm = [&canvas] {
-            canvas.Pen.Color = sentinelPen;
-            canvas.Pen.Width = sentinelWidth;
-            canvas.Brush.SetColor(clLime);
-        };
-        c.draw(probe, arm);
-        EXPECT_EQ(canvas.Pen.Color, sentinelPen);
-        EXPECT_EQ(canvas.Pen.Width, sentinelWidth);
-        EXPECT_EQ(canvas.Brush.Style(), c.style);
-        EXPECT_EQ(canvas.Brush.Color(), c.color);
+        const std::unique_ptr<Tnastroj> shape = c.make(image);
+        Arm();
+        DrawStoredShape(*shape);
+        EXPECT_EQ(Canvas().Pen.Color, sentinelPen);
+        EXPECT_EQ(Canvas().Pen.Width, sentinelWidth);
+        EXPECT_EQ(Canvas().Brush.Style(), c.style);
+        EXPECT_EQ(Canvas().Brush.Color(), c.color);
     }
+}
+
+TEST_F(ShapeDrawTest, DashedFrameUsesItsOwnPenAndPutsThePenBack) {
+    Tvyberobdl frame(kindSelection, 10, 10, 6, clRed, image);
+    Arm();
+    frame.Draw(10, 10, 40, 30, false);
+    EXPECT_EQ(Canvas().GetPixel(10, 10), clBlack);
+    EXPECT_EQ(Canvas().Pen.Color, sentinelPen);
+    EXPECT_EQ(Canvas().Pen.Width, sentinelWidth);
+    EXPECT_EQ(Canvas().Brush.Color(), clLime);
 }
 
 TEST_F(ShapeDrawTest, DrawKeepsThePenColourThatCreationSet) {

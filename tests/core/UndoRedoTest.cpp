@@ -78,10 +78,7 @@ TEST_F(UndoRedoTest, UndoLeavesToolSettingsAndFlagsAlone) {
 TEST_F(UndoRedoTest, PolygonUndoneWhileBeingBuiltComesBackClosed) {
     editor.SetFillColor(clNone);
     editor.SetPenWidth(1);
-    ChooseTool(kindPolygon);
-    Click({1, 1});
-    Click({5, 1});
-    Click({5, 5});
+    ClickPolygon({{1, 1}, {5, 1}, {5, 5}});
     Sp1Click(editor);
     EXPECT_TRUE(editor.Shapes.empty());
     editor.Redo();
@@ -91,9 +88,7 @@ TEST_F(UndoRedoTest, PolygonUndoneWhileBeingBuiltComesBackClosed) {
 
 TEST_F(UndoRedoTest, ClosedPolygonSurvivesTheRoundTrip) {
     editor.SetFillColor(clRed);
-    ChooseTool(kindPolygon);
-    Click({10, 10});
-    Click({60, 10});
+    ClickPolygon({{10, 10}, {60, 10}});
     DoubleClick({60, 60});
     const Tnastroj* polygon = &Current();
     editor.Undo();
