@@ -10,6 +10,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Image.h"
 #include "ui/FunkciaTextUnit.h"
+#include "ui/PalettePicture.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -147,7 +148,7 @@ private:
     static void ShowInIndicator(TBitmap& picture, TColor color, std::string_view text);
     std::optional<TColor> RunColorDialog();
 
-    TBitmap paletaPicture_{135, 30};
+    TBitmap paletaPicture_{paletteWidth, paletteHeight};
     TBitmap obrysPicture_{21, 21};
     TBitmap vyplnPicture_{21, 21};
     QButtonGroup* toolGroup_ = nullptr;
