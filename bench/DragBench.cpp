@@ -20,7 +20,7 @@
 // language's own rules, so their counter is too; nothing else reads it.
 namespace {
 std::atomic<std::size_t> allocationCount{0};
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t size) {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
@@ -28,8 +28,12 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -41,19 +45,21 @@ struct EditorScene {
     TSharedState state;
     TMemoryClipboard clipboard;
     Tmavelo editor{image, state, clipboard};
-    TFont textFont; // the text dialog's font, reused for every text
+    TFont textFont;  // the text dialog's font, reused for every text
 };
 
 // A tool button: an unfinished polygon is closed before the tool changes.
 void ChooseTool(EditorScene& scene, std::uint8_t tool) {
-    if (scene.editor.Tool == kindPolygon && !scene.editor.Shapes.empty()) scene.editor.ClosePolygon();
+    if (scene.editor.Tool == kindPolygon && !scene.editor.Shapes.empty())
+        scene.editor.ClosePolygon();
     scene.editor.Tool = tool;
     if (tool == kindPolygon) scene.state.NewPolygon = true;
 }
 
 void Gesture(Tmavelo& editor, const std::vector<TPoint>& points) {
     editor.MouseDown(points.front().X, points.front().Y, ssLeft);
-    for (std::size_t i = 1; i < points.size(); ++i) editor.MouseMove(points[i].X, points[i].Y, ssLeft);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        editor.MouseMove(points[i].X, points[i].Y, ssLeft);
     editor.MouseUp(points.back().X, points.back().Y);
 }
 
@@ -71,12 +77,18 @@ void ClickPolygon(Tmavelo& editor, const std::vector<TPoint>& corners) {
 
 std::uint8_t ToolFor(TWorkloadKind kind) {
     switch (kind) {
-    case TWorkloadKind::Pencil: return kindPencil;
-    case TWorkloadKind::Rectangle: return kindRectangle;
-    case TWorkloadKind::Ellipse: return kindEllipse;
-    case TWorkloadKind::Line: return kindLine;
-    case TWorkloadKind::Polygon: return kindPolygon;
-    case TWorkloadKind::Text: return kindText;
+        case TWorkloadKind::Pencil:
+            return kindPencil;
+        case TWorkloadKind::Rectangle:
+            return kindRectangle;
+        case TWorkloadKind::Ellipse:
+            return kindEllipse;
+        case TWorkloadKind::Line:
+            return kindLine;
+        case TWorkloadKind::Polygon:
+            return kindPolygon;
+        case TWorkloadKind::Text:
+            return kindText;
     }
     return kindPencil;
 }
@@ -137,10 +149,11 @@ void BM_DragMove(benchmark::State& state) {
     const std::size_t allocations = allocationCount.load() - allocationsBefore;
     editor.MouseUp(300, 200);
     state.counters["allocs_per_move"] = double(allocations) / double(state.iterations());
-    state.counters["heap_bytes_per_shape"] = double(heapAfter - heapBefore) / double(state.range(0));
+    state.counters["heap_bytes_per_shape"] =
+        double(heapAfter - heapBefore) / double(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_DragMove)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -11,11 +11,17 @@ Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard)
     Current = -1;
 }
 
-void Tmavelo::SetPenColor(TColor color) { PenColor = color; }
+void Tmavelo::SetPenColor(TColor color) {
+    PenColor = color;
+}
 
-void Tmavelo::SetPenWidth(std::int32_t width) { PenWidth = width; }
+void Tmavelo::SetPenWidth(std::int32_t width) {
+    PenWidth = width;
+}
 
-void Tmavelo::SetFillColor(TColor color) { FillColor = color; }
+void Tmavelo::SetFillColor(TColor color) {
+    FillColor = color;
+}
 
 // Called before the tool changes and before an undo, so a polygon left while
 // it is being built ends up closed.

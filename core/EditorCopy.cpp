@@ -30,20 +30,18 @@ CopySize FitCopySize(std::int64_t width, std::int64_t height) {
     const double h = double(height);
     const double scale = std::min({double(maxCopySide) / w, double(maxCopySide) / h,
                                    std::sqrt(double(maxCopyPixels) / (w * h))});
-    const auto fit = [scale](double side) {
-        return int(std::max(1.0, std::floor(side * scale)));
-    };
+    const auto fit = [scale](double side) { return int(std::max(1.0, std::floor(side * scale))); };
     return {fit(w), fit(h)};
 }
 
-} // namespace
+}  // namespace
 
 // The bitmap takes the frame's size; the inside of the frame, without its own
 // outline rows and columns, is stretched onto it. What lies off the image
 // comes out white.
 void Tmavelo::CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    const CopySize size = FitCopySize(std::llabs(std::int64_t(x1) - x2),
-                                      std::llabs(std::int64_t(y1) - y2));
+    const CopySize size =
+        FitCopySize(std::llabs(std::int64_t(x1) - x2), std::llabs(std::int64_t(y1) - y2));
     TBitmap bitmap(size.Width, size.Height);
     if (x1 != x2 && y1 != y2) {
         const TRect inside{std::min(x1, x2) + 1, std::min(y1, y2) + 1, std::max(x1, x2) - 1,

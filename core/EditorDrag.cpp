@@ -13,7 +13,7 @@ bool SquareTool(std::uint8_t tool) {
            tool == kindPolygon;
 }
 
-} // namespace
+}  // namespace
 
 Tnastroj* Tmavelo::CurrentShape() const {
     if (Current < 0) return nullptr;

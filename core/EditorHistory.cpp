@@ -9,7 +9,7 @@ void MoveLast(TShapeList& from, TShapeList& to) {
     from.pop_back();
 }
 
-} // namespace
+}  // namespace
 
 // A gesture in progress loses its shape here: its next move or release ends it.
 void Tmavelo::Undo() {

@@ -4,9 +4,11 @@
 
 namespace {
 
-bool LeftButton(TShiftState shift) { return (shift & ssLeft) != 0; }
+bool LeftButton(TShiftState shift) {
+    return (shift & ssLeft) != 0;
+}
 
-} // namespace
+}  // namespace
 
 void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     // A cancelled text dialog swallows the press that asked for it.
@@ -50,21 +52,21 @@ void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
 std::unique_ptr<Tnastroj> Tmavelo::MakeShape(std::int32_t x, std::int32_t y) {
     TImage& image = *Image;
     switch (Tool) {
-    case kindSelection:
-        return std::make_unique<Tvyberobdl>(Tool, x, y, PenWidth, PenColor, image);
-    case kindRectangle:
-        return std::make_unique<Tobdl>(Tool, x, y, PenWidth, PenColor, image, FillColor);
-    case kindEllipse:
-        return std::make_unique<Telipsa>(Tool, x, y, PenWidth, PenColor, image, FillColor);
-    case kindPencil:
-        return std::make_unique<Tceruzka>(Tool, x, y, PenWidth, PenColor, image);
-    case kindLine:
-        return std::make_unique<Trovna_ciara>(Tool, x, y, PenWidth, PenColor, image);
-    case kindPolygon:
-        return std::make_unique<Tpolygon>(Tool, x, y, PenWidth, PenColor, image, FillColor);
-    case kindText:
-        return std::make_unique<Ttext>(Tool, x, y, Text, Font, image);
-    default:
-        return nullptr;
+        case kindSelection:
+            return std::make_unique<Tvyberobdl>(Tool, x, y, PenWidth, PenColor, image);
+        case kindRectangle:
+            return std::make_unique<Tobdl>(Tool, x, y, PenWidth, PenColor, image, FillColor);
+        case kindEllipse:
+            return std::make_unique<Telipsa>(Tool, x, y, PenWidth, PenColor, image, FillColor);
+        case kindPencil:
+            return std::make_unique<Tceruzka>(Tool, x, y, PenWidth, PenColor, image);
+        case kindLine:
+            return std::make_unique<Trovna_ciara>(Tool, x, y, PenWidth, PenColor, image);
+        case kindPolygon:
+            return std::make_unique<Tpolygon>(Tool, x, y, PenWidth, PenColor, image, FillColor);
+        case kindText:
+            return std::make_unique<Ttext>(Tool, x, y, Text, Font, image);
+        default:
+            return nullptr;
     }
 }

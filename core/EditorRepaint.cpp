@@ -7,25 +7,26 @@
 
 void DrawStoredShape(Tnastroj& shape) {
     switch (shape.Kind) {
-    case kindSelection:
-        if (auto* frame = ShapeAs<Tvyberobdl>(&shape)) frame->Draw(shape.X1, shape.Y1, shape.X2, shape.Y2, true);
-        return;
-    case kindRectangle:
-    case kindEllipse:
-    case kindLine:
-        DrawToCorner(shape, shape.X2, shape.Y2);
-        return;
-    case kindPencil:
-        if (auto* stroke = ShapeAs<Tceruzka>(&shape)) stroke->Draw();
-        return;
-    case kindPolygon:
-        if (auto* polygon = ShapeAs<Tpolygon>(&shape)) polygon->Draw();
-        return;
-    case kindText:
-        if (auto* text = ShapeAs<Ttext>(&shape)) text->Draw(shape.X1, shape.Y1);
-        return;
-    default:
-        return;
+        case kindSelection:
+            if (auto* frame = ShapeAs<Tvyberobdl>(&shape))
+                frame->Draw(shape.X1, shape.Y1, shape.X2, shape.Y2, true);
+            return;
+        case kindRectangle:
+        case kindEllipse:
+        case kindLine:
+            DrawToCorner(shape, shape.X2, shape.Y2);
+            return;
+        case kindPencil:
+            if (auto* stroke = ShapeAs<Tceruzka>(&shape)) stroke->Draw();
+            return;
+        case kindPolygon:
+            if (auto* polygon = ShapeAs<Tpolygon>(&shape)) polygon->Draw();
+            return;
+        case kindText:
+            if (auto* text = ShapeAs<Ttext>(&shape)) text->Draw(shape.X1, shape.Y1);
+            return;
+        default:
+            return;
     }
 }
 
@@ -33,20 +34,21 @@ void DrawStoredShape(Tnastroj& shape) {
 // frame is drawn dashed. Other kinds draw nothing here.
 void DrawToCorner(Tnastroj& shape, std::int32_t x2, std::int32_t y2) {
     switch (shape.Kind) {
-    case kindSelection:
-        if (auto* frame = ShapeAs<Tvyberobdl>(&shape)) frame->Draw(shape.X1, shape.Y1, x2, y2, false);
-        return;
-    case kindRectangle:
-        if (auto* box = ShapeAs<Tobdl>(&shape)) box->Draw(shape.X1, shape.Y1, x2, y2);
-        return;
-    case kindEllipse:
-        if (auto* ellipse = ShapeAs<Telipsa>(&shape)) ellipse->Draw(shape.X1, shape.Y1, x2, y2);
-        return;
-    case kindLine:
-        if (auto* line = ShapeAs<Trovna_ciara>(&shape)) line->Draw(shape.X1, shape.Y1, x2, y2);
-        return;
-    default:
-        return;
+        case kindSelection:
+            if (auto* frame = ShapeAs<Tvyberobdl>(&shape))
+                frame->Draw(shape.X1, shape.Y1, x2, y2, false);
+            return;
+        case kindRectangle:
+            if (auto* box = ShapeAs<Tobdl>(&shape)) box->Draw(shape.X1, shape.Y1, x2, y2);
+            return;
+        case kindEllipse:
+            if (auto* ellipse = ShapeAs<Telipsa>(&shape)) ellipse->Draw(shape.X1, shape.Y1, x2, y2);
+            return;
+        case kindLine:
+            if (auto* line = ShapeAs<Trovna_ciara>(&shape)) line->Draw(shape.X1, shape.Y1, x2, y2);
+            return;
+        default:
+            return;
     }
 }
 

@@ -28,10 +28,10 @@ inline constexpr std::uint8_t kindText = 10;
 // Flags shared by the window, the text dialog and the editor. The window owns
 // one and hands it to the others, so every editor starts from a clean state.
 struct TSharedState {
-    bool NewPolygon = false;        // the next polygon-tool press starts a new polygon
-    bool PolygonJustClosed = false; // a double click closed the polygon; its press starts nothing
-    bool Accepted = true;           // the text dialog's outcome
-    int CustomColorSlot = 0;        // the palette's next custom cell, 0 to 3
+    bool NewPolygon = false;         // the next polygon-tool press starts a new polygon
+    bool PolygonJustClosed = false;  // a double click closed the polygon; its press starts nothing
+    bool Accepted = true;            // the text dialog's outcome
+    int CustomColorSlot = 0;         // the palette's next custom cell, 0 to 3
 };
 
 using TPointList = std::vector<TPoint>;
@@ -165,7 +165,8 @@ public:
     void MouseDown(std::int32_t x, std::int32_t y, TShiftState shift);
     void MouseMove(std::int32_t x, std::int32_t y, TShiftState shift);
     void MouseUp(std::int32_t x, std::int32_t y);
-    void ClearArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, TColor color);
+    void ClearArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                   TColor color);
     void SetPenColor(TColor color);
     void SetPenWidth(std::int32_t width);
     void SetFillColor(TColor color);

@@ -46,8 +46,8 @@ DistanceRange VisibleDistances(const TCanvas& canvas, TPoint start, TPoint end) 
 // that cannot touch the canvas are stepped over, so the work is bounded by the
 // canvas, not by the edge; the pen ends at `end` either way.
 void DashedEdge(TCanvas& canvas, TPoint start, TPoint end) {
-    const std::int64_t length = std::llabs(std::int64_t(end.X) - start.X) +
-                                std::llabs(std::int64_t(end.Y) - start.Y);
+    const std::int64_t length =
+        std::llabs(std::int64_t(end.X) - start.X) + std::llabs(std::int64_t(end.Y) - start.Y);
     const std::int64_t pieces = length / dashLength;
     const DistanceRange visible = VisibleDistances(canvas, start, end);
     const std::int64_t first = std::max<std::int64_t>(1, visible.Low / dashLength);
@@ -57,12 +57,18 @@ void DashedEdge(TCanvas& canvas, TPoint start, TPoint end) {
         canvas.MoveTo(before.X, before.Y);
         for (std::int64_t i = first; i <= last; ++i) {
             const TPoint at = AlongEdge(start, end, i * dashLength);
-            if (i % 2 == 1) canvas.LineTo(at.X, at.Y); else canvas.MoveTo(at.X, at.Y);
+            if (i % 2 == 1)
+                canvas.LineTo(at.X, at.Y);
+            else
+                canvas.MoveTo(at.X, at.Y);
         }
     }
     const TPoint lastPiece = AlongEdge(start, end, pieces * dashLength);
     canvas.MoveTo(lastPiece.X, lastPiece.Y);
-    if (pieces % 2 == 1) canvas.MoveTo(end.X, end.Y); else canvas.LineTo(end.X, end.Y);
+    if (pieces % 2 == 1)
+        canvas.MoveTo(end.X, end.Y);
+    else
+        canvas.LineTo(end.X, end.Y);
 }
 
 void DrawDashed(TCanvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2,
@@ -97,7 +103,7 @@ void EraseOutline(TCanvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_
     canvas.Brush = brush;
 }
 
-} // namespace
+}  // namespace
 
 Tvyberobdl::Tvyberobdl(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
                        TColor penColor, TImage& image)

@@ -25,7 +25,7 @@ void DrawBox(const Tnastroj& shape, TColor fillColor, BoxPrimitive primitive, st
     (canvas.*primitive)(x1, y1, x2, y2);
 }
 
-} // namespace
+}  // namespace
 
 Tnastroj::Tnastroj(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
                    TColor penColor, TImage& image) {
@@ -71,8 +71,8 @@ void Tceruzka::Draw() {
     for (std::size_t i = 1; i < Points.size(); ++i) canvas.LineTo(Points[i].X, Points[i].Y);
 }
 
-Trovna_ciara::Trovna_ciara(std::uint8_t kind, std::int32_t x, std::int32_t y,
-                           std::int32_t penWidth, TColor penColor, TImage& image)
+Trovna_ciara::Trovna_ciara(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+                           TColor penColor, TImage& image)
     : Tnastroj(kind, x, y, penWidth, penColor, image) {}
 
 void Trovna_ciara::Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

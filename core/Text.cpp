@@ -22,7 +22,7 @@ KeptSpan SpanOnCanvas(std::int64_t origin, std::int64_t extent, std::int64_t lim
     return {first, end - first};
 }
 
-} // namespace
+}  // namespace
 
 // Sizes the text box from the drawing canvas's own font scaled by the chosen
 // font's height, then renders the text in the chosen font. The box may be far
@@ -61,6 +61,5 @@ Ttext::Ttext(std::uint8_t kind, std::int32_t x, std::int32_t y, const std::strin
 
 void Ttext::Draw(std::int32_t x, std::int32_t y) {
     if (Bitmap == nullptr || Bitmap->Width() == 0 || Bitmap->Height() == 0) return;
-    Image->Canvas().Draw(SaturateToInt32(x + BitmapLeft), SaturateToInt32(y + BitmapTop),
-                         *Bitmap);
+    Image->Canvas().Draw(SaturateToInt32(x + BitmapLeft), SaturateToInt32(y + BitmapTop), *Bitmap);
 }

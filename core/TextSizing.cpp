@@ -20,7 +20,7 @@ FloorDivision DivideFloor(std::int64_t value, std::int64_t divisor) {
     return {quotient, remainder};
 }
 
-} // namespace
+}  // namespace
 
 std::int64_t RoundQuotientHalfEven(std::int64_t value, std::int64_t multiplier,
                                    std::int64_t divisor) {

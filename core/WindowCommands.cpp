@@ -29,4 +29,6 @@ void Sp1Click(Tmavelo& editor) {
     editor.Undo();
 }
 
-void Opakova1Click(Tmavelo& editor) { editor.Redo(); }
+void Opakova1Click(Tmavelo& editor) {
+    editor.Redo();
+}

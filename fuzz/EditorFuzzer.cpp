@@ -15,14 +15,24 @@
 namespace {
 
 enum class Step : std::uint8_t {
-    Press, Move, Release, DoubleClick, ToolButton, PenColor, PenWidth, FillColor,
-    Undo, Redo, Copy, ClosePolygon, TextDialog,
-    kMaxValue = TextDialog // the name FuzzedDataProvider::ConsumeEnum looks for
+    Press,
+    Move,
+    Release,
+    DoubleClick,
+    ToolButton,
+    PenColor,
+    PenWidth,
+    FillColor,
+    Undo,
+    Redo,
+    Copy,
+    ClosePolygon,
+    TextDialog,
+    kMaxValue = TextDialog  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
 
-constexpr std::array<std::uint8_t, 7> toolCodes = {kindSelection, kindRectangle, kindEllipse,
-                                                    kindPencil,    kindLine,      kindPolygon,
-                                                    kindText};
+constexpr std::array<std::uint8_t, 7> toolCodes = {
+    kindSelection, kindRectangle, kindEllipse, kindPencil, kindLine, kindPolygon, kindText};
 constexpr int maxSteps = 400;
 
 // The window's drawing image, the shared flags, the clipboard and the text
@@ -84,29 +94,52 @@ void Pointer(Session& s, Step step, FuzzedDataProvider& input) {
 
 void Apply(Session& s, Step step, FuzzedDataProvider& input) {
     switch (step) {
-    case Step::Press:
-    case Step::Move:
-    case Step::Release: Pointer(s, step, input); return;
-    case Step::DoubleClick: Image1DblClick(s.editor, s.state); return;
-    case Step::ToolButton: ChooseTool(s, input.PickValueInArray(toolCodes)); return;
-    case Step::PenColor: s.editor.SetPenColor(input.ConsumeIntegral<TColor>() & 0xFFFFFF); return;
-    case Step::PenWidth: s.editor.SetPenWidth(Width(input)); return;
-    case Step::FillColor:
-        s.editor.SetFillColor(input.ConsumeBool() ? clNone : input.ConsumeIntegral<TColor>() & 0xFFFFFF);
-        return;
-    case Step::Undo: Sp1Click(s.editor); return;
-    case Step::Redo: Opakova1Click(s.editor); return;
-    case Step::Copy: KopirovatClick(s.editor); return;
-    case Step::ClosePolygon: s.editor.ClosePolygon(); return;
-    case Step::TextDialog: TextDialog(s, input); return;
+        case Step::Press:
+        case Step::Move:
+        case Step::Release:
+            Pointer(s, step, input);
+            return;
+        case Step::DoubleClick:
+            Image1DblClick(s.editor, s.state);
+            return;
+        case Step::ToolButton:
+            ChooseTool(s, input.PickValueInArray(toolCodes));
+            return;
+        case Step::PenColor:
+            s.editor.SetPenColor(input.ConsumeIntegral<TColor>() & 0xFFFFFF);
+            return;
+        case Step::PenWidth:
+            s.editor.SetPenWidth(Width(input));
+            return;
+        case Step::FillColor:
+            s.editor.SetFillColor(input.ConsumeBool() ? clNone
+                                                      : input.ConsumeIntegral<TColor>() & 0xFFFFFF);
+            return;
+        case Step::Undo:
+            Sp1Click(s.editor);
+            return;
+        case Step::Redo:
+            Opakova1Click(s.editor);
+            return;
+        case Step::Copy:
+            KopirovatClick(s.editor);
+            return;
+        case Step::ClosePolygon:
+            s.editor.ClosePolygon();
+            return;
+        case Step::TextDialog:
+            TextDialog(s, input);
+            return;
     }
 }
 
-} // namespace
+}  // namespace
 
 // The font library behind Qt keeps some of its caches where the leak checker
 // cannot see them; they are not ours and do not grow with the drawing.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -69,7 +69,7 @@ void DrawOverSentinelPen(TCanvas& canvas, Tnastroj& shape) {
     Require(canvas.Pen.Width == sentinelWidth, "a Draw changed the pen width");
 }
 
-} // namespace
+}  // namespace
 
 ShapeCensus TakeCensus(const Tmavelo& editor) {
     const bool frameOnTop = !editor.Shapes.empty() && editor.Shapes.back()->Kind == kindSelection;
@@ -86,7 +86,8 @@ void CheckLists(const Tmavelo& editor, const ShapeCensus& before, bool pressed) 
         Require(std::count(after.Drawing.begin(), after.Drawing.end(), shape) == 1,
                 "a shape twice in the drawing");
     }
-    for (const Tnastroj* shape : after.Redo) Require(shape != nullptr, "an empty slot in the redo list");
+    for (const Tnastroj* shape : after.Redo)
+        Require(shape != nullptr, "an empty slot in the redo list");
     CheckFrames(editor);
     CheckDropped(before, after, pressed);
     CheckMade(before, after, pressed);

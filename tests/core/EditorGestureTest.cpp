@@ -32,10 +32,18 @@ TEST_F(EditorGestureTest, ReleaseLeavesTheEndPointOfEachTool) {
         {"square below left", kindRectangle, {{70, 110}}, ssShift, {70, 110}, {90, 110}},
         {"square above left", kindRectangle, {{70, 60}}, ssShift, {70, 60}, {70, 70}},
         {"square above right", kindRectangle, {{130, 60}}, ssShift, {130, 60}, {130, 70}},
-        {"release on the column keeps the last corner", kindRectangle,
-         {{130, 110}, {100, 140}}, ssShift, {100, 140}, {110, 110}},
-        {"no corner at all keeps the created end", kindRectangle, {{100, 140}}, ssShift,
-         {100, 140}, {0, 0}},
+        {"release on the column keeps the last corner",
+         kindRectangle,
+         {{130, 110}, {100, 140}},
+         ssShift,
+         {100, 140},
+         {110, 110}},
+        {"no corner at all keeps the created end",
+         kindRectangle,
+         {{100, 140}},
+         ssShift,
+         {100, 140},
+         {0, 0}},
         {"circle", kindEllipse, {{70, 110}}, ssShift, {70, 110}, {90, 110}},
         {"square frame", kindSelection, {{70, 60}}, ssShift, {70, 60}, {70, 70}},
         {"frame", kindSelection, {{70, 60}}, 0, {75, 58}, {75, 58}},
@@ -214,4 +222,4 @@ TEST_F(EditorGestureTest, RedrawToMinusOneLeavesAWhiteImage) {
     EXPECT_EQ(Canvas().Brush.Style(), bsClear);
 }
 
-} // namespace
+}  // namespace

@@ -40,7 +40,8 @@ protected:
     void Drag(TPoint from, std::initializer_list<TPoint> moves, TPoint to,
               TShiftState moveShift = 0) {
         editor.MouseDown(from.X, from.Y, ssLeft);
-        for (const TPoint move : moves) editor.MouseMove(move.X, move.Y, TShiftState(ssLeft | moveShift));
+        for (const TPoint move : moves)
+            editor.MouseMove(move.X, move.Y, TShiftState(ssLeft | moveShift));
         editor.MouseUp(to.X, to.Y);
     }
 

@@ -107,7 +107,7 @@ TEST_F(LostGestureTest, TextGestureAfterADoubleClickLeavesTheNextPressWorking) {
     ChooseTool(kindText);
     editor.Text = "Ahoj";
     editor.Font = &font;
-    state.Accepted = false; // the text dialog was cancelled for the first press
+    state.Accepted = false;  // the text dialog was cancelled for the first press
     Click({9, 1});
     Image1DblClick(editor, state);
     editor.MouseDown(9, 1, TShiftState(ssLeft | ssDouble));
@@ -136,4 +136,4 @@ TEST_F(LostGestureTest, CoordinatesAtTheEndsOfThe32BitRange) {
     EXPECT_EQ(CurrentAs<Tceruzka>().Points.size(), 3U);
 }
 
-} // namespace
+}  // namespace

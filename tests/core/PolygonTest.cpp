@@ -126,4 +126,4 @@ TEST_F(PolygonTest, ClosedPolygonWithFillIsFilledInside) {
                                                    }));
 }
 
-} // namespace
+}  // namespace

@@ -66,8 +66,8 @@ TEST_F(SelectionTest, FrameDraggedBackwardsIsTheMirrorImage) {
 }
 
 TEST_F(SelectionTest, ShortEdgesEndInADashOrAGap) {
-    DrawFrame({1, 1}, {8, 5}, false);  // 7 wide: a dash, the rest left blank
-    DrawFrame({1, 8}, {5, 10}, false); // 4 wide: one solid line
+    DrawFrame({1, 1}, {8, 5}, false);   // 7 wide: a dash, the rest left blank
+    DrawFrame({1, 8}, {5, 10}, false);  // 4 wide: one solid line
     EXPECT_EQ(Picture(0, 0, 10, 12), Rows({
                                          "..........",
                                          ".#####..#.",
@@ -212,4 +212,4 @@ TEST_F(SelectionTest, AbsurdFrameIsCopiedScaledDownWhole) {
     EXPECT_EQ(clipboard.Picture().Width(), clipboard.Picture().Height()) << "square stays square";
 }
 
-} // namespace
+}  // namespace

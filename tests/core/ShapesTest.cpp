@@ -75,8 +75,8 @@ TEST_F(ShapeDrawTest, PutsThePenBackAndLeavesTheBrushAsTheShapeSetIt) {
         {"pencil stroke", StoredStroke, bsSolid, clLime},
         {"open polygon with a fill", [](TImage& im) { return StoredPolygon(im, clRed, false); },
          bsSolid, clRed},
-        {"closed polygon without fill",
-         [](TImage& im) { return StoredPolygon(im, clNone, true); }, bsSolid, clNone},
+        {"closed polygon without fill", [](TImage& im) { return StoredPolygon(im, clNone, true); },
+         bsSolid, clNone},
         {"erased selection frame", StoredFrame, bsSolid, clLime},
     };
     for (const BrushAfterDraw& c : cases) {
@@ -119,12 +119,12 @@ TEST_F(ShapeDrawTest, RectangleDrawsAtTheGivenCornersNotItsOwn) {
     Tobdl box(1, 100, 100, 1, clBlack, image, clRed);
     box.Draw(6, 4, 1, 1);
     EXPECT_EQ(Picture(0, 0, 7, 5, {{clRed, 'r'}}), Rows({
-                                                        ".......",
-                                                        ".#####.",
-                                                        ".#rrr#.",
-                                                        ".#####.",
-                                                        ".......",
-                                                    }));
+                                                       ".......",
+                                                       ".#####.",
+                                                       ".#rrr#.",
+                                                       ".#####.",
+                                                       ".......",
+                                                   }));
     EXPECT_EQ(box.X1, 100);
     EXPECT_EQ(box.Y1, 100);
     EXPECT_EQ(box.X2, 0);
@@ -148,4 +148,4 @@ TEST_F(ShapeDrawTest, PencilStrokeIsOnePixelWideWhateverItsWidth) {
                                    }));
 }
 
-} // namespace
+}  // namespace

@@ -16,13 +16,13 @@ TEST(TextBoxOffsetTest, RoundsTheExactQuotientHalvesToEven) {
         std::int64_t across, down;
     };
     const Case cases[] = {
-        {50, 13, -11, -76, -18},  // -75.625 and -17.875
-        {50, 13, 11, 76, 18},     // a positive height mirrors it
-        {284, 13, -10, -390, -16}, // w * h = -2840: -390.5 goes to -390
-        {284, 13, -12, -469, -20}, // t * h = -156: -19.5 goes to -20
-        {37, 37, -4, -20, -18},    // t * h = -148: -18.5 goes to -18
-        {80, 8, 1, 11, 1},         // exact quotients
-        {0, 13, -11, 0, -18},      // an empty text has no width
+        {50, 13, -11, -76, -18},    // -75.625 and -17.875
+        {50, 13, 11, 76, 18},       // a positive height mirrors it
+        {284, 13, -10, -390, -16},  // w * h = -2840: -390.5 goes to -390
+        {284, 13, -12, -469, -20},  // t * h = -156: -19.5 goes to -20
+        {37, 37, -4, -20, -18},     // t * h = -148: -18.5 goes to -18
+        {80, 8, 1, 11, 1},          // exact quotients
+        {0, 13, -11, 0, -18},       // an empty text has no width
         {50, 13, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -164,4 +164,4 @@ TEST_F(TextShapeTest, LaterFontChangesDoNotChangeThePlacedText) {
     EXPECT_EQ(Picture(90, 90, 120, 40), placed);
 }
 
-} // namespace
+}  // namespace

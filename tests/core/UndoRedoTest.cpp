@@ -98,4 +98,4 @@ TEST_F(UndoRedoTest, ClosedPolygonSurvivesTheRoundTrip) {
     EXPECT_EQ(Canvas().GetPixel(50, 20), clRed);
 }
 
-} // namespace
+}  // namespace
