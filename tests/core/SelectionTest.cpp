@@ -2,7 +2,9 @@
 #include "EditorTest.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -82,6 +84,53 @@ TEST_F(SelectionTest, ShortEdgesEndInADashOrAGap) {
                                          ".####.....",
                                          "..........",
                                      }));
+}
+
+// The dashed frame step by step, every dash of every edge, however far off
+// the image: the picture a frame must give wherever it lies.
+void EveryDashEdge(TCanvas& canvas, TPoint start, TPoint end) {
+    const std::int64_t dx = std::int64_t(end.X) - start.X;
+    const std::int64_t dy = std::int64_t(end.Y) - start.Y;
+    const std::int64_t pieces = (std::llabs(dx) + std::llabs(dy)) / 5;
+    const int sx = dx > 0 ? 1 : -1;
+    const int sy = dy > 0 ? 1 : -1;
+    for (std::int64_t i = 1; i <= pieces; ++i) {
+        const auto x = std::int32_t(dx == 0 ? start.X : start.X + 5 * i * sx);
+        const auto y = std::int32_t(dy == 0 ? start.Y : start.Y + 5 * i * sy);
+        if (i % 2 == 1)
+            canvas.LineTo(x, y);
+        else
+            canvas.MoveTo(x, y);
+    }
+    if (pieces % 2 == 1)
+        canvas.MoveTo(end.X, end.Y);
+    else
+        canvas.LineTo(end.X, end.Y);
+}
+
+void EveryDashFrame(TCanvas& canvas, TPoint a, TPoint b) {
+    canvas.MoveTo(a.X, a.Y);
+    EveryDashEdge(canvas, a, {b.X, a.Y});
+    EveryDashEdge(canvas, {b.X, a.Y}, b);
+    canvas.MoveTo(a.X, a.Y);
+    EveryDashEdge(canvas, a, {a.X, b.Y});
+    EveryDashEdge(canvas, {a.X, b.Y}, b);
+}
+
+TEST_F(SelectionTest, FrameReachingFarOffTheImageKeepsItsDashesAnchored) {
+    const std::pair<TPoint, TPoint> frames[] = {
+        {{-10007, -5003}, {10011, 5009}}, {{10011, 5009}, {-10007, -5003}}, {{-3, 7}, {2001, 300}},
+        {{600, -2002}, {703, 2004}},      {{-12345, 319}, {12, -4321}},
+    };
+    for (const auto& [from, to] : frames) {
+        SCOPED_TRACE(testing::Message()
+                     << from.X << "," << from.Y << " to " << to.X << "," << to.Y);
+        editor.Redraw(-1);
+        DrawFrame(from, to, false);
+        TImage reference(image.Width(), image.Height());
+        EveryDashFrame(reference.Canvas(), from, to);
+        EXPECT_EQ(Picture(0, 0, 680, 320), PixelPicture(reference.Canvas(), 0, 0, 680, 320));
+    }
 }
 
 TEST_F(SelectionTest, EraseDrawsNothingForAFlatFrame) {
