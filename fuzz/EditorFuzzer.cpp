@@ -46,6 +46,9 @@ struct Session {
     Tmavelo editor{image, state, clipboard};
     TFont dialogFont;
     std::vector<std::uint32_t> pixelScratch;
+    // A copy of a frame far larger than the image takes a second or more
+    // under the sanitizers; repeating it finds nothing new.
+    int copiesLeft = 3;
 };
 
 // Mostly near the image, where the pixels are; sometimes anywhere at all.
@@ -122,7 +125,7 @@ void Apply(Session& s, Step step, FuzzedDataProvider& input) {
             Opakova1Click(s.editor);
             return;
         case Step::Copy:
-            KopirovatClick(s.editor);
+            if (s.copiesLeft-- > 0) KopirovatClick(s.editor);
             return;
         case Step::ClosePolygon:
             s.editor.ClosePolygon();
