@@ -111,9 +111,10 @@ TEST(LineTo, ClippingOnlyRemovesPixels) {
     };
     for (int width : {1, 2, 3, 6}) {
         for (const auto& [a, b] : lines) {
+            const TPoint from = a, to = b; // a lambda may not capture a structured binding
             const auto [clipped, whole] = DrawClippedAndWhole(width, [&](TCanvas& canvas, int shift) {
-                canvas.MoveTo(a.X + shift, a.Y + shift);
-                canvas.LineTo(b.X + shift, b.Y + shift);
+                canvas.MoveTo(from.X + shift, from.Y + shift);
+                canvas.LineTo(to.X + shift, to.Y + shift);
             });
             EXPECT_EQ(clipped, whole) << width << ": " << a.X << "," << a.Y << " - " << b.X << "," << b.Y;
         }

@@ -11,7 +11,6 @@
 
 namespace {
 
-const PixelLegend& legend = redBrushLegend;
 
 std::string DrawPolygon(const std::vector<TPoint>& points, int width, int height, int penWidth = 1,
                         bool filled = true) {
