@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
+#include <span>
 
 using namespace raster;
 
@@ -36,10 +37,25 @@ struct TSourceView {
         if (y < 0 || y >= Height) return nullptr;
         return Pixels + y * Width;
     }
-    static std::uint32_t At(const std::uint32_t* row, std::int64_t x, std::int64_t width) {
-        return row != nullptr && x >= 0 && x < width ? row[x] : whitePixel;
-    }
 };
+
+// One destination row of CopyRect. columns maps each visible destination
+// column to its source column, in order; [inFirst, inLast) of them lie on the
+// source bitmap, the rest read white.
+void CopyRow(const std::uint32_t* from, std::span<const std::int64_t> columns, std::size_t inFirst,
+             std::size_t inLast, bool sameScale, std::uint32_t* to) {
+    if (from == nullptr || inFirst >= inLast) {
+        std::fill(to, to + columns.size(), whitePixel);
+        return;
+    }
+    std::fill(to, to + inFirst, whitePixel);
+    if (sameScale) {
+        std::copy_n(from + columns[inFirst], inLast - inFirst, to + inFirst);
+    } else {
+        for (std::size_t j = inFirst; j < inLast; ++j) to[j] = from[columns[j]];
+    }
+    std::fill(to + inLast, to + columns.size(), whitePixel);
+}
 
 // A view of the source that survives writing to the destination: a copy when
 // both are the same bitmap.
@@ -69,13 +85,15 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
         scratch.SourceColumns.push_back(sourceRect.Left + SourceIndex(j, sourceWidth, destWidth));
     }
     const TSourceView view = SourceFor(source.surface_, surface_, scratch.Pixels);
+    // Source columns never decrease, so those on the source bitmap are one run.
+    const std::vector<std::int64_t>& columns = scratch.SourceColumns;
+    const auto inFirst = std::size_t(std::lower_bound(columns.begin(), columns.end(), 0) - columns.begin());
+    const auto inLast = std::size_t(std::lower_bound(columns.begin(), columns.end(), view.Width) - columns.begin());
     const TSurface surface(surface_);
     for (std::int64_t i = firstRow; i <= lastRow; ++i) {
         const std::uint32_t* from = view.Row(sourceRect.Top + SourceIndex(i, sourceHeight, destHeight));
         std::uint32_t* to = surface.Row(dest.Top + i) + (dest.Left + firstColumn);
-        for (const std::int64_t column : scratch.SourceColumns) {
-            *to++ = TSourceView::At(from, column, view.Width);
-        }
+        CopyRow(from, columns, inFirst, inLast, sourceWidth == destWidth, to);
     }
     Changed();
 }

@@ -82,6 +82,10 @@ TEST(CopyRect, MapsBothAxesAndReadsWhiteOutsideTheSource) {
     Paint(dest, {"#####", "#####", "#####"});
     dest.Canvas().CopyRect({1, 0, 5, 3}, source.Canvas(), {-1, 1, 3, 4});
     EXPECT_EQ(Picture(dest), Rows({"#.cd.", "#....", "#...."}));
+
+    // Stretched, the outside reads white just the same.
+    dest.Canvas().CopyRect({0, 0, 5, 2}, source.Canvas(), {-1, 1, 2, 3});
+    EXPECT_EQ(Picture(dest), Rows({"..cdd", ".....", "#...."}));
 }
 
 TEST(CopyRect, EmptyOrInvertedRectanglesDrawNothing) {
