@@ -39,22 +39,44 @@ struct TSourceView {
     }
 };
 
-// One destination row of CopyRect. columns maps each visible destination
-// column to its source column, in order; [inFirst, inLast) of them lie on the
-// source bitmap, the rest read white.
-void CopyRow(const std::uint32_t* from, std::span<const std::int64_t> columns, std::size_t inFirst,
-             std::size_t inLast, bool sameScale, std::uint32_t* to) {
-    if (from == nullptr || inFirst >= inLast) {
-        std::fill(to, to + columns.size(), whitePixel);
+// How the visible destination columns of CopyRect read the source: those
+// before OnSource and from OnSource + Columns.size() on lie off the source
+// bitmap and read white; Columns holds the source column of each one between.
+struct TColumnMap {
+    std::int64_t Visible;  // destination columns on this bitmap
+    std::int64_t OnSource; // visible columns before the first that reads the source
+    std::span<const std::int32_t> Columns;
+    bool SameScale;        // source and destination the same size: a straight copy
+};
+
+void CopyRow(const std::uint32_t* from, const TColumnMap& map, std::uint32_t* to) {
+    if (from == nullptr || map.Columns.empty()) {
+        std::fill(to, to + map.Visible, whitePixel);
         return;
     }
-    std::fill(to, to + inFirst, whitePixel);
-    if (sameScale) {
-        std::copy_n(from + columns[inFirst], inLast - inFirst, to + inFirst);
+    std::fill(to, to + map.OnSource, whitePixel);
+    std::uint32_t* middle = to + map.OnSource;
+    if (map.SameScale) {
+        std::copy_n(from + map.Columns.front(), map.Columns.size(), middle);
     } else {
-        for (std::size_t j = inFirst; j < inLast; ++j) to[j] = from[columns[j]];
+        for (std::size_t j = 0; j < map.Columns.size(); ++j) middle[j] = from[map.Columns[j]];
     }
-    std::fill(to + inLast, to + columns.size(), whitePixel);
+    std::fill(middle + map.Columns.size(), to + map.Visible, whitePixel);
+}
+
+// The first destination index in [first, last] whose source index (from
+// start) is at least `column`; last + 1 if none. Source indices never
+// decrease along the destination, so a binary search finds it.
+std::int64_t FirstReaching(std::int64_t column, std::int64_t start, std::int64_t first, std::int64_t last,
+                           std::int64_t sourceSize, std::int64_t destSize) {
+    std::int64_t low = first;
+    std::int64_t high = last + 1;
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (start + SourceIndex(middle, sourceSize, destSize) >= column) high = middle;
+        else low = middle + 1;
+    }
+    return low;
 }
 
 // A view of the source that survives writing to the destination: a copy when
@@ -80,20 +102,22 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
     if (firstColumn > lastColumn || firstRow > lastRow) return;
 
     TRasterScratch& scratch = Scratch();
-    scratch.SourceColumns.clear();
-    for (std::int64_t j = firstColumn; j <= lastColumn; ++j) {
-        scratch.SourceColumns.push_back(sourceRect.Left + SourceIndex(j, sourceWidth, destWidth));
-    }
     const TSourceView view = SourceFor(source.surface_, surface_, scratch.Pixels);
-    // Source columns never decrease, so those on the source bitmap are one run.
-    const std::vector<std::int64_t>& columns = scratch.SourceColumns;
-    const auto inFirst = std::size_t(std::lower_bound(columns.begin(), columns.end(), 0) - columns.begin());
-    const auto inLast = std::size_t(std::lower_bound(columns.begin(), columns.end(), view.Width) - columns.begin());
+    // The columns that read the source bitmap are one run; only they get an
+    // entry in the map, so a huge destination costs no more than its rows.
+    const std::int64_t onSource = FirstReaching(0, sourceRect.Left, firstColumn, lastColumn, sourceWidth, destWidth);
+    const std::int64_t offSource =
+        FirstReaching(view.Width, sourceRect.Left, onSource, lastColumn, sourceWidth, destWidth);
+    scratch.SourceColumns.clear();
+    for (std::int64_t j = onSource; j < offSource; ++j) {
+        scratch.SourceColumns.push_back(std::int32_t(sourceRect.Left + SourceIndex(j, sourceWidth, destWidth)));
+    }
+    const TColumnMap map{lastColumn - firstColumn + 1, onSource - firstColumn, scratch.SourceColumns,
+                         sourceWidth == destWidth};
     const TSurface surface(surface_);
     for (std::int64_t i = firstRow; i <= lastRow; ++i) {
         const std::uint32_t* from = view.Row(sourceRect.Top + SourceIndex(i, sourceHeight, destHeight));
-        std::uint32_t* to = surface.Row(dest.Top + i) + (dest.Left + firstColumn);
-        CopyRow(from, columns, inFirst, inLast, sourceWidth == destWidth, to);
+        CopyRow(from, map, surface.Row(dest.Top + i) + (dest.Left + firstColumn));
     }
     Changed();
 }

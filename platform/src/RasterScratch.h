@@ -18,6 +18,6 @@ struct TRasterScratch {
     std::vector<raster::TCapsule> Capsules;
     std::vector<std::int64_t> Crossings;
     std::vector<raster::TScanEdge> Edges;
-    std::vector<std::int64_t> SourceColumns;
+    std::vector<std::int32_t> SourceColumns;
     std::vector<std::uint32_t> Pixels;
 };

@@ -112,6 +112,21 @@ TEST(CopyRect, ClippingTheDestinationMovesNothing) {
     EXPECT_EQ(Picture(dest), Rows({"gggg", "gggg"}));
 }
 
+// A selection much larger than the picture it is copied from: the picture
+// lands where it belongs and everything around it reads white.
+TEST(CopyRect, LargeSourceAroundASmallBitmap) {
+    TBitmap source;
+    Paint(source, {"abcd", "efgh"});
+    TBitmap dest(300, 200);
+    dest.Canvas().Brush.SetColor(clBlack);
+    dest.Canvas().FillRect({0, 0, 300, 200});
+    dest.Canvas().CopyRect({0, 0, 300, 200}, source.Canvas(), {-100, -50, 200, 150});
+    EXPECT_EQ(PixelPicture(dest.Canvas(), 98, 49, 8, 4, colours),
+              Rows({"........", "..abcd..", "..efgh..", "........"}));
+    EXPECT_EQ(dest.Canvas().GetPixel(0, 0), clWhite);
+    EXPECT_EQ(dest.Canvas().GetPixel(299, 199), clWhite);
+}
+
 TEST(CopyRect, FromItsOwnCanvasReadsThePixelsAsTheyWereBefore) {
     TBitmap bitmap;
     Paint(bitmap, {"abcd"});
