@@ -54,11 +54,11 @@ struct TTextEngineDeleter {
 //   as Rectangle when a side is 1 or 2. Otherwise the outline's extreme pixels
 //   are columns l and r-1 and rows t and b-1, symmetric under x -> l+r-1-x and
 //   y -> t+b-1-y; each interior row runs between the outline's left and right
-//   pixels. The quadrant of semi-axes a = (r-l-1)/2 and b = (b-t-1)/2 (whole
-//   numbers) is mirrored, the halves one pixel apart for an even side: a
-//   quadrant pixel is inside when its centre lies inside the ellipse of
-//   semi-axes a + 1/2 and b + 1/2, and the outline is every inside pixel with
-//   an outside neighbour beside or above it. Wide pens as for the rectangle
+//   pixels. One quadrant, of whole semi-axes ax = (r-l-1)/2 and ay = (b-t-1)/2,
+//   is mirrored, the halves one pixel apart for an even side: a quadrant
+//   pixel is inside when its centre lies inside the ellipse of semi-axes
+//   ax + 1/2 and ay + 1/2, and the outline is every inside pixel with an
+//   outside neighbour beside or above it. Wide pens as for the rectangle
 //   (odd widths keep the symmetry).
 //
 // Polygon(points): a pixel is inside when its centre is (even-odd rule); a
@@ -86,7 +86,7 @@ struct TTextEngineDeleter {
 //   the pixels are the brush's, the font colour and what was there. A mark on
 //   a capital may reach above the cell. TextWidth is the advance of the
 //   string, TextHeight the font's full line height (ascent + descent)
-//   whatever the string.
+//   whatever the string. An empty text draws nothing, not even the brush.
 class TCanvas {
 public:
     explicit TCanvas(TBitmap& surface);
