@@ -1,12 +1,10 @@
 // Rectangle, Ellipse and Polygon: outline with the pen, inside with the brush.
 
 #include "BoxOutlines.h"
-#include "Capsule.h"
 #include "OutlinePaint.h"
 #include "PenDisc.h"
 #include "PolygonFill.h"
 #include "RasterScratch.h"
-#include "SpanPaint.h"
 #include "ThinLine.h"
 #include "WidePolygon.h"
 #include "platform/Bitmap.h"
