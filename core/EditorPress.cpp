@@ -34,11 +34,18 @@ void Tmavelo::DropLeftoverFrame() {
     --Current;
 }
 
+// After an undo or redo the current shape may be a finished polygon or a
+// shape of another kind; a press of the polygon tool leaves those as they are.
+Tnastroj* Tmavelo::PolygonToContinue() const {
+    Tpolygon* polygon = ShapeAs<Tpolygon>(CurrentShape());
+    return polygon != nullptr && !polygon->Closed ? polygon : nullptr;
+}
+
 // A new slot for a new shape, except that the polygon tool goes on with the
-// current polygon until NewPolygon asks for another one.
+// polygon being built until NewPolygon asks for another one.
 void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
     if (Tool == kindPolygon && !state_.NewPolygon) {
-        gestureShape_ = CurrentShape();
+        gestureShape_ = PolygonToContinue();
         return;
     }
     std::unique_ptr<Tnastroj> shape = MakeShape(x, y);

@@ -200,6 +200,9 @@ private:
     // is drawn and NewPolygon keeps its value.
     void AbandonGesture();
     void DropLeftoverFrame();
+    // The polygon a press of the polygon tool goes on with: the current shape
+    // while it is a polygon still being built, else none.
+    Tnastroj* PolygonToContinue() const;
     void StartShape(std::int32_t x, std::int32_t y);
     std::unique_ptr<Tnastroj> MakeShape(std::int32_t x, std::int32_t y);
     void MoveShape(Tnastroj& shape, std::int32_t x, std::int32_t y);

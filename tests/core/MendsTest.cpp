@@ -80,6 +80,20 @@ TEST_F(LostGestureTest, PolygonPressWithNothingToGoOnWithStartsNothing) {
     EXPECT_TRUE(editor.Shapes.empty());
 }
 
+TEST_F(LostGestureTest, PolygonPressAfterUndoLeavesTheFinishedPolygonAlone) {
+    ClickPolygon({{1, 1}, {20, 1}});
+    DoubleClick({20, 10});
+    Click({40, 40});
+    Click({60, 40});
+    Sp1Click(editor);  // closes the second polygon and takes it back
+    const TPointList finished = CurrentAs<Tpolygon>().Vertices;
+    const std::string before = Picture(0, 0, 80, 50);
+    Drag({70, 30}, {{75, 35}}, {78, 38});
+    ExpectIdle();
+    EXPECT_EQ(CurrentAs<Tpolygon>().Vertices, finished);
+    EXPECT_EQ(Picture(0, 0, 80, 50), before);
+}
+
 TEST_F(LostGestureTest, ToolChangedMidDragTouchesNoShapeOfAnotherKind) {
     editor.Tool = kindPencil;
     editor.MouseDown(5, 5, ssLeft);
