@@ -99,14 +99,14 @@ void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t
     const std::int64_t majorStep = walk.xMajor ? walk.majorSign : walk.majorSign * stride;
     const std::int64_t minorStep = walk.xMajor ? walk.minorSign * stride : walk.minorSign;
     std::uint32_t* pixels = surface.Row(0);
+    // The minor step is taken by mask, not by branch: on a slanted line it
+    // comes at no pattern a branch predictor could learn.
     for (std::int64_t k = kFirst; k <= kLast; ++k) {
         pixels[at] = pixel;
-        at += majorStep;
         error += twoRise;
-        if (error >= twoSteps) {
-            error -= twoSteps;
-            at += minorStep;
-        }
+        const std::int64_t carry = -std::int64_t(error >= twoSteps);
+        error -= twoSteps & carry;
+        at += majorStep + (minorStep & carry);
     }
 }
 
