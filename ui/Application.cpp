@@ -19,6 +19,7 @@ TMaveloApplication::TMaveloApplication(int& argc, char** argv) : QApplication(ar
     if (qtTranslator_.load(slovak, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTranslator_);
     }
+    installTranslator(&buttonTexts_);
 }
 
 bool TMaveloApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/SlovakButtonTexts.h"
+
 #include <QApplication>
 #include <QTranslator>
 
@@ -17,4 +19,5 @@ private:
     void ShowError(const QString& message);
 
     QTranslator qtTranslator_;
+    TSlovakButtonTexts buttonTexts_;
 };

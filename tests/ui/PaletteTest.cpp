@@ -152,6 +152,20 @@ TEST_F(PaletteTest, ColourDialogOpensOnTheLastConfirmedColour) {
     EXPECT_EQ(Palette().GetPixel(127, 7), clWhite);
 }
 
+TEST_F(PaletteTest, ColourDialogButtonsSpeakSlovak) {
+    QStringList buttonTexts;
+    WhenModalShows<QColorDialog>([&buttonTexts](QColorDialog& dialog) {
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+            buttonTexts << button->text();
+        dialog.reject();
+    });
+    Click(form_->More_colors);
+    EXPECT_TRUE(buttonTexts.contains("Zrušiť")) << buttonTexts.join(" | ").toStdString();
+    EXPECT_TRUE(buttonTexts.contains("&Vybrať farbu z obrazovky"))
+        << buttonTexts.join(" | ").toStdString();
+    EXPECT_FALSE(buttonTexts.contains("Cancel"));
+}
+
 TEST_F(PaletteTest, WidthChangesOnlyWhenAnItemIsPicked) {
     Click(Form().Obdlznik_SpeedButton);
     QLineEdit* edit = Form().HrubkaComboBox->lineEdit();
