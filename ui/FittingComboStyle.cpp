@@ -1,8 +1,10 @@
 #include "ui/FittingComboStyle.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +59,7 @@ QRect TFittingComboStyle::subControlRect(ComplexControl control, const QStyleOpt
 }
 
 void FitTextsInside(QComboBox* box) {
-    auto* style = new TFittingComboStyle;
+    auto* style = new TFittingComboStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(box);
     box->setStyle(style);
 }

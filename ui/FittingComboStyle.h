@@ -11,9 +11,11 @@ class QComboBox;
 // so the texts fit at every screen scale.
 class TFittingComboStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override;
 };
 
-// Gives `box` that style, owned by the box.
+// Gives `box` that style over the application's own, owned by the box.
 void FitTextsInside(QComboBox* box);

@@ -114,7 +114,7 @@ QWidget* TFontDialogForm::BuildLists() {
     QStringList styleNames;
     for (const TStyle& style : styles) styleNames << QString::fromUtf8(style.Name);
     StyleList = MakeList(styleNames, "StyleList", lists);
-    StyleList->setMinimumWidth(110);
+    StyleList->setFixedWidth(120);
     SizeEdit = new QLineEdit(lists);
     SizeEdit->setObjectName("SizeEdit");
     SizeEdit->setValidator(new QIntValidator(1, largestPointSize, SizeEdit));
@@ -131,6 +131,7 @@ QWidget* TFontDialogForm::BuildLists() {
     grid->addWidget(StyleList, 1, 1, 2, 1);
     grid->addWidget(SizeEdit, 1, 2);
     grid->addWidget(SizeList, 2, 2);
+    grid->setColumnStretch(0, 1);
     return lists;
 }
 
