@@ -4,6 +4,7 @@
 // its name, its bounds at 96 dpi and its hint.
 
 #include "ui/DesignMetrics.h"
+#include "ui/FittingComboStyle.h"
 #include "ui/QtConversion.h"
 
 #include <QComboBox>
@@ -36,14 +37,17 @@ inline void ShowText(QComboBox* box, const QString& text) {
     box->lineEdit()->home(false);
 }
 
-// An editable combo box with the given items; a picked item shows from its start.
-inline QComboBox* MakeComboBox(QWidget* panel, const char* name, const QRect& bounds,
-                               const QString& hint, const QStringList& items) {
-    auto* box = Place(new QComboBox(panel), name, bounds, hint);
+// An editable combo box with the given items; a picked item shows from its
+// start, and every item fits beside the drop-down button.
+template <class Box = QComboBox>
+Box* MakeComboBox(QWidget* panel, const char* name, const QRect& bounds, const QString& hint,
+                  const QStringList& items) {
+    auto* box = Place(new Box(panel), name, bounds, hint);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     QObject::connect(box, &QComboBox::activated, box->lineEdit(),
                      [edit = box->lineEdit()] { edit->home(false); });
+    FitTextsInside(box);
     return box;
 }

@@ -18,7 +18,7 @@ QPushButton* MakeButton(const QString& caption, const QRect& bounds, QWidget* pa
     return button;
 }
 
-} // namespace
+}  // namespace
 
 TFunkciaTextForm::TFunkciaTextForm(TSharedState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
@@ -68,8 +68,11 @@ void TFunkciaTextForm::FormActivate() {
     FunkciaTextEdit->setFocus();
 }
 
+// The user goes on typing after the font dialog: the keys go to the text
+// box, not to the font button, where a space would open the dialog again.
 void TFunkciaTextForm::VyberfontClick() {
     if (FontDialog1.Execute()) TextFont = &FontDialog1.Font;
+    FunkciaTextEdit->setFocus();
 }
 
 void TFunkciaTextForm::OKBitBtnClick() {

@@ -2,6 +2,7 @@
 
 #include "ui/Controls.h"
 #include "ui/DesignMetrics.h"
+#include "ui/InUseComboBox.h"
 #include "ui/PalettePicture.h"
 #include "ui/PictureView.h"
 #include "ui/QtConversion.h"
@@ -21,7 +22,7 @@ constexpr int toolPanelHeight = 60;
 constexpr int statusBarHeight = 19;
 constexpr int statusPanelWidth = 50;
 
-} // namespace
+}  // namespace
 
 TMainForm::TMainForm(std::unique_ptr<TClipboard> clipboard) : clipboard_(std::move(clipboard)) {
     BuildWindow();
@@ -50,8 +51,8 @@ void TMainForm::BuildWindow() {
     SetTabOrder();
     const QSize minimum = ClientOfOuter(510, 350);
     setMinimumSize(minimum.width(), minimum.height());
-    resize(image_.Width(), MainMenu1->sizeHint().height() + toolPanelHeight + image_.Height() +
-                               statusBarHeight);
+    resize(image_.Width(),
+           MainMenu1->sizeHint().height() + toolPanelHeight + image_.Height() + statusBarHeight);
     PlaceOnScreen();
 }
 
@@ -105,8 +106,8 @@ QString TMainForm::StatusText() const {
 void TMainForm::FormCreate() {
     Editor.ClearArea(0, 0, image_.Width(), image_.Height(), clWhite);
     setWindowTitle("Mavelo");
-    ShowText(HrubkaComboBox, QString::number(Editor.PenWidth));
-    ShowText(Vypln_Styl_ComboBox, Vypln_Styl_ComboBox->itemText(0));
+    HrubkaComboBox->ShowInUse(QString::number(Editor.PenWidth));
+    Vypln_Styl_ComboBox->ShowInUse(Vypln_Styl_ComboBox->itemText(0));
     ShowText(Vyber_objektyComboBox, "Žiaden");
     ShowInIndicator(obrysPicture_, Editor.PenColor, {});
     Editor.SetFillColor(clNone);

@@ -2,6 +2,7 @@
 // edit commands.
 #include "ui/MainUnit.h"
 
+#include "ui/InUseComboBox.h"
 #include "ui/MenuIcons.h"
 #include "ui/MenuShortcutsFirst.h"
 
@@ -16,8 +17,9 @@ struct TMenuItem {
     QAction* TMainForm::*Field;
     const char* Name;
     const char* Caption;
-    const char* Keys;
-    const char* ThemeIcon; // the desktop theme's picture, where it has one
+    const char* Keys;  // the first is the one the menu shows
+    const char* MoreKeys;
+    const char* ThemeIcon;  // the desktop theme's picture, where it has one
     TMenuIcon OwnIcon;
 };
 
@@ -25,32 +27,47 @@ namespace {
 
 // In menu order; the separator comes before the last edit item.
 const TMenuItem fileItems[] = {
-    {&TMainForm::Nov1, "Nov1", "Nový", "Ctrl+N", "document-new", TMenuIcon::BlankPage},
-    {&TMainForm::Otvori1, "Otvori1", "Otvorit", "Ctrl+O", "document-open", TMenuIcon::OpenFolder},
-    {&TMainForm::Uloi1, "Uloi1", "Uložit", "Ctrl+S", "document-save", TMenuIcon::Diskette},
-    {&TMainForm::Uloiako1, "Uloiako1", "Uložit ako", "Ctrl+Alt+S", "document-save-as",
+    {&TMainForm::Nov1, "Nov1", "Nový", "Ctrl+N", "", "document-new", TMenuIcon::BlankPage},
+    {&TMainForm::Otvori1, "Otvori1", "Otvorit", "Ctrl+O", "", "document-open",
+     TMenuIcon::OpenFolder},
+    {&TMainForm::Uloi1, "Uloi1", "Uložit", "Ctrl+S", "", "document-save", TMenuIcon::Diskette},
+    {&TMainForm::Uloiako1, "Uloiako1", "Uložit ako", "Ctrl+Alt+S", "", "document-save-as",
      TMenuIcon::SmallDiskette},
 };
+// Redo also answers the desktop's usual redo keys.
 const TMenuItem editItems[] = {
-    {&TMainForm::Sp1, "Sp1", "Spät", "Ctrl+Z", "edit-undo", TMenuIcon::UndoArrow},
-    {&TMainForm::Opakova1, "Opakova1", "Opakovat", "F4", "edit-redo", TMenuIcon::RedoArrow},
-    {&TMainForm::Kopirovat, "Kopirovat", "Kopirovat", "Ctrl+C", "edit-copy",
+    {&TMainForm::Sp1, "Sp1", "Spät", "Ctrl+Z", "", "edit-undo", TMenuIcon::UndoArrow},
+    {&TMainForm::Opakova1, "Opakova1", "Opakovat", "F4", "Ctrl+Shift+Z, Ctrl+Y", "edit-redo",
+     TMenuIcon::RedoArrow},
+    {&TMainForm::Kopirovat, "Kopirovat", "Kopirovat", "Ctrl+C", "", "edit-copy",
      TMenuIcon::PageOutline},
 };
 
+// A menu opens in a window of its own, which takes the desktop's menu font
+// unless told otherwise: it takes the window's, like the menu bar and the
+// tool panel.
 QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
+    menu->setFont(bar->font());
     return menu;
 }
 
-} // namespace
+QList<QKeySequence> KeysOf(const TMenuItem& item) {
+    QList<QKeySequence> keys{QKeySequence(item.Keys)};
+    for (const QString& more : QString(item.MoreKeys).split(", ", Qt::SkipEmptyParts)) {
+        keys << QKeySequence(more);
+    }
+    return keys;
+}
+
+}  // namespace
 
 void TMainForm::AddMenuItem(QMenu* menu, const TMenuItem& item) {
     const QIcon ours = ImageList1[int(item.OwnIcon)];
     QAction* action = menu->addAction(QIcon::fromTheme(item.ThemeIcon, ours), item.Caption);
     action->setObjectName(item.Name);
-    action->setShortcut(QKeySequence(item.Keys));
+    action->setShortcuts(KeysOf(item));
     this->*item.Field = action;
 }
 
@@ -58,6 +75,7 @@ void TMainForm::BuildMenus() {
     ImageList1 = MakeMenuImageList();
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
+    MainMenu1->setFont(font());
     Sbor1 = AddMenu(MainMenu1, "Sbor1", "Súbor");
     for (const TMenuItem& item : fileItems) AddMenuItem(Sbor1, item);
     pravy1 = AddMenu(MainMenu1, "pravy1", "Úpravy");
@@ -69,9 +87,10 @@ void TMainForm::BuildMenus() {
     connect(Sp1, &QAction::triggered, this, &TMainForm::Sp1Click);
     connect(Opakova1, &QAction::triggered, this, &TMainForm::Opakova1Click);
     connect(Kopirovat, &QAction::triggered, this, &TMainForm::KopirovatClick);
-    auto* shortcutsFirst = new TMenuShortcutsFirst(
-        {Nov1, Otvori1, Uloi1, Uloiako1, Sp1, Opakova1, Kopirovat}, this);
-    for (QComboBox* box : {HrubkaComboBox, Vypln_Styl_ComboBox, Vyber_objektyComboBox}) {
+    auto* shortcutsFirst =
+        new TMenuShortcutsFirst({Nov1, Otvori1, Uloi1, Uloiako1, Sp1, Opakova1, Kopirovat}, this);
+    for (QComboBox* box : std::initializer_list<QComboBox*>{HrubkaComboBox, Vypln_Styl_ComboBox,
+                                                            Vyber_objektyComboBox}) {
         box->installEventFilter(shortcutsFirst);
         box->lineEdit()->installEventFilter(shortcutsFirst);
     }

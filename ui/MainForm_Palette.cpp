@@ -4,6 +4,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Glyphs.h"
+#include "ui/InUseComboBox.h"
 #include "ui/PalettePicture.h"
 #include "ui/PictureView.h"
 #include "ui/Swatch.h"
@@ -31,7 +32,7 @@ TPictureView* MakePictureControl(TBitmap& picture, QWidget* panel, const char* n
     return view;
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::BuildPaletteControls() {
     Paleta = MakePictureControl(paletaPicture_, NastrojePanel, "Paleta", {123, 17, 135, 30});
@@ -40,11 +41,11 @@ void TMainForm::BuildPaletteControls() {
     More_colors->setIcon(QIcon(MoreColorsGlyph()));
     More_colors->setIconSize(QSize(20, 20));
     ObrysLabel = MakePanelLabel(NastrojePanel, "ObrysLabel", {312, 10, 46, 16}, "Obrys:");
-    Obrys_Image = MakePictureControl(obrysPicture_, NastrojePanel, "Obrys_Image",
-                                     {365, 30, 21, 21}, "Farba obrysu");
+    Obrys_Image = MakePictureControl(obrysPicture_, NastrojePanel, "Obrys_Image", {365, 30, 21, 21},
+                                     "Farba obrysu");
     Vypln_Label = MakePanelLabel(NastrojePanel, "Vypln_Label", {397, 10, 44, 16}, "Výpln:");
-    Vypln_Image = MakePictureControl(vyplnPicture_, NastrojePanel, "Vypln_Image",
-                                     {477, 30, 21, 21}, "Farba výplne");
+    Vypln_Image = MakePictureControl(vyplnPicture_, NastrojePanel, "Vypln_Image", {477, 30, 21, 21},
+                                     "Farba výplne");
     PaletaColorDialog = new QColorDialog(this);
     PaletaColorDialog->setObjectName("PaletaColorDialog");
     // Qt's own dialog: it speaks Slovak on every desktop and keeps its custom
@@ -53,12 +54,12 @@ void TMainForm::BuildPaletteControls() {
 }
 
 void TMainForm::BuildComboBoxes() {
-    HrubkaComboBox = MakeComboBox(NastrojePanel, "HrubkaComboBox", {311, 30, 50, 22},
-                                  "Hrúbka obrysovej ciary", PenWidthItems());
-    Vypln_Styl_ComboBox = MakeComboBox(NastrojePanel, "Vypln_Styl_ComboBox", {396, 30, 77, 22},
-                                       "Typ výplne",
-                                       {QString::fromUtf8(noFillText.data(), noFillText.size()),
-                                        "Farba"});
+    HrubkaComboBox =
+        MakeComboBox<TInUseComboBox>(NastrojePanel, "HrubkaComboBox", {311, 30, 50, 22},
+                                     "Hrúbka obrysovej ciary", PenWidthItems());
+    Vypln_Styl_ComboBox = MakeComboBox<TInUseComboBox>(
+        NastrojePanel, "Vypln_Styl_ComboBox", {396, 30, 77, 22}, "Typ výplne",
+        {QString::fromUtf8(noFillText.data(), noFillText.size()), "Farba"});
 }
 
 void TMainForm::ConnectPaletteControls() {
@@ -118,11 +119,15 @@ std::optional<TColor> TMainForm::RunColorDialog() {
 
 void TMainForm::HrubkaComboBoxSelect() {
     Editor.SetPenWidth(HrubkaComboBox->currentText().toInt());
+    HrubkaComboBox->ShowInUse(HrubkaComboBox->currentText());
 }
 
-// Only "Bez vyplne" acts: a fill colour comes from a right-button pick.
+// Only "Bez vyplne" acts: a fill colour comes from a right-button pick. Either
+// item, shown by whatever means, is the style in use; other text is not.
 void TMainForm::Vypln_Styl_ComboBoxChange() {
-    if (Vypln_Styl_ComboBox->currentText() != noFillText.data()) return;
+    const QString text = Vypln_Styl_ComboBox->currentText();
+    if (Vypln_Styl_ComboBox->findText(text) >= 0) Vypln_Styl_ComboBox->SetInUse(text);
+    if (text != noFillText.data()) return;
     Editor.SetFillColor(clNone);
     ShowInIndicator(vyplnPicture_, clNone, noFillText);
 }

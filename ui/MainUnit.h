@@ -32,6 +32,7 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class QToolButton;
+class TInUseComboBox;
 class TPictureView;
 struct TMenuItem;
 
@@ -67,9 +68,9 @@ public:
     QToolButton* PolygonSpeedButton = nullptr;
     QToolButton* Vyber_oblastSpeedButton = nullptr;
     QToolButton* Vyber_objektSpeedButton = nullptr;
-    QComboBox* HrubkaComboBox = nullptr;
+    TInUseComboBox* HrubkaComboBox = nullptr;
     QPushButton* More_colors = nullptr;
-    QComboBox* Vypln_Styl_ComboBox = nullptr;
+    TInUseComboBox* Vypln_Styl_ComboBox = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Sbor1 = nullptr;

@@ -9,7 +9,7 @@ bool TMenuShortcutsFirst::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride) return QObject::eventFilter(watched, event);
     const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
     for (const QAction* action : actions_) {
-        if (action->shortcut() == pressed) return true;
+        if (action->shortcuts().contains(pressed)) return true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -7,6 +7,8 @@ namespace {
 constexpr double designDpi = 96.0;
 constexpr double pointsPerInch = 72.0;
 
+}  // namespace
+
 int PointSizeOfHeight(std::int32_t height) {
     return int(std::lround(std::abs(height) * pointsPerInch / designDpi));
 }
@@ -14,8 +16,6 @@ int PointSizeOfHeight(std::int32_t height) {
 std::int32_t HeightOfPointSize(double pointSize) {
     return -std::int32_t(std::lround(pointSize * designDpi / pointsPerInch));
 }
-
-} // namespace
 
 QColor ToQColor(TColor color) {
     return QColor(int(color & 0xFFu), int((color >> 8) & 0xFFu), int((color >> 16) & 0xFFu));

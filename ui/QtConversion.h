@@ -20,6 +20,10 @@ QFont ToQFont(const TFont& font);
 // The colour is not part of a QFont; the result takes the one given.
 TFont ToTFont(const QFont& font, TColor color);
 
+// A font height and the point size it shows at, both ways.
+int PointSizeOfHeight(std::int32_t height);
+std::int32_t HeightOfPointSize(double pointSize);
+
 // One byte of flags, as the editor reads them: Shift 1, Alt 2, Ctrl 4,
 // left button 8, right button 16, middle button 32.
 TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);

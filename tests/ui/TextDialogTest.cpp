@@ -1,14 +1,91 @@
 // The text tool and its dialog: what reaches the editor after OK, Cancel or
-// closing the dialog by its frame.
+// closing the dialog by its frame, and the font dialog behind its font button.
 #include "WindowTest.h"
 
 #include "ui/DesignMetrics.h"
+#include "ui/FontDialogForm.h"
+#include "ui/QtConversion.h"
+#include "ui/StandardColors.h"
 
-#include <QFontDialog>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
+
+// What the user sets in the font dialog; an empty part is left as it shows.
+struct FontChoice {
+    QString family;
+    QString style;
+    QString size;  // in points, typed
+    bool underline = false;
+    bool strikeOut = false;
+    QString color;
+};
+
+// What the font dialog shows when it opens.
+struct FontShown {
+    QString family;
+    QString style;
+    QString size;
+    bool underline = false;
+    bool strikeOut = false;
+    QString color;
+    friend bool operator==(const FontShown&, const FontShown&) = default;
+};
+
+void PrintTo(const FontShown& shown, std::ostream* out) {
+    *out << shown.family.toStdString() << " / " << shown.style.toStdString() << " / "
+         << shown.size.toStdString() << (shown.underline ? " / underline" : "")
+         << (shown.strikeOut ? " / strike-out" : "") << " / " << shown.color.toStdString();
+}
+
+FontShown ShownBy(const TFontDialogForm& fonts) {
+    const QListWidgetItem* family = fonts.FamilyList->currentItem();
+    const QListWidgetItem* style = fonts.StyleList->currentItem();
+    return {family != nullptr ? family->text() : QString(),
+            style != nullptr ? style->text() : QString(),
+            fonts.SizeEdit->text(),
+            fonts.UnderlineBox->isChecked(),
+            fonts.StrikeOutBox->isChecked(),
+            fonts.ColorBox->currentText()};
+}
+
+void ClickItem(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+    list->scrollToItem(found.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.front()).center());
+}
+
+void PickFromBox(QComboBox* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* view = box->view();
+    const QModelIndex item = view->model()->index(box->findText(text), 0);
+    ASSERT_TRUE(item.isValid()) << text.toStdString();
+    view->scrollTo(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+}
+
+// Sets what `choice` names with the mouse and the keys, then presses OK.
+void MakeChoice(TFontDialogForm& fonts, const FontChoice& choice) {
+    if (!choice.family.isEmpty()) ClickItem(fonts.FamilyList, choice.family);
+    if (!choice.style.isEmpty()) ClickItem(fonts.StyleList, choice.style);
+    if (!choice.size.isEmpty()) {
+        QTest::mouseClick(fonts.SizeEdit, Qt::LeftButton);
+        QTest::keyClick(fonts.SizeEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(fonts.SizeEdit, choice.size);
+    }
+    if (choice.underline) QTest::mouseClick(fonts.UnderlineBox, Qt::LeftButton);
+    if (choice.strikeOut) QTest::mouseClick(fonts.StrikeOutBox, Qt::LeftButton);
+    if (!choice.color.isEmpty()) PickFromBox(fonts.ColorBox, choice.color);
+    QTest::mouseClick(fonts.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
 
 class TextDialogTest : public WindowTest {
 protected:
@@ -27,19 +104,33 @@ protected:
             finish(dialog);
         });
     }
-    static void PressOk(TFunkciaTextForm& dialog) { QTest::mouseClick(dialog.OKBitBtn, Qt::LeftButton); }
+    static void PressOk(TFunkciaTextForm& dialog) {
+        QTest::mouseClick(dialog.OKBitBtn, Qt::LeftButton);
+    }
     static void PressCancel(TFunkciaTextForm& dialog) {
         QTest::mouseClick(dialog.CancelBitBtn, Qt::LeftButton);
     }
     static void CloseByFrame(TFunkciaTextForm& dialog) { dialog.close(); }
 
-    // Chooses `font` in the font dialog the font button opens.
-    static void ChooseFont(TFunkciaTextForm& dialog, const QFont& font) {
-        WhenModalShows<QFontDialog>([font](QFontDialog& fonts) {
-            fonts.setCurrentFont(font);
-            fonts.accept();
+    // Chooses `choice` in the font dialog the font button opens; reports what
+    // the font dialog showed when it opened.
+    FontShown ChooseFont(TFunkciaTextForm& dialog, const FontChoice& choice) {
+        FontShown shown;
+        WhenModalShows<TFontDialogForm>([&shown, choice](TFontDialogForm& fonts) {
+            shown = ShownBy(fonts);
+            MakeChoice(fonts, choice);
         });
         QTest::mouseClick(dialog.Vyberfont, Qt::LeftButton);
+        return shown;
+    }
+
+    // Places a text with the font chosen as `choice`.
+    void PlaceTextInFont(QPoint at, const QString& text, const FontChoice& choice) {
+        AnswerDialog(text, [this, choice](TFunkciaTextForm& dialog) {
+            ChooseFont(dialog, choice);
+            PressOk(dialog);
+        });
+        Click(at);
     }
 
     QString textOnShowing_;
@@ -98,11 +189,8 @@ TEST_F(TextDialogTest, EachShowingStartsWithAnEmptyBox) {
 }
 
 TEST_F(TextDialogTest, FontChosenBeforeCancelComesWithTheNextOk) {
-    QFont serif("DejaVu Serif");
-    serif.setPointSize(14);
-    serif.setStyleName("Bold");
-    AnswerDialog("", [serif](TFunkciaTextForm& dialog) {
-        ChooseFont(dialog, serif);
+    AnswerDialog("", [this](TFunkciaTextForm& dialog) {
+        ChooseFont(dialog, {"DejaVu Serif", "Tučné", "14", false, false, ""});
         PressCancel(dialog);
     });
     Click({30, 40});
@@ -113,34 +201,134 @@ TEST_F(TextDialogTest, FontChosenBeforeCancelComesWithTheNextOk) {
     EXPECT_EQ(*Editor().Font, CaptionFont("DejaVu Serif", -19, true, false));
 }
 
-TEST_F(TextDialogTest, FontDialogStartsFromTheChosenFont) {
-    QFont boldItalic("DejaVu Sans");
-    boldItalic.setPointSize(12);
-    boldItalic.setStyleName("Bold Oblique");
-    AnswerDialog("", [boldItalic](TFunkciaTextForm& dialog) {
-        ChooseFont(dialog, boldItalic);
-        WhenModalShows<QFontDialog>([](QFontDialog& fonts) { fonts.accept(); });
-        QTest::mouseClick(dialog.Vyberfont, Qt::LeftButton);
-        PressOk(dialog);
-    });
-    Click({30, 40});
-    ASSERT_NE(Editor().Font, nullptr);
-    EXPECT_EQ(*Editor().Font, CaptionFont("DejaVu Sans", -16, true, true));
-}
-
 // The editor holds the dialog's own font object: a later choice shows through it.
 TEST_F(TextDialogTest, LaterFontChoiceShowsThroughTheEditorsFont) {
     AnswerDialog("a", PressOk);
     Click({30, 40});
-    QFont large("DejaVu Sans");
-    large.setPointSize(20);
-    AnswerDialog("", [large](TFunkciaTextForm& dialog) {
-        ChooseFont(dialog, large);
+    AnswerDialog("", [this](TFunkciaTextForm& dialog) {
+        ChooseFont(dialog, {"DejaVu Sans", "", "20", false, false, ""});
         PressCancel(dialog);
     });
     Click({30, 80});
     ASSERT_NE(Editor().Font, nullptr);
     EXPECT_EQ(Editor().Font->Height, -27);
+}
+
+struct ReopenCase {
+    FontChoice choice;
+    FontShown shown;  // when the font dialog opens again
+    TFont font;       // in use after OK on it unchanged
+};
+
+TFont Styled(TFont font, bool underline, bool strikeOut, TColor color) {
+    font.Underline = underline;
+    font.StrikeOut = strikeOut;
+    font.Color = color;
+    return font;
+}
+
+// The window's own face, "MS Sans Serif", is not installed: it is drawn in
+// Liberation Sans, and the dialog shows that face.
+const ReopenCase reopenCases[] = {
+    {{"Liberation Sans", "Kurzíva", "24", false, false, ""},
+     {"Liberation Sans", "Kurzíva", "24", false, false, "Čierna"},
+     CaptionFont("Liberation Sans", -32, false, true)},
+    {{"Liberation Sans", "Tučná kurzíva", "12", false, false, ""},
+     {"Liberation Sans", "Tučná kurzíva", "12", false, false, "Čierna"},
+     CaptionFont("Liberation Sans", -16, true, true)},
+    {{"DejaVu Sans", "Kurzíva", "10", true, false, "Modrá"},
+     {"DejaVu Sans", "Kurzíva", "10", true, false, "Modrá"},
+     Styled(CaptionFont("DejaVu Sans", -13, false, true), true, false, clBlue)},
+    {{"Liberation Serif", "Tučné", "9", false, true, "Gaštanová"},
+     {"Liberation Serif", "Tučné", "9", false, true, "Gaštanová"},
+     Styled(CaptionFont("Liberation Serif", -12, true, false), false, true, clMaroon)},
+    {{"", "", "", false, false, ""},
+     {"Liberation Sans", "Normálne", "8", false, false, "Čierna"},
+     CaptionFont("Liberation Sans", -11, false, false)},
+    {{"", "Kurzíva", "", false, false, ""},
+     {"Liberation Sans", "Kurzíva", "8", false, false, "Čierna"},
+     CaptionFont("Liberation Sans", -11, false, true)},
+};
+
+// The user chooses a font, places a text, opens the font dialog again and
+// presses OK on it: it showed the font in use, and the next text keeps it.
+TEST_F(TextDialogTest, FontDialogStartsOnTheFontInUse) {
+    for (const ReopenCase& step : reopenCases) {
+        SCOPED_TRACE(::testing::PrintToString(step.shown));
+        WindowTest::SetUp();
+        Click(Form().TextSpeedButton);
+        PlaceTextInFont({30, 40}, "prvý", step.choice);
+        FontShown shown;
+        AnswerDialog("druhý", [this, &shown](TFunkciaTextForm& dialog) {
+            shown = ChooseFont(dialog, FontChoice{});
+            PressOk(dialog);
+        });
+        Click({30, 120});
+        EXPECT_EQ(shown, step.shown);
+        ASSERT_NE(Editor().Font, nullptr);
+        EXPECT_EQ(*Editor().Font, step.font);
+        ASSERT_EQ(Editor().Shapes.size(), 2u);
+    }
+}
+
+TEST_F(TextDialogTest, FontDialogOffersTheSixteenColoursByName) {
+    QStringList offered;
+    AnswerDialog("", [&offered](TFunkciaTextForm& dialog) {
+        WhenModalShows<TFontDialogForm>([&offered](TFontDialogForm& fonts) {
+            for (int item = 0; item < fonts.ColorBox->count(); ++item) {
+                offered << fonts.ColorBox->itemText(item);
+                const QImage swatch = fonts.ColorBox->itemIcon(item).pixmap(24, 12).toImage();
+                EXPECT_EQ(ToTColor(swatch.pixelColor(12, 6)), standardColors[item].Color)
+                    << offered.back().toStdString();
+            }
+            fonts.reject();
+        });
+        QTest::mouseClick(dialog.Vyberfont, Qt::LeftButton);
+        PressCancel(dialog);
+    });
+    Click({30, 40});
+    EXPECT_EQ(offered,
+              (QStringList{"Čierna", "Gaštanová", "Zelená", "Olivová", "Námornícka modrá",
+                           "Purpurová", "Modrozelená", "Sivá", "Strieborná", "Červená", "Limetková",
+                           "Žltá", "Modrá", "Fuchsiová", "Azúrová", "Biela"}));
+}
+
+// The text is drawn in the chosen colour: red letters, nothing black.
+TEST_F(TextDialogTest, TextIsDrawnInTheChosenColour) {
+    PlaceTextInFont({30, 40}, "Ahoj", {"Liberation Sans", "Tučné", "20", false, false, "Červená"});
+    ASSERT_NE(Editor().Font, nullptr);
+    EXPECT_EQ(Editor().Font->Color, clRed);
+    int red = 0;
+    int black = 0;
+    for (int y = 40; y < 80; ++y) {
+        for (int x = 30; x < 130; ++x) {
+            red += DrawingPixel(x, y) == clRed;
+            black += DrawingPixel(x, y) == clBlack;
+        }
+    }
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(black, 0);
+}
+
+// After the font dialog the user types on: the keys reach the text box, not
+// the font button (where a space would open the font dialog again).
+TEST_F(TextDialogTest, TypingGoesOnInTheTextBoxAfterTheFontDialog) {
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "OK" : "Cancel");
+        WindowTest::SetUp();
+        Click(Form().TextSpeedButton);
+        AnswerDialog("", [confirm](TFunkciaTextForm& dialog) {
+            for (const char key : std::string("ahoj")) QTest::keyClick(dialog.windowHandle(), key);
+            WhenModalShows<TFontDialogForm>(
+                [confirm](TFontDialogForm& fonts) { confirm ? fonts.accept() : fonts.reject(); });
+            QTest::mouseClick(dialog.Vyberfont, Qt::LeftButton);
+            EXPECT_EQ(dialog.focusWidget(), dialog.FunkciaTextEdit);
+            for (const char key : std::string("svet")) QTest::keyClick(dialog.windowHandle(), key);
+            PressOk(dialog);
+        });
+        Click({30, 40});
+        EXPECT_EQ(Editor().Text, "ahojsvet");
+    }
 }
 
 TEST_F(TextDialogTest, DialogHasItsControls) {
@@ -157,4 +345,4 @@ TEST_F(TextDialogTest, DialogHasItsControls) {
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 }
 
-} // namespace
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QComboBox>
+
+// An editable combo box that shows the value in use. The user may type in
+// it, but a text that has not been taken into use goes back to the value in
+// use once the user leaves the box or presses Enter, and the list always
+// opens on that value. The owner says what is in use.
+class TInUseComboBox : public QComboBox {
+public:
+    explicit TInUseComboBox(QWidget* parent);
+
+    // Takes `text` as the value in use and shows it from its start, its item
+    // made current when the list has one.
+    void ShowInUse(const QString& text);
+    // Takes the text already shown as the value in use.
+    void SetInUse(const QString& text) { inUse_ = text; }
+    const QString& InUse() const { return inUse_; }
+
+    void showPopup() override;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void GoBackToInUse();
+
+    QString inUse_;
+};
