@@ -62,6 +62,9 @@ void TKeptPictures::Widen() {
     }
     for (std::size_t i = 0; i < kept; ++i) checkpoints_[i] = std::move(checkpoints_[2 * i + 1]);
     checkpoints_.resize(kept);
+    // The list has to grow as long again before they would be wanted.
+    made_ -= spare_.size();
+    spare_.clear();
 }
 
 void TKeptPictures::Forget(std::size_t index) {
@@ -90,7 +93,7 @@ void TKeptPictures::Drop(TKeptPicture& picture) {
 
 std::unique_ptr<TBitmap> TKeptPictures::TakeBitmap() {
     if (spare_.empty()) {
-        ++made_;
+        ++made_;  // within the budget: at most every checkpoint and the two pictures
         return std::make_unique<TBitmap>(width_, height_);
     }
     std::unique_ptr<TBitmap> bitmap = std::move(spare_.back());

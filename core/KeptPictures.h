@@ -82,7 +82,7 @@ public:
     void Fill(TKeptPicture& picture, std::size_t count, const TShapeList& shapes,
               const TBitmap& image, std::int32_t penWidth, const TDrawnState& state);
 
-    // The memory of every picture bitmap made so far.
+    // The memory of the picture bitmaps held, kept or spare.
     std::size_t Bytes() const { return pictureBytes_ * made_; }
 
 private:
@@ -96,7 +96,7 @@ private:
     std::size_t pictureBytes_;
     std::size_t maxCheckpoints_;
     std::size_t spacing_;
-    std::size_t made_ = 0;
+    std::size_t made_ = 0;  // bitmaps held, in pictures or spare
     TKeptPicture under_;
     TGrowingPicture growing_;
     // checkpoints_[i] shows (i + 1) * spacing_ shapes.

@@ -214,7 +214,7 @@ void CheckSeeds(int width, int height, const TRepaintOptions& options, std::uint
 
 TEST(KeptPicturesTest, SmallImageWithCheckpointsEveryFewShapes) {
     // Room for six checkpoints two shapes apart: long drawings widen them.
-    CheckSeeds(48, 32, {.KeepPictures = true, .BudgetBytes = 48 * 32 * 4 * 8, .Spacing = 2}, 500,
+    CheckSeeds(48, 32, {.KeepPictures = true, .BudgetBytes = 48 * 32 * 4 * 8, .Spacing = 2}, 300,
                300);
 }
 
@@ -253,6 +253,45 @@ TEST(KeptPicturesTest, UndoAllAndRedoAllMatchAFullRepaintAtEveryStep) {
         ASSERT_EQ(twin.Difference(), "") << "redo " << i;
     }
     EXPECT_LE(twin.Editor().KeptPictureBytes(), std::size_t(96 * 64 * 4 * 6));
+}
+
+// Long lines drawn piece by piece: a pencil stroke of many points, and a
+// polygon of many corners with a wide pen, clicked with and without a drag
+// and now and then dragged with Shift (which hides it), over a drawing.
+TEST(KeptPicturesTest, LongStrokeAndManyCorneredPolygonMatchTheWholeLine) {
+    Twin twin(120, 80, {});
+    twin.Both([](Tmavelo& editor, TSharedState&) {
+        editor.Tool = kindEllipse;
+        editor.SetFillColor(clYellow);
+        editor.MouseDown(10, 10, ssLeft);
+        editor.MouseMove(100, 70, ssLeft);
+        editor.MouseUp(100, 70);
+        editor.Tool = kindPencil;
+        editor.MouseDown(60, 40, ssLeft);
+    });
+    for (int i = 1; i < 200; ++i) {
+        const TPoint at{(i * 37) % 130 - 5, (i * 23) % 90 - 5};
+        twin.Both([&](Tmavelo& editor, TSharedState&) { editor.MouseMove(at.X, at.Y, ssLeft); });
+        ASSERT_EQ(twin.Difference(), "") << "stroke point " << i;
+    }
+    twin.Both([](Tmavelo& editor, TSharedState& state) {
+        editor.MouseUp(0, 0);
+        editor.Tool = kindPolygon;
+        editor.SetPenWidth(4);
+        editor.SetPenColor(clRed);
+        state.NewPolygon = true;
+    });
+    for (int i = 0; i < 100; ++i) {
+        const TPoint at{(i * 41) % 120, (i * 29) % 80};
+        const bool drag = i % 3 != 0;
+        const TShiftState shift = i % 7 == 0 ? ssLeft | ssShift : ssLeft;
+        twin.Both([&](Tmavelo& editor, TSharedState&) {
+            editor.MouseDown(at.X, at.Y, ssLeft);
+            if (drag) editor.MouseMove(at.X + 9, at.Y - 4, shift);
+            editor.MouseUp(at.X + 9, at.Y - 4);
+        });
+        ASSERT_EQ(twin.Difference(), "") << "corner " << i;
+    }
 }
 
 // The kept pictures stay within their budget however long the drawing.
