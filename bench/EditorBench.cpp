@@ -26,6 +26,22 @@ void BM_UndoRedo(benchmark::State& state) {
     state.counters["kept_picture_MB"] = double(editor.KeptPictureBytes()) / double(1 << 20);
 }
 
+// Every shape of an N-shape drawing undone, last first, then all redone: the
+// figure per shape is what one undo or redo costs anywhere along the list.
+void BM_UndoAllRedoAll(benchmark::State& state) {
+    const TWorkload workload = MakeWorkload(int(state.range(0)));
+    EditorScene scene;
+    SetUpDrawing(scene, workload);
+    Tmavelo& editor = scene.editor;
+    for (auto _ : state) {
+        while (!editor.Shapes.empty()) editor.Undo();
+        while (!editor.RedoList.empty()) editor.Redo();
+        benchmark::ClobberMemory();
+    }
+    state.counters["kept_picture_MB"] = double(editor.KeptPictureBytes()) / double(1 << 20);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+
 // N shapes made one after another through the editor's presses, moves and
 // releases, as a user makes them.
 void BM_BuildDrawing(benchmark::State& state) {
@@ -103,6 +119,7 @@ void BM_PencilPoints(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_UndoRedo)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoAllRedoAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildDrawing)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PolygonVertices)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PencilPoints)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
