@@ -3,6 +3,7 @@
 #include "ui/Controls.h"
 #include "ui/DesignMetrics.h"
 #include "ui/PalettePicture.h"
+#include "ui/PictureEdgeFilter.h"
 #include "ui/PictureView.h"
 #include "ui/QtConversion.h"
 #include "ui/Swatch.h"
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -21,13 +23,16 @@ constexpr int toolPanelHeight = 60;
 constexpr int statusBarHeight = 19;
 constexpr int statusPanelWidth = 50;
 
-} // namespace
+}  // namespace
 
 TMainForm::TMainForm(std::unique_ptr<TClipboard> clipboard) : clipboard_(std::move(clipboard)) {
     BuildWindow();
     FormCreate();
     ConnectHandlers();
     FunkciaTextForm = std::make_unique<TFunkciaTextForm>(state_, this);
+    // The filter sits on the window's platform handle, so it needs one now.
+    winId();
+    windowHandle()->installEventFilter(new TPictureEdgeFilter(this));
 }
 
 TMainForm::~TMainForm() = default;
@@ -50,8 +55,8 @@ void TMainForm::BuildWindow() {
     SetTabOrder();
     const QSize minimum = ClientOfOuter(510, 350);
     setMinimumSize(minimum.width(), minimum.height());
-    resize(image_.Width(), MainMenu1->sizeHint().height() + toolPanelHeight + image_.Height() +
-                               statusBarHeight);
+    resize(image_.Width(),
+           MainMenu1->sizeHint().height() + toolPanelHeight + image_.Height() + statusBarHeight);
     PlaceOnScreen();
 }
 
