@@ -2,6 +2,7 @@
 
 #include "ui/Controls.h"
 #include "ui/DesignMetrics.h"
+#include "ui/Glyphs.h"
 #include "ui/PalettePicture.h"
 #include "ui/PictureEdgeFilter.h"
 #include "ui/PictureView.h"
@@ -70,6 +71,7 @@ void TMainForm::BuildToolPanel() {
     BuildPaletteControls();
     BuildComboBoxes();
     BuildObjectControls();
+    KeepGlyphsSharp(NastrojePanel);
 }
 
 // The image keeps its bitmap's size when the window grows; what lies beyond
