@@ -44,8 +44,9 @@ bool TPictureEdgeFilter::eventFilter(QObject* watched, QEvent* event) {
     const double scale = window_->devicePixelRatioF();
     const QPoint device(int(std::floor(exact.x() * scale + 1e-6)),
                         int(std::floor(exact.y() * scale + 1e-6)));
-    for (const TPictureView* view : window_->findChildren<TPictureView*>()) {
-        if (!view->isVisible() || !ShowsAt(*view, device)) continue;
+    for (const QWidget* child : window_->findChildren<QWidget*>()) {
+        const auto* view = dynamic_cast<const TPictureView*>(child);
+        if (view == nullptr || !view->isVisible() || !ShowsAt(*view, device)) continue;
         const QRect units(view->mapTo(window_, QPoint(0, 0)), view->size());
         // Qt picks by the position, rounded; a handed event picks the view.
         if (units.contains(mouse.position().toPoint())) return false;

@@ -167,13 +167,23 @@ TEST_F(HighDensityTest, DragFromCornerToFarCornerReachesBothEnds) {
 // its edges, never onto its edge pixels.
 TEST_F(HighDensityTest, PointerBeyondTheDrawingMapsBeyondTheImage) {
     const QRect area = DeviceArea(Form().Image1);
-    EXPECT_EQ(StatusAt(area.bottomRight()), "[679,319]");
     MouseAtDevicePixel(form_.get(), QEvent::MouseButtonPress, area.bottomRight(), Qt::LeftButton);
-    EXPECT_EQ(Editor().Shapes.size(), 1u);
-    EXPECT_EQ(StatusAt(area.bottomRight()), "[679,319]");
     EXPECT_EQ(StatusAt(area.bottomRight() + QPoint(1, 1)), "[680,320]");
     EXPECT_EQ(StatusAt(area.topLeft() - QPoint(1, 1)), "[-1,-1]");
     MouseAtDevicePixel(form_.get(), QEvent::MouseButtonRelease, area.topLeft(), Qt::LeftButton);
+}
+
+// The last device pixel of the drawing lies within half a window unit of the
+// status bar and the window's edge; a click there still reaches the drawing.
+TEST_F(HighDensityTest, ClickOnTheLastDevicePixelReachesTheFarCorner) {
+    Click(Form().Rovna_ciaraSpeedButton);
+    const QPoint corner = DeviceArea(Form().Image1).bottomRight();
+    EXPECT_EQ(StatusAt(corner), "[679,319]");
+    MouseAtDevicePixel(form_.get(), QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    MouseAtDevicePixel(form_.get(), QEvent::MouseButtonRelease, corner, Qt::LeftButton);
+    ASSERT_EQ(Editor().Shapes.size(), 1u);
+    const Tnastroj& line = *Editor().Shapes[0];
+    EXPECT_EQ(QPoint(line.X1, line.Y1), QPoint(679, 319));
 }
 
 // The palette and the two indicators follow the drawing's rule.
