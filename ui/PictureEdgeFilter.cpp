@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -23,16 +22,6 @@ bool ChoosesTheWidget(const QEvent& event) {
     return false;
 }
 
-// The device pixels that the view's laid-out area covers, edges rounded half
-// up as the window paints them.
-bool ShowsAt(const TPictureView& view, QPoint device) {
-    const double scale = view.devicePixelRatioF();
-    const QRectF area(view.mapTo(view.window(), QPointF(0, 0)), QSizeF(view.size()));
-    const auto round = [scale](double units) { return int(std::floor(units * scale + 0.5)); };
-    return device.x() >= round(area.left()) && device.x() < round(area.right()) &&
-           device.y() >= round(area.top()) && device.y() < round(area.bottom());
-}
-
 }  // namespace
 
 TPictureEdgeFilter::TPictureEdgeFilter(QWidget* window) : QObject(window), window_(window) {}
@@ -41,12 +30,10 @@ bool TPictureEdgeFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!ChoosesTheWidget(*event)) return false;
     const auto& mouse = static_cast<const QMouseEvent&>(*event);
     const QPointF exact = mouse.scenePosition();
-    const double scale = window_->devicePixelRatioF();
-    const QPoint device(int(std::floor(exact.x() * scale + 1e-6)),
-                        int(std::floor(exact.y() * scale + 1e-6)));
     for (const QWidget* child : window_->findChildren<QWidget*>()) {
         const auto* view = dynamic_cast<const TPictureView*>(child);
-        if (view == nullptr || !view->isVisible() || !ShowsAt(*view, device)) continue;
+        if (view == nullptr || !view->isVisible()) continue;
+        if (!view->Covers(view->DevicePixelAt(exact))) continue;
         const QRect units(view->mapTo(window_, QPoint(0, 0)), view->size());
         // Qt picks by the position, rounded; a handed event picks the view.
         if (units.contains(mouse.position().toPoint())) return false;

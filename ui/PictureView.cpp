@@ -30,11 +30,21 @@ TPixelBlocks TPictureView::RowBlocks() const {
     return TPixelBlocks(scale, mapTo(window(), QPointF(0, 0)).y() * scale);
 }
 
-QPoint TPictureView::PictureAt(const QPointF& windowPosition) const {
+QPoint TPictureView::DevicePixelAt(const QPointF& windowPosition) const {
+    return QPoint(ColumnBlocks().DeviceAt(windowPosition.x()),
+                  RowBlocks().DeviceAt(windowPosition.y()));
+}
+
+bool TPictureView::Covers(QPoint device) const {
     const TPixelBlocks columns = ColumnBlocks();
     const TPixelBlocks rows = RowBlocks();
-    return QPoint(columns.PixelAt(columns.DeviceAt(windowPosition.x())),
-                  rows.PixelAt(rows.DeviceAt(windowPosition.y())));
+    return device.x() >= columns.Edge(0) && device.x() < columns.Edge(width()) &&
+           device.y() >= rows.Edge(0) && device.y() < rows.Edge(height());
+}
+
+QPoint TPictureView::PictureAt(const QPointF& windowPosition) const {
+    const QPoint device = DevicePixelAt(windowPosition);
+    return QPoint(ColumnBlocks().PixelAt(device.x()), RowBlocks().PixelAt(device.y()));
 }
 
 QPoint TPictureView::ToPicture(const QPointF& position) const {

@@ -33,8 +33,13 @@ public:
     // The bitmap's blocks on the window's device pixels, across and down.
     TPixelBlocks ColumnBlocks() const;
     TPixelBlocks RowBlocks() const;
-    // The bitmap pixel under a position in the window's units (a mouse
-    // event's scene position); may lie outside the bitmap.
+    // The window's device pixel under a position in the window's units (a
+    // mouse event's scene position).
+    QPoint DevicePixelAt(const QPointF& windowPosition) const;
+    // Whether the widget's laid-out area covers a device pixel of the window.
+    bool Covers(QPoint device) const;
+    // The bitmap pixel under a position in the window's units; may lie
+    // outside the bitmap.
     QPoint PictureAt(const QPointF& windowPosition) const;
     // The same for a position in the widget's own units.
     QPoint ToPicture(const QPointF& position) const;
