@@ -1,5 +1,8 @@
 #include "ui/Glyphs.h"
 
+#include "ui/SharpIconEngine.h"
+
+#include <QAbstractButton>
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -15,7 +18,7 @@ QPen InkPen(qreal width = 1.4) {
     return QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-} // namespace
+}  // namespace
 
 QPixmap PaintPixmap(QSize size, bool sharp, const std::function<void(QPainter&)>& paint) {
     QPixmap pixmap(size);
@@ -83,7 +86,7 @@ QPixmap DashedFrameGlyph() {
 
 QPixmap ArrowPointerGlyph(bool disabled) {
     return PaintPixmap(glyphSize, false, [disabled](QPainter& p) {
-        const QPolygonF arrow{{4, 1.5},  {4, 13},    {6.8, 10.4}, {8.8, 14.5},
+        const QPolygonF arrow{{4, 1.5},     {4, 13},    {6.8, 10.4}, {8.8, 14.5},
                               {10.6, 13.6}, {8.7, 9.6}, {12.3, 9.6}};
         p.setPen(QPen(disabled ? QColor(150, 150, 150) : ink, 1, Qt::SolidLine, Qt::RoundCap,
                       Qt::RoundJoin));
@@ -109,8 +112,8 @@ QPixmap RedArrowGlyph(bool up) {
         if (!up) p.setTransform(QTransform(1, 0, 0, -1, 0, 16));
         p.setPen(Qt::NoPen);
         p.setBrush(warningRed);
-        p.drawPolygon(QPolygonF{{8, 1.5}, {14, 8}, {10.5, 8}, {10.5, 14.5}, {5.5, 14.5},
-                                {5.5, 8}, {2, 8}});
+        p.drawPolygon(
+            QPolygonF{{8, 1.5}, {14, 8}, {10.5, 8}, {10.5, 14.5}, {5.5, 14.5}, {5.5, 8}, {2, 8}});
     });
 }
 
@@ -120,4 +123,20 @@ QPixmap RedCrossGlyph() {
         p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
         p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
     });
+}
+
+QIcon SharpIcon(const QIcon& icon, QSize size) {
+    if (icon.isNull()) return icon;
+    // The pictures at one device pixel per pixel, as they were drawn.
+    const QImage normal = icon.pixmap(size, 1.0, QIcon::Normal).toImage();
+    const QImage disabled = icon.pixmap(size, 1.0, QIcon::Disabled).toImage();
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    return QIcon(
+        new TSharpIconEngine(normal.convertToFormat(format), disabled.convertToFormat(format)));
+}
+
+void KeepGlyphsSharp(QWidget* panel) {
+    for (QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
+        button->setIcon(SharpIcon(button->icon(), button->iconSize()));
+    }
 }

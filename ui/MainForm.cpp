@@ -2,8 +2,10 @@
 
 #include "ui/Controls.h"
 #include "ui/DesignMetrics.h"
+#include "ui/Glyphs.h"
 #include "ui/InUseComboBox.h"
 #include "ui/PalettePicture.h"
+#include "ui/PictureEdgeFilter.h"
 #include "ui/PictureView.h"
 #include "ui/QtConversion.h"
 #include "ui/Swatch.h"
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -29,6 +32,9 @@ TMainForm::TMainForm(std::unique_ptr<TClipboard> clipboard) : clipboard_(std::mo
     FormCreate();
     ConnectHandlers();
     FunkciaTextForm = std::make_unique<TFunkciaTextForm>(state_, this);
+    // The filter sits on the window's platform handle, so it needs one now.
+    winId();
+    windowHandle()->installEventFilter(new TPictureEdgeFilter(this));
 }
 
 TMainForm::~TMainForm() = default;
@@ -66,6 +72,7 @@ void TMainForm::BuildToolPanel() {
     BuildPaletteControls();
     BuildComboBoxes();
     BuildObjectControls();
+    KeepGlyphsSharp(NastrojePanel);
 }
 
 // The image keeps its bitmap's size when the window grows; what lies beyond

@@ -56,16 +56,19 @@ QPixmap CurvedArrow(bool toRight) {
     });
 }
 
-} // namespace
+}  // namespace
 
 QList<QIcon> MakeMenuImageList() {
     QList<QIcon> images(9);
-    images[int(TMenuIcon::BlankPage)] = QIcon(Page(Qt::white));
-    images[int(TMenuIcon::OpenFolder)] = QIcon(OpenFolder());
-    images[int(TMenuIcon::Diskette)] = QIcon(Diskette(14));
-    images[int(TMenuIcon::SmallDiskette)] = QIcon(Diskette(10));
-    images[int(TMenuIcon::UndoArrow)] = QIcon(CurvedArrow(false));
-    images[int(TMenuIcon::RedoArrow)] = QIcon(CurvedArrow(true));
-    images[int(TMenuIcon::PageOutline)] = QIcon(Page(Qt::transparent));
+    const auto place = [&images](TMenuIcon at, const QPixmap& picture) {
+        images[int(at)] = SharpIcon(QIcon(picture), iconSize);
+    };
+    place(TMenuIcon::BlankPage, Page(Qt::white));
+    place(TMenuIcon::OpenFolder, OpenFolder());
+    place(TMenuIcon::Diskette, Diskette(14));
+    place(TMenuIcon::SmallDiskette, Diskette(10));
+    place(TMenuIcon::UndoArrow, CurvedArrow(false));
+    place(TMenuIcon::RedoArrow, CurvedArrow(true));
+    place(TMenuIcon::PageOutline, Page(Qt::transparent));
     return images;
 }

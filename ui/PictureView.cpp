@@ -1,13 +1,10 @@
 #include "ui/PictureView.h"
 
+#include "ui/BlockImage.h"
 #include "ui/QtConversion.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -15,42 +12,74 @@ TShiftState ShiftOf(const QMouseEvent* event) {
     return ShiftFromQt(event->modifiers(), event->buttons());
 }
 
-} // namespace
+}  // namespace
 
 TPictureView::TPictureView(TBitmap& bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {
     setMouseTracking(true);
 }
 
-int TPictureView::PixelScale() const {
-    return std::max(1, int(std::floor(devicePixelRatioF())));
+// The window's device pixels are where the screen shows them: the widget's
+// place in the window decides how its edges round.
+TPixelBlocks TPictureView::ColumnBlocks() const {
+    const double scale = devicePixelRatioF();
+    return TPixelBlocks(scale, mapTo(window(), QPointF(0, 0)).x() * scale);
+}
+
+TPixelBlocks TPictureView::RowBlocks() const {
+    const double scale = devicePixelRatioF();
+    return TPixelBlocks(scale, mapTo(window(), QPointF(0, 0)).y() * scale);
+}
+
+QPoint TPictureView::DevicePixelAt(const QPointF& windowPosition) const {
+    return QPoint(ColumnBlocks().DeviceAt(windowPosition.x()),
+                  RowBlocks().DeviceAt(windowPosition.y()));
+}
+
+bool TPictureView::Covers(QPoint device) const {
+    const TPixelBlocks columns = ColumnBlocks();
+    const TPixelBlocks rows = RowBlocks();
+    return device.x() >= columns.Edge(0) && device.x() < columns.Edge(width()) &&
+           device.y() >= rows.Edge(0) && device.y() < rows.Edge(height());
+}
+
+QPoint TPictureView::PictureAt(const QPointF& windowPosition) const {
+    const QPoint device = DevicePixelAt(windowPosition);
+    return QPoint(ColumnBlocks().PixelAt(device.x()), RowBlocks().PixelAt(device.y()));
 }
 
 QPoint TPictureView::ToPicture(const QPointF& position) const {
-    const double devicePerPixel = PixelScale() / devicePixelRatioF();
-    return QPoint(int(std::floor(position.x() / devicePerPixel)),
-                  int(std::floor(position.y() / devicePerPixel)));
+    return PictureAt(mapTo(window(), position));
+}
+
+// The scene position is the pointer as the platform reported it; the
+// widget's own position of the event is rounded to whole units.
+QPoint TPictureView::PointerOf(const QMouseEvent* event) const {
+    return PictureAt(event->scenePosition());
 }
 
 QSize TPictureView::sizeHint() const {
-    const double devicePerPixel = PixelScale() / devicePixelRatioF();
-    return QSize(int(std::ceil(bitmap_.Width() * devicePerPixel)),
-                 int(std::ceil(bitmap_.Height() * devicePerPixel)));
+    return QSize(bitmap_.Width(), bitmap_.Height());
 }
 
-void TPictureView::paintEvent(QPaintEvent*) {
+// Paints in device pixels: the painter's own mapping says where the widget
+// lies on the device it paints (the window, or a grab of the widget alone).
+void TPictureView::paintEvent(QPaintEvent* event) {
     if (bitmap_.Width() == 0 || bitmap_.Height() == 0) return;
-    // Wraps the bitmap's own memory: the const constructor never copies it.
-    QImage picture(reinterpret_cast<const uchar*>(bitmap_.Bits()), bitmap_.Width(),
-                   bitmap_.Height(), bitmap_.Width() * 4, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(devicePixelRatioF() / PixelScale());
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), picture);
+    const QTransform toDevice = painter.deviceTransform();
+    const TPixelBlocks columns(toDevice.m11(), toDevice.dx());
+    const TPixelBlocks rows(toDevice.m22(), toDevice.dy());
+    const QRect dirty = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
+    const QImage picture = WrapBitmap(bitmap_);
+    const QRect shown = PictureOnDevice(picture.size(), columns, rows).intersected(dirty);
+    if (shown.isEmpty()) return;
+    painter.setWorldTransform(toDevice.inverted());
+    painter.drawImage(shown.topLeft(), BlockImage(picture, columns, rows, shown));
 }
 
 void TPictureView::ReportPress(QMouseEvent* event, TShiftState extra) {
     if (!OnMouseDown) return;
-    const QPoint at = ToPicture(event->position());
+    const QPoint at = PointerOf(event);
     OnMouseDown(at.x(), at.y(), TShiftState(ShiftOf(event) | extra));
 }
 
@@ -60,13 +89,13 @@ void TPictureView::mousePressEvent(QMouseEvent* event) {
 
 void TPictureView::mouseMoveEvent(QMouseEvent* event) {
     if (!OnMouseMove) return;
-    const QPoint at = ToPicture(event->position());
+    const QPoint at = PointerOf(event);
     OnMouseMove(at.x(), at.y(), ShiftOf(event));
 }
 
 void TPictureView::mouseReleaseEvent(QMouseEvent* event) {
     if (!OnMouseUp) return;
-    const QPoint at = ToPicture(event->position());
+    const QPoint at = PointerOf(event);
     OnMouseUp(at.x(), at.y());
 }
 

@@ -2,16 +2,18 @@
 
 #include "platform/Bitmap.h"
 #include "platform/ShiftState.h"
+#include "ui/PixelBlocks.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 
-// Shows a bitmap of the drawing surface as it is, without copying its pixels,
-// and reports the mouse in the bitmap's own pixels. On a high-density screen
-// every bitmap pixel becomes a square of whole device pixels, so the picture
-// stays sharp; positions are still whole bitmap pixels. Whatever part of the
+// Shows a bitmap of the drawing surface one bitmap pixel per window unit and
+// reports the mouse in the bitmap's own pixels. On a scaled screen every
+// bitmap pixel becomes a block of whole device pixels, copied, never blended
+// (see TPixelBlocks), and the pointer reports the pixel whose block holds it,
+// so what the user points at is what the program gets. Whatever part of the
 // widget lies beyond the bitmap shows the background of the widget below.
 //
 // The handlers run in the order Qt delivers the events, with one change: a
@@ -28,9 +30,18 @@ public:
     std::function<void(std::int32_t x, std::int32_t y)> OnMouseUp;
     std::function<void()> OnDblClick;
 
-    // How many device pixels one bitmap pixel takes along each axis.
-    int PixelScale() const;
-    // The bitmap pixel under a widget position; may lie outside the bitmap.
+    // The bitmap's blocks on the window's device pixels, across and down.
+    TPixelBlocks ColumnBlocks() const;
+    TPixelBlocks RowBlocks() const;
+    // The window's device pixel under a position in the window's units (a
+    // mouse event's scene position).
+    QPoint DevicePixelAt(const QPointF& windowPosition) const;
+    // Whether the widget's laid-out area covers a device pixel of the window.
+    bool Covers(QPoint device) const;
+    // The bitmap pixel under a position in the window's units; may lie
+    // outside the bitmap.
+    QPoint PictureAt(const QPointF& windowPosition) const;
+    // The same for a position in the widget's own units.
     QPoint ToPicture(const QPointF& position) const;
 
     QSize sizeHint() const override;
@@ -44,6 +55,7 @@ protected:
 
 private:
     void ReportPress(QMouseEvent* event, TShiftState extra);
+    QPoint PointerOf(const QMouseEvent* event) const;
 
     const TBitmap& bitmap_;
 };

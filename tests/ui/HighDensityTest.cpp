@@ -1,51 +1,319 @@
-// The drawing on a scaled screen: each image pixel becomes a square of whole
-// device pixels, and the mouse still reports image pixels. Runs when the test
-// binary is started with QT_SCALE_FACTOR above 1 (see CMakeLists.txt).
+// The window on a screen of any scale, as the user sees it: every picture
+// (the drawing, the palette, the two indicators) fills its laid-out area
+// with blocks of whole device pixels, and the pointer names the picture pixel
+// shown under it. CMakeLists.txt runs these tests once per screen scale.
+#include "DevicePixels.h"
 #include "WindowTest.h"
 
+#include "ui/PalettePicture.h"
+#include "ui/QtConversion.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolButton>
+
 #include <cmath>
+#include <sstream>
+#include <vector>
 
 namespace {
 
+// Each drawing pixel gets its own colour, so a grab tells which pixel shows
+// at every device pixel: red is x's low byte, green y's, blue their high bits.
+QRgb CodeOf(QPoint pixel) {
+    return qRgb(pixel.x() & 0xFF, pixel.y() & 0xFF, (pixel.x() >> 8) | ((pixel.y() >> 8) << 4));
+}
+
+QPoint PixelOfCode(QRgb code) {
+    return QPoint(qRed(code) | (qBlue(code) & 0x0F) << 8, qGreen(code) | (qBlue(code) >> 4) << 8);
+}
+
+std::string Text(QPoint point) {
+    std::ostringstream text;
+    text << point.x() << "," << point.y();
+    return text.str();
+}
+
 class HighDensityTest : public WindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (Form().Image1->devicePixelRatioF() <= 1.0) GTEST_SKIP() << "the screen is not scaled";
+    double Scale() const { return form_->devicePixelRatioF(); }
+
+    void FillWithCodedPixels() {
+        TBitmap& picture = Editor().Image->Picture();
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) picture.ScanLine(y)[x] = CodeOf({x, y});
+        }
     }
-    // The image pixel under a logical position of the drawing widget.
-    QPoint Expected(QPoint logical) {
-        const double factor = Form().Image1->devicePixelRatioF() / Form().Image1->PixelScale();
-        return QPoint(int(std::floor(logical.x() * factor)), int(std::floor(logical.y() * factor)));
+
+    // The picture pixel that the view's pointer mapping names for a device
+    // pixel of the window: where the platform would report the pointer.
+    static QPoint Named(const TPictureView* view, QPoint device) {
+        return view->PictureAt(QPointF(device) / view->devicePixelRatioF());
+    }
+
+    // Where the drawing pixel shows: the device pixels of its block in `shot`.
+    static QRect BlockOf(const QImage& shot, const QRect& area, QPoint pixel) {
+        QRect block;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (PixelOfCode(shot.pixel(x, y)) == pixel) block |= QRect(x, y, 1, 1);
+            }
+        }
+        return block;
+    }
+
+    // The status bar after a move to `device` from elsewhere (Qt drops a
+    // move that does not move); empty when the drawing did not get the move.
+    std::string StatusAt(QPoint device) {
+        const QPoint elsewhere = device + QPoint(device.x() > 40 ? -20 : 20, 0);
+        MouseAtDevicePixel(form_.get(), QEvent::MouseMove, elsewhere);
+        Form().StatusBar1->findChild<QLabel*>("StatusBar1Panel0")->clear();
+        MouseAtDevicePixel(form_.get(), QEvent::MouseMove, device);
+        return Form().StatusText().toStdString();
     }
 };
 
-TEST_F(HighDensityTest, ScaleIsAWholeNumberOfDevicePixels) {
-    EXPECT_EQ(Form().Image1->PixelScale(), int(std::floor(Form().Image1->devicePixelRatioF())));
+// Every device pixel of the drawing's area shows the pixel that the pointer
+// names there: no grey strip, no pixel lost, none shown twice.
+TEST_F(HighDensityTest, DrawingFillsItsAreaWithThePixelsThePointerNames) {
+    ASSERT_EQ(Form().Image1->size(), QSize(680, 320));
+    FillWithCodedPixels();
+    const QImage shot = GrabWindow(form_.get());
+    const QRect area = DeviceArea(Form().Image1);
+    ASSERT_TRUE(shot.rect().contains(area));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint shown = PixelOfCode(shot.pixel(x, y));
+            const QPoint named = Named(Form().Image1, {x, y});
+            ASSERT_EQ(shown, named) << "device pixel " << Text({x, y}) << " shows " << Text(shown)
+                                    << ", the pointer there names " << Text(named);
+        }
+    }
+    EXPECT_EQ(PixelOfCode(shot.pixel(area.topLeft())), QPoint(0, 0));
+    EXPECT_EQ(PixelOfCode(shot.pixel(area.bottomRight())), QPoint(679, 319));
 }
 
-TEST_F(HighDensityTest, MouseReportsImagePixels) {
-    Click(Form().Rovna_ciaraSpeedButton);
-    const QPoint from(31, 41);
-    const QPoint to(101, 77);
-    Drag(from, to);
-    ASSERT_EQ(Editor().Shapes.size(), 1u);
-    const Tnastroj& line = *Editor().Shapes[0];
-    EXPECT_EQ(QPoint(line.X1, line.Y1), Expected(from));
-    EXPECT_EQ(QPoint(line.X2, line.Y2), Expected(to));
+// Each pixel is a block floor(scale) or ceil(scale) device pixels wide and
+// high, the blocks in order: nothing blended, nothing left out.
+TEST_F(HighDensityTest, EveryPixelIsABlockOfWholeDevicePixels) {
+    FillWithCodedPixels();
+    const QImage shot = GrabWindow(form_.get());
+    const QRect area = DeviceArea(Form().Image1);
+    const int narrow = int(std::floor(Scale()));
+    const int wide = int(std::ceil(Scale()));
+    const auto expectRuns = [&](QPoint from, QPoint step, int count, bool across) {
+        int run = 0;
+        int expected = 0;
+        for (QPoint at = from; count > 0; at += step, --count) {
+            const QPoint shown = PixelOfCode(shot.pixel(at));
+            const int pixel = across ? shown.x() : shown.y();
+            if (pixel == expected + 1 && (run == narrow || run == wide)) {
+                ++expected;
+                run = 0;
+            }
+            ASSERT_EQ(pixel, expected) << "device pixel " << Text(at) << " after a run of " << run;
+            ++run;
+        }
+        EXPECT_TRUE(run == narrow || run == wide) << "the last block is " << run << " wide";
+    };
+    for (const double y : {0.0, 0.5, 1.0}) {
+        const int row = area.top() + int(y * (area.height() - 1));
+        expectRuns({area.left(), row}, {1, 0}, area.width(), true);
+    }
+    for (const double x : {0.0, 0.5, 1.0}) {
+        const int column = area.left() + int(x * (area.width() - 1));
+        expectRuns({column, area.top()}, {0, 1}, area.height(), false);
+    }
 }
 
-TEST_F(HighDensityTest, OnePixelBecomesASharpSquare) {
-    Editor().ClearArea(10, 10, 11, 11, clBlack);
-    const int scale = Form().Image1->PixelScale();
-    const QImage shot = Form().Image1->grab().toImage();
-    for (int y = 9 * scale; y < 12 * scale; ++y) {
-        for (int x = 9 * scale; x < 12 * scale; ++x) {
-            const bool inside = x / scale == 10 && y / scale == 10;
-            EXPECT_EQ(shot.pixelColor(x, y), inside ? QColor(Qt::black) : QColor(Qt::white))
-                << "device pixel " << x << "," << y;
+// Moves, presses and releases at the first and the last device pixel of a
+// block report that block's pixel, in the status bar and to the editor.
+TEST_F(HighDensityTest, PointerAtABlocksEdgesReportsItsPixel) {
+    FillWithCodedPixels();
+    const QImage shot = GrabWindow(form_.get());
+    const QRect area = DeviceArea(Form().Image1);
+    for (const QPoint pixel : {QPoint(0, 0), QPoint(1, 1), QPoint(2, 318), QPoint(339, 160),
+                               QPoint(678, 2), QPoint(679, 319)}) {
+        const QRect block = BlockOf(shot, area, pixel);
+        ASSERT_FALSE(block.isEmpty()) << Text(pixel) << " does not show";
+        const std::string expected = "[" + Text(pixel) + "]";
+        for (const QPoint corner :
+             {block.topLeft(), block.bottomRight(), block.topRight(), block.bottomLeft()}) {
+            EXPECT_EQ(StatusAt(corner), expected)
+                << "device pixel " << Text(corner) << " of block " << Text(block.topLeft())
+                << " to " << Text(block.bottomRight());
         }
     }
 }
 
-} // namespace
+TEST_F(HighDensityTest, DragFromCornerToFarCornerReachesBothEnds) {
+    Click(Form().Rovna_ciaraSpeedButton);
+    const QRect area = DeviceArea(Form().Image1);
+    MouseAtDevicePixel(form_.get(), QEvent::MouseButtonPress, area.topLeft(), Qt::LeftButton);
+    MouseAtDevicePixel(form_.get(), QEvent::MouseMove, area.center());
+    MouseAtDevicePixel(form_.get(), QEvent::MouseMove, area.bottomRight());
+    EXPECT_EQ(Form().StatusText().toStdString(), "[679,319]");
+    MouseAtDevicePixel(form_.get(), QEvent::MouseButtonRelease, area.bottomRight(), Qt::LeftButton);
+    ASSERT_EQ(Editor().Shapes.size(), 1u);
+    const Tnastroj& line = *Editor().Shapes[0];
+    EXPECT_EQ(QPoint(line.X1, line.Y1), QPoint(0, 0));
+    EXPECT_EQ(QPoint(line.X2, line.Y2), QPoint(679, 319));
+    EXPECT_EQ(DrawingPixel(679, 319), clBlack);
+}
+
+// With the button held, the device pixels just beyond the drawing map past
+// its edges, never onto its edge pixels.
+TEST_F(HighDensityTest, PointerBeyondTheDrawingMapsBeyondTheImage) {
+    const QRect area = DeviceArea(Form().Image1);
+    MouseAtDevicePixel(form_.get(), QEvent::MouseButtonPress, area.bottomRight(), Qt::LeftButton);
+    EXPECT_EQ(StatusAt(area.bottomRight() + QPoint(1, 1)), "[680,320]");
+    EXPECT_EQ(StatusAt(area.topLeft() - QPoint(1, 1)), "[-1,-1]");
+    MouseAtDevicePixel(form_.get(), QEvent::MouseButtonRelease, area.topLeft(), Qt::LeftButton);
+}
+
+// The last device pixel of the drawing lies within half a window unit of the
+// status bar and the window's edge; a click there still reaches the drawing.
+TEST_F(HighDensityTest, ClickOnTheLastDevicePixelReachesTheFarCorner) {
+    Click(Form().Rovna_ciaraSpeedButton);
+    const QPoint corner = DeviceArea(Form().Image1).bottomRight();
+    EXPECT_EQ(StatusAt(corner), "[679,319]");
+    MouseAtDevicePixel(form_.get(), QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    MouseAtDevicePixel(form_.get(), QEvent::MouseButtonRelease, corner, Qt::LeftButton);
+    ASSERT_EQ(Editor().Shapes.size(), 1u);
+    const Tnastroj& line = *Editor().Shapes[0];
+    EXPECT_EQ(QPoint(line.X1, line.Y1), QPoint(679, 319));
+}
+
+// The palette and the two indicators follow the drawing's rule.
+TEST_F(HighDensityTest, SmallPicturesShowTheirPixelsWhereThePointerNamesThem) {
+    for (TPictureView* view : {Form().Paleta, Form().Obrys_Image, Form().Vypln_Image}) {
+        const QImage shot = GrabWindow(form_.get());
+        const QRect area = DeviceArea(view);
+        const TCanvas& picture = view->Picture().Canvas();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QPoint named = Named(view, {x, y});
+                ASSERT_TRUE(QRect(QPoint(0, 0), view->size()).contains(named))
+                    << view->objectName().toStdString() << " at device " << Text({x, y});
+                ASSERT_EQ(shot.pixel(x, y), ToQColor(picture.GetPixel(named.x(), named.y())).rgb())
+                    << view->objectName().toStdString() << " at device " << Text({x, y});
+            }
+        }
+    }
+}
+
+// Across the top row of cells and down the second column, device pixel by
+// device pixel: a press inside a cell picks the colour shown under the
+// pointer; on the grid and on a cell's first row or column it picks nothing.
+TEST_F(HighDensityTest, PalettePressPicksTheColourShownUnderThePointer) {
+    const QImage shot = GrabWindow(form_.get());
+    const QRect area = DeviceArea(Form().Paleta);
+    const int middleOfTopRow = area.top() + int(7.5 * Scale());
+    const int middleOfSecondColumn = area.left() + int(22.5 * Scale());
+    std::vector<QPoint> line;
+    for (int x = area.left(); x <= area.right(); ++x) line.emplace_back(x, middleOfTopRow);
+    for (int y = area.top(); y <= area.bottom(); ++y) line.emplace_back(middleOfSecondColumn, y);
+    const TColor untouched = RGB(1, 2, 3);
+    for (const QPoint device : line) {
+        Editor().SetPenColor(untouched);
+        MouseAtDevicePixel(form_.get(), QEvent::MouseButtonPress, device, Qt::LeftButton);
+        MouseAtDevicePixel(form_.get(), QEvent::MouseButtonRelease, device, Qt::LeftButton);
+        const QPoint pixel = Named(Form().Paleta, device);
+        const TColor shown = ToTColor(QColor(shot.pixel(device)));
+        const TColor expected = IsInsideCell(pixel.x(), pixel.y()) ? shown : untouched;
+        EXPECT_EQ(Editor().PenColor, expected)
+            << "device pixel " << Text(device) << " on palette pixel " << Text(pixel);
+        EXPECT_NE(expected, clRed) << "a press on the grid picked it";
+    }
+}
+
+// A picture enlarged by the drawing's rule, with its blocks starting at the
+// picture's corner: pixel i covers device pixels floor(i s + 1/2) up to the
+// next pixel's.
+QImage Enlarged(const QImage& picture, double scale) {
+    const auto edge = [scale](int pixel) { return int(std::floor(pixel * scale + 0.5)); };
+    QImage enlarged(edge(picture.width()), edge(picture.height()), picture.format());
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            for (int by = edge(y); by < edge(y + 1); ++by) {
+                for (int bx = edge(x); bx < edge(x + 1); ++bx) {
+                    enlarged.setPixel(bx, by, picture.pixel(x, y));
+                }
+            }
+        }
+    }
+    return enlarged;
+}
+
+// Whether the opaque pixels of `picture` show in `shot` somewhere inside
+// `area`, each exactly as `picture` has it.
+bool ShowsOpaquePixels(const QImage& shot, const QRect& area, const QImage& picture) {
+    for (int top = area.top(); top + picture.height() <= area.bottom() + 1; ++top) {
+        for (int left = area.left(); left + picture.width() <= area.right() + 1; ++left) {
+            bool same = true;
+            for (int y = 0; same && y < picture.height(); ++y) {
+                for (int x = 0; same && x < picture.width(); ++x) {
+                    const QRgb pixel = picture.pixel(x, y);
+                    same = qAlpha(pixel) != 255 || shot.pixel(left + x, top + y) == pixel;
+                }
+            }
+            if (same) return true;
+        }
+    }
+    return false;
+}
+
+int OpaquePixels(const QImage& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) count += qAlpha(picture.pixel(x, y)) == 255;
+    }
+    return count;
+}
+
+QImage PictureOf(const QIcon& icon, QSize size, double scale) {
+    return icon.pixmap(size, scale).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The tool glyphs keep their pixels: Qt gets them enlarged in blocks and
+// draws them so, unblended, on the buttons.
+TEST_F(HighDensityTest, ToolGlyphsShowTheirPixelsInBlocks) {
+    const QImage shot = GrabWindow(form_.get());
+    std::vector<QAbstractButton*> buttons{Form().More_colors};
+    for (QToolButton* button : Form().NastrojePanel->findChildren<QToolButton*>()) {
+        if (!button->icon().isNull()) buttons.push_back(button);
+    }
+    ASSERT_EQ(buttons.size(), 11u);
+    for (QAbstractButton* button : buttons) {
+        const std::string name = button->objectName().toStdString();
+        const QImage glyph = PictureOf(button->icon(), button->iconSize(), 1.0);
+        const QImage enlarged = Enlarged(glyph, Scale());
+        EXPECT_TRUE(PictureOf(button->icon(), button->iconSize(), Scale()) == enlarged)
+            << name << " is not enlarged in blocks";
+        ASSERT_GT(OpaquePixels(glyph), 0) << name;
+        EXPECT_TRUE(ShowsOpaquePixels(shot, DeviceArea(button), enlarged))
+            << name << " does not show its glyph's pixels in blocks";
+    }
+}
+
+TEST_F(HighDensityTest, MenuIconsShowTheirPixelsInBlocks) {
+    QMenu* menu = Form().pravy1;
+    menu->popup(Form().mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const QImage shot = GrabWindow(menu);
+    for (QAction* action : {Form().Sp1, Form().Opakova1, Form().Kopirovat}) {
+        const std::string name = action->objectName().toStdString();
+        const QImage icon = PictureOf(action->icon(), QSize(16, 16), 1.0);
+        const QImage enlarged = Enlarged(icon, Scale());
+        EXPECT_TRUE(PictureOf(action->icon(), QSize(16, 16), Scale()) == enlarged)
+            << name << " is not enlarged in blocks";
+        ASSERT_GT(OpaquePixels(icon), 0) << name;
+        EXPECT_TRUE(ShowsOpaquePixels(shot, shot.rect(), enlarged))
+            << "the menu does not show the pixels of " << name << " in blocks";
+    }
+    menu->hide();
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// How picture pixels fall on device pixels on a scaled screen, and how a
+// device pixel maps back to the picture pixel shown there.
+#include "ui/PixelBlocks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TBlockCase {
+    double Scale;
+    double DeviceOrigin;
+    // The first device pixel of picture pixels 0 to 5, then the end of pixel 5.
+    std::vector<int> Edges;
+};
+
+const TBlockCase blockCases[] = {
+    {1.0, 0.0, {0, 1, 2, 3, 4, 5, 6}},
+    {2.0, 6.0, {6, 8, 10, 12, 14, 16, 18}},
+    {1.5, 0.0, {0, 2, 3, 5, 6, 8, 9}},
+    // A control that starts between two device pixels rounds its edges half up.
+    {1.5, 4.5, {5, 6, 8, 9, 11, 12, 14}},
+    {1.25, 0.0, {0, 1, 3, 4, 5, 6, 8}},
+    {1.25, 3.75, {4, 5, 6, 8, 9, 10, 11}},
+    {1.75, 0.0, {0, 2, 4, 5, 7, 9, 11}},
+    {1.75, 5.25, {5, 7, 9, 11, 12, 14, 16}},
+};
+
+std::string Name(const TBlockCase& test) {
+    return "scale " + std::to_string(test.Scale) + " from " + std::to_string(test.DeviceOrigin);
+}
+
+TEST(PixelBlocksTest, BlocksStartAtTheRoundedEdges) {
+    for (const TBlockCase& test : blockCases) {
+        const TPixelBlocks blocks(test.Scale, test.DeviceOrigin);
+        for (int pixel = 0; pixel < int(test.Edges.size()); ++pixel) {
+            EXPECT_EQ(blocks.Edge(pixel), test.Edges[std::size_t(pixel)])
+                << Name(test) << ", pixel " << pixel;
+        }
+    }
+}
+
+// Every device pixel of a block names that block's pixel: the first and the
+// last, and those before the picture name pixels before it.
+TEST(PixelBlocksTest, EveryDevicePixelNamesThePixelOfItsBlock) {
+    for (const TBlockCase& test : blockCases) {
+        const TPixelBlocks blocks(test.Scale, test.DeviceOrigin);
+        for (int pixel = -3; pixel < 700; ++pixel) {
+            for (int device = blocks.Edge(pixel); device < blocks.Edge(pixel + 1); ++device) {
+                ASSERT_EQ(blocks.PixelAt(device), pixel) << Name(test) << ", device " << device;
+            }
+        }
+    }
+}
+
+TEST(PixelBlocksTest, BlocksAreTheScaleRoundedDownOrUp) {
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        for (const double origin : {0.0, 1.0, 17.0}) {
+            const TPixelBlocks blocks(scale, origin * scale);
+            for (int pixel = 0; pixel < 680; ++pixel) {
+                const int width = blocks.Edge(pixel + 1) - blocks.Edge(pixel);
+                ASSERT_TRUE(width == int(std::floor(scale)) || width == int(std::ceil(scale)))
+                    << "scale " << scale << ", pixel " << pixel << " is " << width << " wide";
+            }
+            // The picture fills its laid-out area exactly.
+            EXPECT_EQ(blocks.Edge(680), int(std::floor((origin + 680) * scale + 0.5)));
+        }
+    }
+}
+
+// A pointer reported at a device pixel's edge lands on that pixel even when
+// the trip through window units leaves it just short.
+TEST(PixelBlocksTest, PointerOnADevicePixelEdgeIsOnThatPixel) {
+    const double scale = 1.75;
+    const TPixelBlocks blocks(scale, 5.25);
+    for (int device = -20; device < 1200; ++device) {
+        const double units = device / scale;
+        ASSERT_EQ(blocks.DeviceAt(units), device) << "device " << device;
+        ASSERT_EQ(blocks.DeviceAt(units + 0.5 / scale), device) << "device " << device;
+    }
+}
+
+TEST(PixelBlocksTest, FarPositionsStayInRange) {
+    const TPixelBlocks blocks(1.5, 0.0);
+    EXPECT_EQ(blocks.DeviceAt(1e12), std::numeric_limits<int>::max());
+    EXPECT_EQ(blocks.DeviceAt(-1e12), std::numeric_limits<int>::min());
+    EXPECT_EQ(blocks.PixelAt(std::numeric_limits<int>::max()), 1431655764);
+    EXPECT_EQ(blocks.PixelAt(std::numeric_limits<int>::min()), -1431655766);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "ui/PictureEdgeFilter.h"
+
+#include "ui/PictureView.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace {
+
+// A move with no button, or the press of the first button: the events by
+// which Qt chooses the widget.
+bool ChoosesTheWidget(const QEvent& event) {
+    if (event.type() == QEvent::MouseMove) {
+        return static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton;
+    }
+    if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick) {
+        const auto& press = static_cast<const QMouseEvent&>(event);
+        return press.buttons() == press.button();
+    }
+    return false;
+}
+
+}  // namespace
+
+TPictureEdgeFilter::TPictureEdgeFilter(QWidget* window) : QObject(window), window_(window) {}
+
+bool TPictureEdgeFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (!ChoosesTheWidget(*event)) return false;
+    const auto& mouse = static_cast<const QMouseEvent&>(*event);
+    const QPointF exact = mouse.scenePosition();
+    for (const QWidget* child : window_->findChildren<QWidget*>()) {
+        const auto* view = dynamic_cast<const TPictureView*>(child);
+        if (view == nullptr || !view->isVisible()) continue;
+        if (!view->Covers(view->DevicePixelAt(exact))) continue;
+        const QRect units(view->mapTo(window_, QPoint(0, 0)), view->size());
+        // Qt picks by the position, rounded; a handed event picks the view.
+        if (units.contains(mouse.position().toPoint())) return false;
+        // Qt would pick the neighbour: pick by a point inside the view.
+        const QPointF inside(std::clamp(exact.x(), double(units.left()), double(units.right())),
+                             std::clamp(exact.y(), double(units.top()), double(units.bottom())));
+        QMouseEvent handed(mouse.type(), inside, exact, mouse.globalPosition(), mouse.button(),
+                           mouse.buttons(), mouse.modifiers(), mouse.pointingDevice());
+        handed.setTimestamp(mouse.timestamp());
+        QCoreApplication::sendEvent(watched, &handed);
+        return true;
+    }
+    return false;
+}
