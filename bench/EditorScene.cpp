@@ -48,28 +48,40 @@ void ChooseTool(EditorScene& scene, std::uint8_t tool) {
     if (tool == kindPolygon) scene.state.NewPolygon = true;
 }
 
-void DrawThroughEditor(EditorScene& scene, const TWorkloadShape& shape) {
-    Tmavelo& editor = scene.editor;
-    ChooseTool(scene, ToolFor(shape.Kind));
+namespace {
+
+TToolChooser SceneToolChooser(EditorScene& scene) {
+    return [&scene](std::uint8_t tool) { ChooseTool(scene, tool); };
+}
+
+}  // namespace
+
+void DrawThroughEditor(Tmavelo& editor, TFont& textFont, const TToolChooser& chooseTool,
+                       const TWorkloadShape& shape) {
+    chooseTool(ToolFor(shape.Kind));
     editor.SetPenColor(shape.PenColor);
     editor.SetPenWidth(shape.PenWidth);
     editor.SetFillColor(shape.FillColor);
     if (shape.Kind == TWorkloadKind::Polygon) return ClickPolygon(editor, shape.Points);
     if (shape.Kind == TWorkloadKind::Text) {
-        scene.textFont.Height = shape.FontHeight;
-        scene.textFont.Color = shape.PenColor;
+        textFont.Height = shape.FontHeight;
+        textFont.Color = shape.PenColor;
         editor.Text = shape.Text;
-        editor.Font = &scene.textFont;
+        editor.Font = &textFont;
     }
     Gesture(editor, shape.Points);
 }
 
-void SetUpDrawing(EditorScene& scene, const TWorkload& workload) {
-    Tmavelo& editor = scene.editor;
+void DrawThroughEditor(EditorScene& scene, const TWorkloadShape& shape) {
+    DrawThroughEditor(scene.editor, scene.textFont, SceneToolChooser(scene), shape);
+}
+
+void SetUpDrawing(Tmavelo& editor, TFont& textFont, const TToolChooser& chooseTool,
+                  const TWorkload& workload) {
     TShapeList finished;
     finished.reserve(workload.Shapes.size());
     for (const TWorkloadShape& shape : workload.Shapes) {
-        DrawThroughEditor(scene, shape);
+        DrawThroughEditor(editor, textFont, chooseTool, shape);
         for (auto& made : editor.Shapes) finished.push_back(std::move(made));
         editor.Shapes.clear();
         editor.Current = -1;
@@ -78,6 +90,10 @@ void SetUpDrawing(EditorScene& scene, const TWorkload& workload) {
     editor.Current = std::int32_t(editor.Shapes.size()) - 1;
     // The list was replaced behind the editor's back.
     editor.ShapeChanged(0);
-    ChooseTool(scene, kindRectangle);
+    chooseTool(kindRectangle);
     editor.Redraw(editor.Current);
+}
+
+void SetUpDrawing(EditorScene& scene, const TWorkload& workload) {
+    SetUpDrawing(scene.editor, scene.textFont, SceneToolChooser(scene), workload);
 }

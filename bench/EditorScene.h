@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct EditorScene {
@@ -23,12 +24,21 @@ struct EditorScene {
 // A tool button: an unfinished polygon is closed before the tool changes.
 void ChooseTool(EditorScene& scene, std::uint8_t tool);
 
+// How a benchmark picks a tool: the scene's own ChooseTool, or a click on the
+// real window's tool button.
+using TToolChooser = std::function<void(std::uint8_t tool)>;
+
 // One workload shape made through the editor's presses, moves and releases.
+void DrawThroughEditor(Tmavelo& editor, TFont& textFont, const TToolChooser& chooseTool,
+                       const TWorkloadShape& shape);
 void DrawThroughEditor(EditorScene& scene, const TWorkloadShape& shape);
 
 // The whole workload, each shape made by the editor alone on an empty list
-// and all put back in order at the end, then repainted: quick to set up at
-// any size, the same shapes as made one after another.
+// and all put back in order at the end, then repainted with the rectangle
+// tool chosen: quick to set up at any size, the same shapes as made one after
+// another (through the window, every move would repaint everything before it).
+void SetUpDrawing(Tmavelo& editor, TFont& textFont, const TToolChooser& chooseTool,
+                  const TWorkload& workload);
 void SetUpDrawing(EditorScene& scene, const TWorkload& workload);
 
 // Calls of operator new so far in the program.

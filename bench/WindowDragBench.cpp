@@ -5,6 +5,7 @@
 // share of it.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "EditorScene.h"
 #include "Workload.h"
 #include "core/KresliaciUnit.h"
 #include "platform/Clipboard.h"
@@ -31,64 +32,14 @@ public:
     long Paints = 0;
 };
 
-// The tool button a user presses for a shape of the workload.
-QToolButton* ToolButton(TMainForm& form, TWorkloadKind kind) {
-    const std::map<TWorkloadKind, QToolButton*> buttons{
-        {TWorkloadKind::Pencil, form.CeruzkaSpeedButton},
-        {TWorkloadKind::Rectangle, form.Obdlznik_SpeedButton},
-        {TWorkloadKind::Ellipse, form.Elipsa_SpeedButton},
-        {TWorkloadKind::Line, form.Rovna_ciaraSpeedButton},
-        {TWorkloadKind::Polygon, form.PolygonSpeedButton},
-        {TWorkloadKind::Text, form.TextSpeedButton},
+// The tool button a user presses for a tool.
+QToolButton* ToolButton(TMainForm& form, std::uint8_t tool) {
+    const std::map<std::uint8_t, QToolButton*> buttons{
+        {kindPencil, form.CeruzkaSpeedButton},  {kindRectangle, form.Obdlznik_SpeedButton},
+        {kindEllipse, form.Elipsa_SpeedButton}, {kindLine, form.Rovna_ciaraSpeedButton},
+        {kindPolygon, form.PolygonSpeedButton}, {kindText, form.TextSpeedButton},
     };
-    return buttons.at(kind);
-}
-
-// One shape, made by the editor alone: the window would repaint the whole
-// drawing at every move of every gesture, which for 10,000 shapes takes hours.
-void Draw(TMainForm& form, const TWorkloadShape& shape, TFont& textFont) {
-    Tmavelo& editor = form.Editor;
-    ToolButton(form, shape.Kind)->click();
-    editor.SetPenColor(shape.PenColor);
-    editor.SetPenWidth(shape.PenWidth);
-    editor.SetFillColor(shape.FillColor);
-    if (shape.Kind == TWorkloadKind::Text) {
-        textFont.Height = shape.FontHeight;
-        textFont.Color = shape.PenColor;
-        editor.Text = shape.Text;
-        editor.Font = &textFont;
-    }
-    const bool polygon = shape.Kind == TWorkloadKind::Polygon;
-    editor.MouseDown(shape.Points.front().X, shape.Points.front().Y, ssLeft);
-    for (std::size_t i = 1; i < shape.Points.size(); ++i) {
-        if (polygon) {
-            editor.MouseUp(shape.Points[i].X, shape.Points[i].Y);
-            if (i + 1 < shape.Points.size()) {
-                editor.MouseDown(shape.Points[i + 1].X, shape.Points[i + 1].Y, ssLeft);
-            }
-        } else {
-            editor.MouseMove(shape.Points[i].X, shape.Points[i].Y, ssLeft);
-        }
-    }
-    if (polygon) return editor.ClosePolygon();
-    editor.MouseUp(shape.Points.back().X, shape.Points.back().Y);
-}
-
-// Each shape is made on an empty list and set aside; all go back in order.
-void DrawWorkload(TMainForm& form, const TWorkload& workload, TFont& textFont) {
-    Tmavelo& editor = form.Editor;
-    TShapeList finished;
-    finished.reserve(workload.Shapes.size());
-    for (const TWorkloadShape& shape : workload.Shapes) {
-        Draw(form, shape, textFont);
-        for (auto& made : editor.Shapes) finished.push_back(std::move(made));
-        editor.Shapes.clear();
-        editor.Current = -1;
-    }
-    editor.Shapes = std::move(finished);
-    editor.Current = std::int32_t(editor.Shapes.size()) - 1;
-    form.Obdlznik_SpeedButton->click();
-    editor.Redraw(editor.Current);
+    return buttons.at(tool);
 }
 
 void BM_WindowDragMove(benchmark::State& state) {
@@ -96,7 +47,9 @@ void BM_WindowDragMove(benchmark::State& state) {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return state.SkipWithError("no window");
     TFont textFont;
-    DrawWorkload(form, MakeWorkload(int(state.range(0))), textFont);
+    SetUpDrawing(
+        form.Editor, textFont, [&form](std::uint8_t tool) { ToolButton(form, tool)->click(); },
+        MakeWorkload(int(state.range(0))));
     form.Editor.SetPenWidth(2);
     form.Editor.SetFillColor(clNone);
     TPaintCounter counter;
