@@ -6,25 +6,59 @@
 
 namespace raster {
 
+namespace {
+
+// Crossing columns are clamped to [-1, width]: an edge wholly off one side of
+// the bitmap crosses every row at the same clamped column.
+std::int64_t FixedColumnOf(TPoint upper, TPoint lower, std::int64_t width) {
+    if (upper.X < 0 && lower.X < 0) return -1;
+    if (upper.X >= width && lower.X >= width) return width;
+    return TScanEdge::notFixed;
+}
+
+}  // namespace
+
 TEvenOddScan::TEvenOddScan(std::span<const TPoint> points, std::int64_t width,
-                           std::vector<TScanEdge>& edges, std::vector<std::int64_t>& crossings)
-    : width_(width), edges_(edges), crossings_(crossings), top_(INT64_MAX), bottom_(INT64_MIN) {
-    edges_.clear();
+                           TScanBuffers& buffers)
+    : width_(width), buffers_(buffers), top_(INT64_MAX), bottom_(INT64_MIN) {
+    std::vector<TScanEdge>& edges = buffers_.Edges;
+    edges.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
         TPoint upper = points[i];
         TPoint lower = points[(i + 1) % points.size()];
         if (upper.Y == lower.Y) continue;
         if (upper.Y > lower.Y) std::swap(upper, lower);
-        const bool small = IsSmall(upper.X) && IsSmall(upper.Y) && IsSmall(lower.X) && IsSmall(lower.Y);
-        edges_.push_back({upper, lower, small, INT64_MIN, {}});
+        const bool small =
+            IsSmall(upper.X) && IsSmall(upper.Y) && IsSmall(lower.X) && IsSmall(lower.Y);
+        edges.push_back({upper, lower, small, FixedColumnOf(upper, lower, width), INT64_MIN, {}});
         top_ = std::min<std::int64_t>(top_, upper.Y);
         bottom_ = std::max<std::int64_t>(bottom_, lower.Y);
+    }
+    std::sort(edges.begin(), edges.end(),
+              [](const TScanEdge& a, const TScanEdge& b) { return a.Upper.Y < b.Upper.Y; });
+    buffers_.Active.clear();
+}
+
+// Drops the edges that end above row y and takes in those that start on or
+// above it.
+void TEvenOddScan::Advance(std::int64_t y) {
+    std::vector<std::uint32_t>& active = buffers_.Active;
+    const std::vector<TScanEdge>& edges = buffers_.Edges;
+    if (y < lastRow_) {
+        active.clear();
+        nextEdge_ = 0;
+    }
+    lastRow_ = y;
+    std::erase_if(active, [&](std::uint32_t i) { return edges[i].Lower.Y <= y; });
+    for (; nextEdge_ < edges.size() && edges[nextEdge_].Upper.Y <= y; ++nextEdge_) {
+        if (edges[nextEdge_].Lower.Y > y) active.push_back(std::uint32_t(nextEdge_));
     }
 }
 
 // The first pixel column at or right of where the edge crosses row y,
 // clamped to [-1, width] so that off-bitmap crossings keep their order.
 std::int64_t TEvenOddScan::CrossingColumn(TScanEdge& edge, std::int64_t y) const {
+    if (edge.FixedColumn != TScanEdge::notFixed) return edge.FixedColumn;
     const std::int64_t dx = std::int64_t(edge.Lower.X) - edge.Upper.X;
     const std::int64_t dy = std::int64_t(edge.Lower.Y) - edge.Upper.Y;
     Int128 column;
@@ -40,18 +74,46 @@ std::int64_t TEvenOddScan::CrossingColumn(TScanEdge& edge, std::int64_t y) const
 }
 
 void TEvenOddScan::Row(std::int64_t y, std::vector<TSpan>& inside) {
-    crossings_.clear();
-    for (TScanEdge& edge : edges_) {
-        if (y < edge.Upper.Y || y >= edge.Lower.Y) continue;
-        const std::int64_t column = CrossingColumn(edge, y);
-        // Insertion keeps the few crossings of a row sorted.
-        auto at = crossings_.end();
-        while (at != crossings_.begin() && *(at - 1) > column) --at;
-        crossings_.insert(at, column);
-    }
-    for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
-        if (crossings_[i] < crossings_[i + 1]) inside.push_back({crossings_[i], crossings_[i + 1] - 1});
+    Advance(y);
+    std::vector<std::int64_t>& crossings = buffers_.Crossings;
+    crossings.clear();
+    for (std::uint32_t i : buffers_.Active)
+        crossings.push_back(CrossingColumn(buffers_.Edges[i], y));
+    // Sorting a few crossings is cheapest; many crossings on one row (a polygon
+    // of thousands of corners) cost less counted column by column.
+    if (crossings.size() * 8 <= std::size_t(width_) + 256) {
+        SpansBySorting(inside);
+    } else {
+        SpansByParity(inside);
     }
 }
 
-} // namespace raster
+// Between the first and second crossing, the third and fourth, and so on.
+void TEvenOddScan::SpansBySorting(std::vector<TSpan>& inside) {
+    std::vector<std::int64_t>& crossings = buffers_.Crossings;
+    std::sort(crossings.begin(), crossings.end());
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        if (crossings[i] < crossings[i + 1]) inside.push_back({crossings[i], crossings[i + 1] - 1});
+    }
+}
+
+// A column is inside when an odd number of crossings lie at or left of it:
+// each crossing flips one entry, and a sweep across the row reads the runs.
+void TEvenOddScan::SpansByParity(std::vector<TSpan>& inside) {
+    std::vector<std::uint8_t>& parity = buffers_.Parity;
+    parity.assign(std::size_t(width_) + 2, 0);
+    for (std::int64_t column : buffers_.Crossings) parity[std::size_t(column + 1)] ^= 1;
+    std::uint8_t state = 0;
+    std::int64_t start = 0;
+    for (std::int64_t column = -1; column <= width_; ++column) {
+        const std::uint8_t flip = parity[std::size_t(column + 1)];
+        if (flip == 0) continue;
+        state ^= 1;
+        if (state == 1)
+            start = column;
+        else
+            inside.push_back({start, column - 1});
+    }
+}
+
+}  // namespace raster
