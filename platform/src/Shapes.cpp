@@ -20,6 +20,10 @@ TBox SortedBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
+bool IsSinglePixel(const TBox& box) {
+    return box.Right - box.Left == 1 && box.Bottom - box.Top == 1;
+}
+
 TFigurePaint FigurePaint(const TPen& pen, const TBrush& brush) {
     TFigurePaint paint{ColorToPixel(pen.Color), std::nullopt};
     if (brush.Style() == bsSolid) paint.Brush = ColorToPixel(brush.Color());
@@ -43,6 +47,8 @@ void PaintFigure(const TSurface& surface, Outline& outline, const TPen& pen,
 void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     const TBox box = SortedBox(x1, y1, x2, y2);
     if (box.Left == box.Right || box.Top == box.Bottom) return;
+    // The one box a 1-pixel pen leaves blank (see the contract in Canvas.h).
+    if (IsSinglePixel(box) && EffectivePenWidth(Pen.Width) == 1) return;
     TRectangleOutline outline(box);
     PaintFigure(TSurface(surface_), outline, Pen, FigurePaint(Pen, Brush), Scratch());
     Changed();
