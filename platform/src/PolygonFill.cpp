@@ -47,11 +47,20 @@ void TEvenOddScan::Advance(std::int64_t y) {
     if (y < lastRow_) {
         active.clear();
         nextEdge_ = 0;
+        firstExpiry_ = INT64_MAX;
     }
     lastRow_ = y;
-    std::erase_if(active, [&](std::uint32_t i) { return edges[i].Lower.Y <= y; });
+    if (y >= firstExpiry_) {
+        std::erase_if(active, [&](std::uint32_t i) { return edges[i].Lower.Y <= y; });
+        firstExpiry_ = INT64_MAX;
+        for (std::uint32_t i : active)
+            firstExpiry_ = std::min<std::int64_t>(firstExpiry_, edges[i].Lower.Y);
+    }
     for (; nextEdge_ < edges.size() && edges[nextEdge_].Upper.Y <= y; ++nextEdge_) {
-        if (edges[nextEdge_].Lower.Y > y) active.push_back(std::uint32_t(nextEdge_));
+        const std::int64_t lower = edges[nextEdge_].Lower.Y;
+        if (lower <= y) continue;
+        active.push_back(std::uint32_t(nextEdge_));
+        firstExpiry_ = std::min(firstExpiry_, lower);
     }
 }
 
@@ -61,15 +70,14 @@ std::int64_t TEvenOddScan::CrossingColumn(TScanEdge& edge, std::int64_t y) const
     if (edge.FixedColumn != TScanEdge::notFixed) return edge.FixedColumn;
     const std::int64_t dx = std::int64_t(edge.Lower.X) - edge.Upper.X;
     const std::int64_t dy = std::int64_t(edge.Lower.Y) - edge.Upper.Y;
-    Int128 column;
     if (edge.Small) {
         if (edge.NextRow != y) edge.Offset = CeilSequence((y - edge.Upper.Y) * dx, dx, dy);
-        column = edge.Upper.X + edge.Offset.Value();
+        const std::int64_t column = edge.Upper.X + edge.Offset.Value();
         edge.Offset.Next();
         edge.NextRow = y + 1;
-    } else {
-        column = edge.Upper.X + CeilDiv<Int128>(Int128(y - edge.Upper.Y) * dx, dy);
+        return std::clamp<std::int64_t>(column, -1, width_);
     }
+    const Int128 column = edge.Upper.X + CeilDiv<Int128>(Int128(y - edge.Upper.Y) * dx, dy);
     return static_cast<std::int64_t>(std::clamp<Int128>(column, -1, width_));
 }
 
@@ -91,7 +99,17 @@ void TEvenOddScan::Row(std::int64_t y, std::vector<TSpan>& inside) {
 // Between the first and second crossing, the third and fourth, and so on.
 void TEvenOddScan::SpansBySorting(std::vector<TSpan>& inside) {
     std::vector<std::int64_t>& crossings = buffers_.Crossings;
-    std::sort(crossings.begin(), crossings.end());
+    // Most rows cross two to four edges: an insertion sort has no set-up.
+    if (crossings.size() <= 16) {
+        for (std::size_t i = 1; i < crossings.size(); ++i) {
+            const std::int64_t column = crossings[i];
+            std::size_t j = i;
+            for (; j > 0 && crossings[j - 1] > column; --j) crossings[j] = crossings[j - 1];
+            crossings[j] = column;
+        }
+    } else {
+        std::sort(crossings.begin(), crossings.end());
+    }
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
         if (crossings[i] < crossings[i + 1]) inside.push_back({crossings[i], crossings[i + 1] - 1});
     }

@@ -61,6 +61,7 @@ private:
     std::int64_t top_, bottom_;
     std::size_t nextEdge_ = 0;  // the first edge of the table not yet active
     std::int64_t lastRow_ = INT64_MIN;
+    std::int64_t firstExpiry_ = INT64_MAX;  // the first row below an active edge that ends first
 };
 
 }  // namespace raster
