@@ -42,6 +42,22 @@ std::size_t WideStrokeRow(const TRectangleOutline& outline, const TPenDisc& disc
     return JoinStrokeRuns(leftRun, {right + widest.First, right + widest.Last}, stroke);
 }
 
+std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, std::int64_t y,
+                          std::array<TSpan, 2>& stroke) {
+    const std::int64_t firstSource = std::max(outline.Top(), y - disc.BottomRow());
+    const std::int64_t lastSource = std::min(outline.Bottom(), y - disc.TopRow());
+    if (firstSource > lastSource) return 0;
+    TSpan left{INT64_MAX, INT64_MIN};
+    for (std::int64_t source = firstSource; source <= lastSource; ++source) {
+        const TSpan& reach = disc.Row(y - source);
+        const TSpan run = outline.Runs(source).Left;
+        left.First = std::min(left.First, run.First + reach.First);
+        left.Last = std::max(left.Last, run.Last + reach.Last);
+    }
+    const std::int64_t mirror = outline.MirrorSum() - disc.CentreShift();
+    return JoinStrokeRuns(left, {mirror - left.Last, mirror - left.First}, stroke);
+}
+
 TEllipseOutline::TEllipseOutline(const TBox& box, std::vector<TRowRuns>& rows)
     : box_(box),
       semiX_((box.Right - box.Left - 1) / 2),

@@ -40,6 +40,15 @@ private:
 std::size_t WideStrokeRow(const TRectangleOutline& outline, const TPenDisc& disc, std::int64_t y,
                           std::array<TSpan, 2>& stroke);
 
+class TEllipseOutline;
+
+// The wide stroke of an ellipse's row: the left arc's run as the general
+// WideStrokeRow finds it, and the right arc's as its mirror image, the two
+// arcs being mirror images of each other (an even pen's disc mirrors onto
+// itself one pixel to the right).
+std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, std::int64_t y,
+                          std::array<TSpan, 2>& stroke);
+
 // An ellipse whose outline touches all four sides of the box, at least 3 by
 // 3. One quadrant is worked out (semi-axes a = (width-1)/2, b = (height-1)/2
 // whole) and mirrored; for an even side the two halves sit one pixel apart.
@@ -55,6 +64,8 @@ public:
     void Prepare(std::int64_t first, std::int64_t last);
     TRowRuns Runs(std::int64_t y) const { return rows_[std::size_t(y - firstPrepared_)]; }
     TSpan Interior(std::int64_t y) const;
+    // The arcs are mirror images: column x of one is MirrorSum() - x of the other.
+    std::int64_t MirrorSum() const { return box_.Left + box_.Right - 1; }
 
 private:
     std::int64_t QuadrantRow(std::int64_t y) const;
