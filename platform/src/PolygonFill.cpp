@@ -42,25 +42,26 @@ TEvenOddScan::TEvenOddScan(std::span<const TPoint> points, std::int64_t width,
 // Drops the edges that end above row y and takes in those that start on or
 // above it.
 void TEvenOddScan::Advance(std::int64_t y) {
-    std::vector<std::uint32_t>& active = buffers_.Active;
+    std::vector<TActiveEntry>& active = buffers_.Active;
     const std::vector<TScanEdge>& edges = buffers_.Edges;
     if (y < lastRow_) {
         active.clear();
         nextEdge_ = 0;
         firstExpiry_ = INT64_MAX;
+        bandEnd_ = bandTop_;
     }
     lastRow_ = y;
-    if (y >= firstExpiry_) {
-        std::erase_if(active, [&](std::uint32_t i) { return edges[i].Lower.Y <= y; });
+    if (y > firstExpiry_) {
+        std::erase_if(active, [y](const TActiveEntry& entry) { return entry.LastRow < y; });
         firstExpiry_ = INT64_MAX;
-        for (std::uint32_t i : active)
-            firstExpiry_ = std::min<std::int64_t>(firstExpiry_, edges[i].Lower.Y);
+        for (const TActiveEntry& entry : active)
+            firstExpiry_ = std::min(firstExpiry_, entry.LastRow);
     }
     for (; nextEdge_ < edges.size() && edges[nextEdge_].Upper.Y <= y; ++nextEdge_) {
-        const std::int64_t lower = edges[nextEdge_].Lower.Y;
-        if (lower <= y) continue;
-        active.push_back(std::uint32_t(nextEdge_));
-        firstExpiry_ = std::min(firstExpiry_, lower);
+        const std::int64_t last = std::int64_t(edges[nextEdge_].Lower.Y) - 1;
+        if (last < y) continue;
+        active.push_back({last, std::uint32_t(nextEdge_)});
+        firstExpiry_ = std::min(firstExpiry_, last);
     }
 }
 
@@ -83,17 +84,21 @@ std::int64_t TEvenOddScan::CrossingColumn(TScanEdge& edge, std::int64_t y) const
 
 void TEvenOddScan::Row(std::int64_t y, std::vector<TSpan>& inside) {
     Advance(y);
+    // Many crossings on a row (a polygon of thousands of corners) are
+    // counted column by column, a band of rows at a time.
+    if (y < bandTop_ || y >= bandEnd_) {
+        if (buffers_.Active.size() * 8 > std::size_t(width_) + 256) MakeBand(y);
+    }
+    if (y >= bandTop_ && y < bandEnd_) {
+        ReadBand(y, inside);
+        return;
+    }
     std::vector<std::int64_t>& crossings = buffers_.Crossings;
     crossings.clear();
-    for (std::uint32_t i : buffers_.Active)
-        crossings.push_back(CrossingColumn(buffers_.Edges[i], y));
-    // Sorting a few crossings is cheapest; many crossings on one row (a polygon
-    // of thousands of corners) cost less counted column by column.
-    if (crossings.size() * 8 <= std::size_t(width_) + 256) {
-        SpansBySorting(inside);
-    } else {
-        SpansByParity(inside);
+    for (const TActiveEntry& entry : buffers_.Active) {
+        crossings.push_back(CrossingColumn(buffers_.Edges[entry.Index], y));
     }
+    SpansBySorting(inside);
 }
 
 // Between the first and second crossing, the third and fourth, and so on.
@@ -115,17 +120,37 @@ void TEvenOddScan::SpansBySorting(std::vector<TSpan>& inside) {
     }
 }
 
-// A column is inside when an odd number of crossings lie at or left of it:
-// each crossing flips one entry, and a sweep across the row reads the runs.
-void TEvenOddScan::SpansByParity(std::vector<TSpan>& inside) {
-    std::vector<std::uint8_t>& parity = buffers_.Parity;
-    parity.assign(std::size_t(width_) + 2, 0);
-    for (std::int64_t column : buffers_.Crossings) parity[std::size_t(column + 1)] ^= 1;
+// The rows from y on, edge by edge: the active ones and those that start
+// within the band.
+void TEvenOddScan::MakeBand(std::int64_t y) {
+    bandTop_ = y;
+    bandEnd_ = std::min(y + bandRows, bottom_);
+    buffers_.Parity.assign(std::size_t(bandEnd_ - bandTop_) * std::size_t(width_ + 2), 0);
+    std::vector<TScanEdge>& edges = buffers_.Edges;
+    for (const TActiveEntry& entry : buffers_.Active) DepositCrossings(edges[entry.Index]);
+    for (std::size_t i = nextEdge_; i < edges.size() && edges[i].Upper.Y < bandEnd_; ++i) {
+        DepositCrossings(edges[i]);
+    }
+}
+
+// Each crossing flips the parity of its column on its row.
+void TEvenOddScan::DepositCrossings(TScanEdge& edge) {
+    const std::int64_t first = std::max<std::int64_t>(edge.Upper.Y, bandTop_);
+    const std::int64_t last = std::min<std::int64_t>(edge.Lower.Y, bandEnd_) - 1;
+    for (std::int64_t row = first; row <= last; ++row) {
+        const std::int64_t column = CrossingColumn(edge, row);
+        buffers_.Parity[std::size_t((row - bandTop_) * (width_ + 2) + column + 1)] ^= 1;
+    }
+}
+
+// A column is inside when an odd number of crossings lie at or left of it: a
+// sweep across the row reads the runs.
+void TEvenOddScan::ReadBand(std::int64_t y, std::vector<TSpan>& inside) const {
+    const std::uint8_t* parity = buffers_.Parity.data() + (y - bandTop_) * (width_ + 2);
     std::uint8_t state = 0;
     std::int64_t start = 0;
     for (std::int64_t column = -1; column <= width_; ++column) {
-        const std::uint8_t flip = parity[std::size_t(column + 1)];
-        if (flip == 0) continue;
+        if (parity[column + 1] == 0) continue;
         state ^= 1;
         if (state == 1)
             start = column;

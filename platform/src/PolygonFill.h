@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActiveEntry.h"
 #include "FloorSequence.h"
 #include "Surface.h"
 #include "platform/Geometry.h"
@@ -25,10 +26,12 @@ struct TScanEdge {
 
 // Buffers a scan keeps using from call to call, so a repaint allocates nothing.
 struct TScanBuffers {
-    std::vector<TScanEdge> Edges;       // sorted by upper row
-    std::vector<std::uint32_t> Active;  // the edges that cross the current row
+    std::vector<TScanEdge> Edges;      // sorted by upper row
+    std::vector<TActiveEntry> Active;  // the edges that cross the current row
     std::vector<std::int64_t> Crossings;
-    std::vector<std::uint8_t> Parity;  // one byte per column from -1 to width
+    // Per row of a band, one byte per column from -1 to width: the parity of
+    // the crossings there.
+    std::vector<std::uint8_t> Parity;
 };
 
 // The inside of a polygon row by row, by the even-odd rule sampled at pixel
@@ -51,17 +54,25 @@ public:
     void Row(std::int64_t y, std::vector<TSpan>& inside);
 
 private:
+    // Rows worked out together when many edges cross them: each edge is
+    // visited once per band instead of once per row, so a polygon of
+    // thousands of corners keeps its edges in the cache.
+    static constexpr std::int64_t bandRows = 32;
+
     void Advance(std::int64_t y);
     std::int64_t CrossingColumn(TScanEdge& edge, std::int64_t y) const;
     void SpansBySorting(std::vector<TSpan>& inside);
-    void SpansByParity(std::vector<TSpan>& inside);
+    void MakeBand(std::int64_t y);
+    void DepositCrossings(TScanEdge& edge);
+    void ReadBand(std::int64_t y, std::vector<TSpan>& inside) const;
 
     std::int64_t width_;
     TScanBuffers& buffers_;
     std::int64_t top_, bottom_;
     std::size_t nextEdge_ = 0;  // the first edge of the table not yet active
     std::int64_t lastRow_ = INT64_MIN;
-    std::int64_t firstExpiry_ = INT64_MAX;  // the first row below an active edge that ends first
+    std::int64_t bandTop_ = 0, bandEnd_ = 0;  // the rows [bandTop_, bandEnd_) of the band made
+    std::int64_t firstExpiry_ = INT64_MAX;    // the last row of the active edge that ends first
 };
 
 }  // namespace raster

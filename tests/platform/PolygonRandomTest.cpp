@@ -51,6 +51,20 @@ std::vector<TPoint> FarCorners(TRandom& random, int count) {
     return points;
 }
 
+// Most corners in the lower part of the bitmap and a few above: the upper
+// rows cross a few edges and the lower rows hundreds, so a scan goes from
+// one way of working to the other part way down.
+std::vector<TPoint> LopsidedCorners(TRandom& random, int count) {
+    std::vector<TPoint> points;
+    for (int i = 0; i < count; ++i) {
+        const bool upper = Between(random, 0, 19) == 0;
+        points.push_back(
+            {Between(random, -30, bitmapWidth + 30),
+             upper ? Between(random, -20, 20) : Between(random, 36, bitmapHeight + 30)});
+    }
+    return points;
+}
+
 struct TFigureKind {
     const char* name;
     std::function<std::vector<TPoint>(TRandom&, int)> corners;
@@ -90,7 +104,8 @@ void ExpectLikePlain(const std::vector<TPoint>& points, int penWidth, bool fille
 }  // namespace
 
 TEST(Polygon, DrawsLikeThePlainReferenceOnRandomFigures) {
-    const TFigureKind kinds[] = {{"near", NearCorners}, {"far", FarCorners}};
+    const TFigureKind kinds[] = {
+        {"near", NearCorners}, {"far", FarCorners}, {"lopsided", LopsidedCorners}};
     for (const TFigureKind& kind : kinds) {
         for (std::uint32_t seed = 1; seed <= 12; ++seed) {
             TRandom random(seed);
