@@ -9,6 +9,10 @@
 
 #include <vector>
 
+// A text shape rendered once on white, white then made transparent (the
+// colour key as an alpha mask), premultiplied ARGB.
+QImage RenderKeyedText(const TWorkloadShape& shape);
+
 class TQPainterWorkloadPainter {
 public:
     // Renders every text shape once into an image whose white is transparent.
@@ -19,5 +23,5 @@ public:
 
 private:
     const TWorkload& workload_;
-    std::vector<QImage> texts_; // null images for shapes without text
+    std::vector<QImage> texts_;  // null images for shapes without text
 };

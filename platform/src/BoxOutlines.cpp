@@ -2,7 +2,16 @@
 
 #include "WideMath.h"
 
+#include <algorithm>
+
 namespace raster {
+
+namespace {
+
+// Semi-axes below this keep every product of HalfWidth within 64 bits.
+constexpr std::int64_t smallSemiAxis = std::int64_t(1) << 14;
+
+}  // namespace
 
 TRowRuns TRectangleOutline::Runs(std::int64_t y) const {
     const std::int64_t right = box_.Right - 1;
@@ -13,6 +22,40 @@ TRowRuns TRectangleOutline::Runs(std::int64_t y) const {
 TSpan TRectangleOutline::Interior(std::int64_t y) const {
     if (y <= Top() || y >= Bottom()) return {};
     return {box_.Left + 1, box_.Right - 2};
+}
+
+std::size_t WideStrokeRow(const TRectangleOutline& outline, const TPenDisc& disc, std::int64_t y,
+                          std::array<TSpan, 2>& stroke) {
+    const std::int64_t firstSource = std::max(outline.Top(), y - disc.BottomRow());
+    const std::int64_t lastSource = std::min(outline.Bottom(), y - disc.TopRow());
+    if (firstSource > lastSource) return 0;
+    const TSpan& widest = disc.Row(std::clamp<std::int64_t>(0, y - lastSource, y - firstSource));
+    const std::int64_t left = outline.LeftColumn();
+    const std::int64_t right = outline.RightColumn();
+    TSpan leftRun{left + widest.First, left + widest.Last};
+    // The top and bottom rows are whole: their discs join the left run.
+    for (const std::int64_t edge : {outline.Top(), outline.Bottom()}) {
+        if (edge < firstSource || edge > lastSource) continue;
+        const TSpan& reach = disc.Row(y - edge);
+        leftRun.Include(left + reach.First, right + reach.Last);
+    }
+    return JoinStrokeRuns(leftRun, {right + widest.First, right + widest.Last}, stroke);
+}
+
+std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, std::int64_t y,
+                          std::array<TSpan, 2>& stroke) {
+    const std::int64_t firstSource = std::max(outline.Top(), y - disc.BottomRow());
+    const std::int64_t lastSource = std::min(outline.Bottom(), y - disc.TopRow());
+    if (firstSource > lastSource) return 0;
+    TSpan left{INT64_MAX, INT64_MIN};
+    for (std::int64_t source = firstSource; source <= lastSource; ++source) {
+        const TSpan& reach = disc.Row(y - source);
+        const TSpan run = outline.Runs(source).Left;
+        left.First = std::min(left.First, run.First + reach.First);
+        left.Last = std::max(left.Last, run.Last + reach.Last);
+    }
+    const std::int64_t mirror = outline.MirrorSum() - disc.CentreShift();
+    return JoinStrokeRuns(left, {mirror - left.Last, mirror - left.First}, stroke);
 }
 
 TEllipseOutline::TEllipseOutline(const TBox& box, std::vector<TRowRuns>& rows)
@@ -36,6 +79,13 @@ std::int64_t TEllipseOutline::QuadrantRow(std::int64_t y) const {
 // last inside pixel of the quadrant row; -1 above the quadrant.
 std::int64_t TEllipseOutline::HalfWidth(std::int64_t quadrantRow) const {
     if (quadrantRow > semiY_) return -1;
+    if (semiX_ < smallSemiAxis && semiY_ < smallSemiAxis) {
+        const std::uint64_t a = std::uint64_t(2 * semiX_ + 1);
+        const std::uint64_t b = std::uint64_t(2 * semiY_ + 1);
+        const std::uint64_t y2 = std::uint64_t(2 * quadrantRow);
+        const std::uint64_t bound = a * a * (b * b - y2 * y2);
+        return static_cast<std::int64_t>(ISqrt((bound - 1) / (4 * b * b)));
+    }
     const UInt128 a = UInt128(2 * semiX_ + 1);
     const UInt128 b = UInt128(2 * semiY_ + 1);
     const UInt128 y2 = UInt128(2 * quadrantRow);
@@ -43,10 +93,21 @@ std::int64_t TEllipseOutline::HalfWidth(std::int64_t quadrantRow) const {
     return static_cast<std::int64_t>(ISqrt((bound - 1) / (4 * b * b)));
 }
 
-TRowRuns TEllipseOutline::Compute(std::int64_t y) const {
+std::int64_t TEllipseOutline::KeptHalfWidth(std::int64_t quadrantRow) {
+    for (std::size_t i = 0; i < keptRows_.size(); ++i) {
+        if (keptRows_[i] == quadrantRow) return keptWidths_[i];
+    }
+    keptRows_[nextKept_] = quadrantRow;
+    keptWidths_[nextKept_] = HalfWidth(quadrantRow);
+    const std::int64_t width = keptWidths_[nextKept_];
+    nextKept_ = 1 - nextKept_;
+    return width;
+}
+
+TRowRuns TEllipseOutline::Compute(std::int64_t y) {
     const std::int64_t row = QuadrantRow(y);
-    const std::int64_t outer = HalfWidth(row);
-    const std::int64_t inner = std::min(HalfWidth(row + 1) + 1, outer);
+    const std::int64_t outer = KeptHalfWidth(row);
+    const std::int64_t inner = std::min(KeptHalfWidth(row + 1) + 1, outer);
     const std::int64_t leftCentre = box_.Left + semiX_;
     const std::int64_t rightCentre = box_.Right - 1 - semiX_;
     return {{leftCentre - outer, leftCentre - inner}, {rightCentre + inner, rightCentre + outer}};
@@ -57,4 +118,4 @@ TSpan TEllipseOutline::Interior(std::int64_t y) const {
     return {runs.Left.Last + 1, runs.Right.First - 1};
 }
 
-} // namespace raster
+}  // namespace raster

@@ -7,6 +7,7 @@
 #include "OutlinePaint.h"
 #include "Surface.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     explicit TRectangleOutline(const TBox& box) : box_(box) {}
     std::int64_t Top() const { return box_.Top; }
     std::int64_t Bottom() const { return box_.Bottom - 1; }
+    std::int64_t LeftColumn() const { return box_.Left; }
+    std::int64_t RightColumn() const { return box_.Right - 1; }
     void Prepare(std::int64_t, std::int64_t) {}
     TRowRuns Runs(std::int64_t y) const;
     TSpan Interior(std::int64_t y) const;
@@ -29,6 +32,22 @@ public:
 private:
     TBox box_;
 };
+
+// The wide stroke of a rectangle's row, as the general WideStrokeRow finds it
+// but without visiting every outline row the disc reaches: along a side the
+// runs are one column, and the disc's rows are nested (widest at its centre),
+// so the side's stroke is the widest disc row it reaches.
+std::size_t WideStrokeRow(const TRectangleOutline& outline, const TPenDisc& disc, std::int64_t y,
+                          std::array<TSpan, 2>& stroke);
+
+class TEllipseOutline;
+
+// The wide stroke of an ellipse's row: the left arc's run as the general
+// WideStrokeRow finds it, and the right arc's as its mirror image, the two
+// arcs being mirror images of each other (an even pen's disc mirrors onto
+// itself one pixel to the right).
+std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, std::int64_t y,
+                          std::array<TSpan, 2>& stroke);
 
 // An ellipse whose outline touches all four sides of the box, at least 3 by
 // 3. One quadrant is worked out (semi-axes a = (width-1)/2, b = (height-1)/2
@@ -45,16 +64,22 @@ public:
     void Prepare(std::int64_t first, std::int64_t last);
     TRowRuns Runs(std::int64_t y) const { return rows_[std::size_t(y - firstPrepared_)]; }
     TSpan Interior(std::int64_t y) const;
+    // The arcs are mirror images: column x of one is MirrorSum() - x of the other.
+    std::int64_t MirrorSum() const { return box_.Left + box_.Right - 1; }
 
 private:
     std::int64_t QuadrantRow(std::int64_t y) const;
     std::int64_t HalfWidth(std::int64_t quadrantRow) const;
-    TRowRuns Compute(std::int64_t y) const;
+    std::int64_t KeptHalfWidth(std::int64_t quadrantRow);
+    TRowRuns Compute(std::int64_t y);
 
     TBox box_;
     std::int64_t semiX_, semiY_;
     std::vector<TRowRuns>& rows_;
     std::int64_t firstPrepared_ = 0;
+    // The last two half widths worked out: neighbouring rows share one.
+    std::array<std::int64_t, 2> keptRows_{-1, -1}, keptWidths_{};
+    std::size_t nextKept_ = 0;
 };
 
-} // namespace raster
+}  // namespace raster

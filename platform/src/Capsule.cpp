@@ -20,7 +20,7 @@ void SolveLinear(Int128 factor, Int128 low, Int128 high, Int128& first, Int128& 
     last = FloorDiv(high, factor);
 }
 
-} // namespace
+}  // namespace
 
 TCapsule::TCapsule(TPoint from, TPoint to, const TPenDisc& disc)
     : from_(from), to_(to), disc_(&disc) {
@@ -36,23 +36,6 @@ TCapsule::TCapsule(TPoint from, TPoint to, const TPenDisc& disc)
     small_ = IsSmall(from.X) && IsSmall(from.Y) && IsSmall(to.X) && IsSmall(to.Y);
     top_ = std::min<std::int64_t>(from.Y, to.Y) + disc.TopRow();
     bottom_ = std::max<std::int64_t>(from.Y, to.Y) + disc.BottomRow();
-}
-
-TSpan TCapsule::Row(std::int64_t y) {
-    TSpan span = EndRow(from_, y);
-    const TSpan end = EndRow(to_, y);
-    span.Include(end.First, end.Last);
-    // Rows of a small capsule lie within its reach of small coordinates.
-    const TSpan body = small_ ? SmallBodyRow(y) : BodyRow(y);
-    span.Include(body.First, body.Last);
-    return span;
-}
-
-TSpan TCapsule::EndRow(TPoint end, std::int64_t y) const {
-    const std::int64_t dy = y - end.Y;
-    if (dy < disc_->TopRow() || dy > disc_->BottomRow()) return {};
-    const TSpan& row = disc_->Row(dy);
-    return {end.X + row.First, end.X + row.Last};
 }
 
 // The body: centres P (doubled) with |cross(P - from, d)| <= reach and
@@ -142,4 +125,4 @@ TSpan TCapsule::SmallBodyRow(std::int64_t y) {
     return {pixelFirst, pixelLast};
 }
 
-} // namespace raster
+}  // namespace raster

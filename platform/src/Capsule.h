@@ -24,10 +24,22 @@ public:
     std::int64_t BottomRow() const { return bottom_; }
     // The stroke's pixels on row y; empty when it misses the row. Asking for
     // the rows in order, one after another, is the cheap way.
-    TSpan Row(std::int64_t y);
+    TSpan Row(std::int64_t y) {
+        // Rows of a small capsule lie within its reach of small coordinates.
+        TSpan span = small_ ? SmallBodyRow(y) : BodyRow(y);
+        IncludeEnd(from_, y, span);
+        IncludeEnd(to_, y, span);
+        return span;
+    }
 
 private:
-    TSpan EndRow(TPoint end, std::int64_t y) const;
+    // Adds the disc around an end to span, on the rows the disc reaches.
+    void IncludeEnd(TPoint end, std::int64_t y, TSpan& span) const {
+        const std::int64_t dy = y - end.Y;
+        if (dy < disc_->TopRow() || dy > disc_->BottomRow()) return;
+        const TSpan& row = disc_->Row(dy);
+        span.Include(end.X + row.First, end.X + row.Last);
+    }
     TSpan BodyRow(std::int64_t y) const;
     TSpan SmallBodyRow(std::int64_t y);
     void StartSequences(std::int64_t y);
@@ -37,10 +49,10 @@ private:
     // Doubled coordinates of the segment's ends, so an even pen's half-pixel
     // centre stays whole.
     std::int64_t fromX2_, fromY2_;
-    std::int64_t dx_, dy_; // to - from, in pixels
-    Int128 reach_;         // floor(width * |d|): the body's half width, doubled, times |d|
-    Int128 lengthSq2_;     // 2 |d|^2: the body's doubled length times |d|
-    bool small_;           // every product fits in 64 bits
+    std::int64_t dx_, dy_;  // to - from, in pixels
+    Int128 reach_;          // floor(width * |d|): the body's half width, doubled, times |d|
+    Int128 lengthSq2_;      // 2 |d|^2: the body's doubled length times |d|
+    bool small_;            // every product fits in 64 bits
     std::int64_t top_, bottom_;
     // For a small capsule, the body's bounds on the next row: the whole values
     // of X - fromX (doubled) allowed by the distance and by the length.
@@ -48,4 +60,4 @@ private:
     TFloorSequence crossFirst_, crossLast_, dotFirst_, dotLast_;
 };
 
-} // namespace raster
+}  // namespace raster

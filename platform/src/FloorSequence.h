@@ -24,20 +24,20 @@ public:
 
     std::int64_t Value() const { return quotient_; }
 
+    // The carry is taken by mask, not by branch: along a slanted edge it comes
+    // at no pattern a branch predictor could learn.
     void Next() {
-        quotient_ += stepQuotient_;
         remainder_ += stepRemainder_;
-        if (remainder_ >= divisor_) {
-            ++quotient_;
-            remainder_ -= divisor_;
-        }
+        const std::int64_t carry = -std::int64_t(remainder_ >= divisor_);
+        quotient_ += stepQuotient_ - carry;
+        remainder_ -= divisor_ & carry;
     }
 
 private:
     std::int64_t quotient_ = 0;
-    std::int64_t remainder_ = 0; // 0 <= remainder_ < divisor_
+    std::int64_t remainder_ = 0;  // 0 <= remainder_ < divisor_
     std::int64_t stepQuotient_ = 0;
-    std::int64_t stepRemainder_ = 0; // 0 <= stepRemainder_ < divisor_
+    std::int64_t stepRemainder_ = 0;  // 0 <= stepRemainder_ < divisor_
     std::int64_t divisor_ = 1;
 };
 
@@ -47,4 +47,4 @@ inline TFloorSequence CeilSequence(std::int64_t start, std::int64_t step, std::i
     return TFloorSequence(start + divisor - 1, step, divisor);
 }
 
-} // namespace raster
+}  // namespace raster

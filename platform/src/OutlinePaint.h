@@ -49,20 +49,8 @@ void PaintThinOutline(const TSurface& surface, Outline& outline, const TFigurePa
     }
 }
 
-// The stroke on row y: the left arc's discs and the right arc's discs, one
-// run each (the discs along a connected arc overlap), merged when they meet.
-template <class Outline>
-std::size_t WideStrokeRow(const Outline& outline, const TPenDisc& disc, std::int64_t y,
-                          std::array<TSpan, 2>& stroke) {
-    const std::int64_t firstSource = std::max(outline.Top(), y - disc.BottomRow());
-    const std::int64_t lastSource = std::min(outline.Bottom(), y - disc.TopRow());
-    TSpan left, right;
-    for (std::int64_t source = firstSource; source <= lastSource; ++source) {
-        const TSpan& reach = disc.Row(y - source);
-        const TRowRuns runs = outline.Runs(source);
-        if (!runs.Left.Empty()) left.Include(runs.Left.First + reach.First, runs.Left.Last + reach.Last);
-        if (!runs.Right.Empty()) right.Include(runs.Right.First + reach.First, runs.Right.Last + reach.Last);
-    }
+// The stroke of one row from its two runs: one span when they meet, else two.
+inline std::size_t JoinStrokeRuns(TSpan left, TSpan right, std::array<TSpan, 2>& stroke) {
     // The left arc's stroke never starts right of the right arc's.
     if (left.Empty() || right.Empty() || right.First <= left.Last + 1) {
         left.Include(right.First, right.Last);
@@ -71,6 +59,28 @@ std::size_t WideStrokeRow(const Outline& outline, const TPenDisc& disc, std::int
     }
     stroke = {left, right};
     return 2;
+}
+
+// The stroke on row y: the left arc's discs and the right arc's discs, one
+// run each (the discs along a connected arc overlap), merged when they meet.
+// Outline runs and disc rows are never empty, so each run is the plain
+// minimum and maximum over the outline rows the disc reaches from y.
+template <class Outline>
+std::size_t WideStrokeRow(const Outline& outline, const TPenDisc& disc, std::int64_t y,
+                          std::array<TSpan, 2>& stroke) {
+    const std::int64_t firstSource = std::max(outline.Top(), y - disc.BottomRow());
+    const std::int64_t lastSource = std::min(outline.Bottom(), y - disc.TopRow());
+    if (firstSource > lastSource) return 0;
+    TSpan left{INT64_MAX, INT64_MIN}, right{INT64_MAX, INT64_MIN};
+    for (std::int64_t source = firstSource; source <= lastSource; ++source) {
+        const TSpan& reach = disc.Row(y - source);
+        const TRowRuns runs = outline.Runs(source);
+        left.First = std::min(left.First, runs.Left.First + reach.First);
+        left.Last = std::max(left.Last, runs.Left.Last + reach.Last);
+        right.First = std::min(right.First, runs.Right.First + reach.First);
+        right.Last = std::max(right.Last, runs.Right.Last + reach.Last);
+    }
+    return JoinStrokeRuns(left, right, stroke);
 }
 
 template <class Outline>
@@ -93,4 +103,4 @@ void PaintWideOutline(const TSurface& surface, Outline& outline, const TPenDisc&
     }
 }
 
-} // namespace raster
+}  // namespace raster

@@ -19,26 +19,32 @@ inline constexpr std::int32_t maxPenWidth = 4096;
 
 std::int32_t EffectivePenWidth(std::int32_t width);
 
+// The rows of the last disc made, kept from call to call: a drawing mostly
+// repeats a few pen widths, and a stroke allocates nothing.
+struct TDiscRows {
+    std::int32_t Width = 0;  // the width Rows were made for; 0 for none yet
+    std::vector<TSpan> Rows;
+};
+
 class TPenDisc {
 public:
-    // rows is a buffer this disc fills and keeps using; it is reused from call
-    // to call so no stroke allocates.
-    TPenDisc(std::int32_t width, std::vector<TSpan>& rows);
+    // rows is a buffer this disc fills, or finds already filled for this width.
+    TPenDisc(std::int32_t width, TDiscRows& rows);
 
     std::int32_t Width() const { return width_; }
     // Doubled-coordinate offset of the disc centre from the pixel it belongs to.
     std::int32_t CentreShift() const { return shift_; }
     std::int64_t TopRow() const { return top_; }
-    std::int64_t BottomRow() const { return top_ + std::int64_t(rows_.size()) - 1; }
+    std::int64_t BottomRow() const { return top_ + std::int64_t(rows_.Rows.size()) - 1; }
     // The disc's pixels on row offset dy from its centre pixel, dy within
     // [TopRow(), BottomRow()], as offsets from the centre column.
-    const TSpan& Row(std::int64_t dy) const { return rows_[std::size_t(dy - top_)]; }
+    const TSpan& Row(std::int64_t dy) const { return rows_.Rows[std::size_t(dy - top_)]; }
 
 private:
     std::int32_t width_;
     std::int32_t shift_;
     std::int64_t top_;
-    std::vector<TSpan>& rows_;
+    TDiscRows& rows_;
 };
 
 // The row of a disc of the given width around a point whose doubled
@@ -46,4 +52,4 @@ private:
 // misses the row. Used where the centre lies anywhere in the 32-bit range.
 TSpan DiscRow(std::int64_t centreX2, std::int64_t centreY2, std::int32_t width, std::int64_t y);
 
-} // namespace raster
+}  // namespace raster

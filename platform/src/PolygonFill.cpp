@@ -6,52 +6,157 @@
 
 namespace raster {
 
+namespace {
+
+// Crossing columns are clamped to [-1, width]: an edge wholly off one side of
+// the bitmap crosses every row at the same clamped column.
+std::int64_t FixedColumnOf(TPoint upper, TPoint lower, std::int64_t width) {
+    if (upper.X < 0 && lower.X < 0) return -1;
+    if (upper.X >= width && lower.X >= width) return width;
+    return TScanEdge::notFixed;
+}
+
+}  // namespace
+
 TEvenOddScan::TEvenOddScan(std::span<const TPoint> points, std::int64_t width,
-                           std::vector<TScanEdge>& edges, std::vector<std::int64_t>& crossings)
-    : width_(width), edges_(edges), crossings_(crossings), top_(INT64_MAX), bottom_(INT64_MIN) {
-    edges_.clear();
+                           TScanBuffers& buffers)
+    : width_(width), buffers_(buffers), top_(INT64_MAX), bottom_(INT64_MIN) {
+    std::vector<TScanEdge>& edges = buffers_.Edges;
+    edges.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
         TPoint upper = points[i];
         TPoint lower = points[(i + 1) % points.size()];
         if (upper.Y == lower.Y) continue;
         if (upper.Y > lower.Y) std::swap(upper, lower);
-        const bool small = IsSmall(upper.X) && IsSmall(upper.Y) && IsSmall(lower.X) && IsSmall(lower.Y);
-        edges_.push_back({upper, lower, small, INT64_MIN, {}});
+        const bool small =
+            IsSmall(upper.X) && IsSmall(upper.Y) && IsSmall(lower.X) && IsSmall(lower.Y);
+        edges.push_back({upper, lower, small, FixedColumnOf(upper, lower, width), INT64_MIN, {}});
         top_ = std::min<std::int64_t>(top_, upper.Y);
         bottom_ = std::max<std::int64_t>(bottom_, lower.Y);
+    }
+    std::sort(edges.begin(), edges.end(),
+              [](const TScanEdge& a, const TScanEdge& b) { return a.Upper.Y < b.Upper.Y; });
+    buffers_.Active.clear();
+}
+
+// Drops the edges that end above row y and takes in those that start on or
+// above it.
+void TEvenOddScan::Advance(std::int64_t y) {
+    std::vector<TActiveEntry>& active = buffers_.Active;
+    const std::vector<TScanEdge>& edges = buffers_.Edges;
+    if (y < lastRow_) {
+        active.clear();
+        nextEdge_ = 0;
+        firstExpiry_ = INT64_MAX;
+        bandEnd_ = bandTop_;
+    }
+    lastRow_ = y;
+    if (y > firstExpiry_) {
+        std::erase_if(active, [y](const TActiveEntry& entry) { return entry.LastRow < y; });
+        firstExpiry_ = INT64_MAX;
+        for (const TActiveEntry& entry : active)
+            firstExpiry_ = std::min(firstExpiry_, entry.LastRow);
+    }
+    for (; nextEdge_ < edges.size() && edges[nextEdge_].Upper.Y <= y; ++nextEdge_) {
+        const std::int64_t last = std::int64_t(edges[nextEdge_].Lower.Y) - 1;
+        if (last < y) continue;
+        active.push_back({last, std::uint32_t(nextEdge_)});
+        firstExpiry_ = std::min(firstExpiry_, last);
     }
 }
 
 // The first pixel column at or right of where the edge crosses row y,
 // clamped to [-1, width] so that off-bitmap crossings keep their order.
 std::int64_t TEvenOddScan::CrossingColumn(TScanEdge& edge, std::int64_t y) const {
+    if (edge.FixedColumn != TScanEdge::notFixed) return edge.FixedColumn;
     const std::int64_t dx = std::int64_t(edge.Lower.X) - edge.Upper.X;
     const std::int64_t dy = std::int64_t(edge.Lower.Y) - edge.Upper.Y;
-    Int128 column;
     if (edge.Small) {
         if (edge.NextRow != y) edge.Offset = CeilSequence((y - edge.Upper.Y) * dx, dx, dy);
-        column = edge.Upper.X + edge.Offset.Value();
+        const std::int64_t column = edge.Upper.X + edge.Offset.Value();
         edge.Offset.Next();
         edge.NextRow = y + 1;
-    } else {
-        column = edge.Upper.X + CeilDiv<Int128>(Int128(y - edge.Upper.Y) * dx, dy);
+        return std::clamp<std::int64_t>(column, -1, width_);
     }
+    const Int128 column = edge.Upper.X + CeilDiv<Int128>(Int128(y - edge.Upper.Y) * dx, dy);
     return static_cast<std::int64_t>(std::clamp<Int128>(column, -1, width_));
 }
 
 void TEvenOddScan::Row(std::int64_t y, std::vector<TSpan>& inside) {
-    crossings_.clear();
-    for (TScanEdge& edge : edges_) {
-        if (y < edge.Upper.Y || y >= edge.Lower.Y) continue;
-        const std::int64_t column = CrossingColumn(edge, y);
-        // Insertion keeps the few crossings of a row sorted.
-        auto at = crossings_.end();
-        while (at != crossings_.begin() && *(at - 1) > column) --at;
-        crossings_.insert(at, column);
+    Advance(y);
+    // Many crossings on a row (a polygon of thousands of corners) are
+    // counted column by column, a band of rows at a time.
+    if (y < bandTop_ || y >= bandEnd_) {
+        if (buffers_.Active.size() * 8 > std::size_t(width_) + 256) MakeBand(y);
     }
-    for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
-        if (crossings_[i] < crossings_[i + 1]) inside.push_back({crossings_[i], crossings_[i + 1] - 1});
+    if (y >= bandTop_ && y < bandEnd_) {
+        ReadBand(y, inside);
+        return;
+    }
+    std::vector<std::int64_t>& crossings = buffers_.Crossings;
+    crossings.clear();
+    for (const TActiveEntry& entry : buffers_.Active) {
+        crossings.push_back(CrossingColumn(buffers_.Edges[entry.Index], y));
+    }
+    SpansBySorting(inside);
+}
+
+// Between the first and second crossing, the third and fourth, and so on.
+void TEvenOddScan::SpansBySorting(std::vector<TSpan>& inside) {
+    std::vector<std::int64_t>& crossings = buffers_.Crossings;
+    // Most rows cross two to four edges: an insertion sort has no set-up.
+    if (crossings.size() <= 16) {
+        for (std::size_t i = 1; i < crossings.size(); ++i) {
+            const std::int64_t column = crossings[i];
+            std::size_t j = i;
+            for (; j > 0 && crossings[j - 1] > column; --j) crossings[j] = crossings[j - 1];
+            crossings[j] = column;
+        }
+    } else {
+        std::sort(crossings.begin(), crossings.end());
+    }
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        if (crossings[i] < crossings[i + 1]) inside.push_back({crossings[i], crossings[i + 1] - 1});
     }
 }
 
-} // namespace raster
+// The rows from y on, edge by edge: the active ones and those that start
+// within the band.
+void TEvenOddScan::MakeBand(std::int64_t y) {
+    bandTop_ = y;
+    bandEnd_ = std::min(y + bandRows, bottom_);
+    buffers_.Parity.assign(std::size_t(bandEnd_ - bandTop_) * std::size_t(width_ + 2), 0);
+    std::vector<TScanEdge>& edges = buffers_.Edges;
+    for (const TActiveEntry& entry : buffers_.Active) DepositCrossings(edges[entry.Index]);
+    for (std::size_t i = nextEdge_; i < edges.size() && edges[i].Upper.Y < bandEnd_; ++i) {
+        DepositCrossings(edges[i]);
+    }
+}
+
+// Each crossing flips the parity of its column on its row.
+void TEvenOddScan::DepositCrossings(TScanEdge& edge) {
+    const std::int64_t first = std::max<std::int64_t>(edge.Upper.Y, bandTop_);
+    const std::int64_t last = std::min<std::int64_t>(edge.Lower.Y, bandEnd_) - 1;
+    for (std::int64_t row = first; row <= last; ++row) {
+        const std::int64_t column = CrossingColumn(edge, row);
+        buffers_.Parity[std::size_t((row - bandTop_) * (width_ + 2) + column + 1)] ^= 1;
+    }
+}
+
+// A column is inside when an odd number of crossings lie at or left of it: a
+// sweep across the row reads the runs.
+void TEvenOddScan::ReadBand(std::int64_t y, std::vector<TSpan>& inside) const {
+    const std::uint8_t* parity = buffers_.Parity.data() + (y - bandTop_) * (width_ + 2);
+    std::uint8_t state = 0;
+    std::int64_t start = 0;
+    for (std::int64_t column = -1; column <= width_; ++column) {
+        if (parity[column + 1] == 0) continue;
+        state ^= 1;
+        if (state == 1)
+            start = column;
+        else
+            inside.push_back({start, column - 1});
+    }
+}
+
+}  // namespace raster

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActiveEntry.h"
 #include "FloorSequence.h"
 #include "Surface.h"
 #include "platform/Geometry.h"
@@ -15,19 +16,36 @@ namespace raster {
 struct TScanEdge {
     TPoint Upper, Lower;
     bool Small;
+    // The edge lies wholly left of the bitmap (-1) or right of it (its width):
+    // every row crosses it at that clamped column. Otherwise notFixed.
+    std::int64_t FixedColumn;
+    static constexpr std::int64_t notFixed = INT64_MIN;
     std::int64_t NextRow;
-    TFloorSequence Offset; // ceil((row - Upper.Y) * dx / dy)
+    TFloorSequence Offset;  // ceil((row - Upper.Y) * dx / dy)
+};
+
+// Buffers a scan keeps using from call to call, so a repaint allocates nothing.
+struct TScanBuffers {
+    std::vector<TScanEdge> Edges;      // sorted by upper row
+    std::vector<TActiveEntry> Active;  // the edges that cross the current row
+    std::vector<std::int64_t> Crossings;
+    // Per row of a band, one byte per column from -1 to width: the parity of
+    // the crossings there.
+    std::vector<std::uint8_t> Parity;
 };
 
 // The inside of a polygon row by row, by the even-odd rule sampled at pixel
 // centres: a centre on a left edge is inside, on a right edge outside; a
 // horizontal edge is crossed by no row, so a top edge's row is inside and a
-// bottom edge's row outside. Rows are cheapest asked for in order.
+// bottom edge's row outside.
+//
+// The edges are sorted by their upper row once; a row only visits the edges
+// that cross it. Rows are meant to be asked for in increasing order (asking
+// for an earlier row starts the walk again).
 class TEvenOddScan {
 public:
-    // edges and crossings are buffers the scan reuses; width is the bitmap's.
-    TEvenOddScan(std::span<const TPoint> points, std::int64_t width, std::vector<TScanEdge>& edges,
-                 std::vector<std::int64_t>& crossings);
+    // width is the bitmap's.
+    TEvenOddScan(std::span<const TPoint> points, std::int64_t width, TScanBuffers& buffers);
 
     // The rows any edge crosses: [Top(), Bottom()).
     std::int64_t Top() const { return top_; }
@@ -36,12 +54,25 @@ public:
     void Row(std::int64_t y, std::vector<TSpan>& inside);
 
 private:
+    // Rows worked out together when many edges cross them: each edge is
+    // visited once per band instead of once per row, so a polygon of
+    // thousands of corners keeps its edges in the cache.
+    static constexpr std::int64_t bandRows = 32;
+
+    void Advance(std::int64_t y);
     std::int64_t CrossingColumn(TScanEdge& edge, std::int64_t y) const;
+    void SpansBySorting(std::vector<TSpan>& inside);
+    void MakeBand(std::int64_t y);
+    void DepositCrossings(TScanEdge& edge);
+    void ReadBand(std::int64_t y, std::vector<TSpan>& inside) const;
 
     std::int64_t width_;
-    std::vector<TScanEdge>& edges_;
-    std::vector<std::int64_t>& crossings_;
+    TScanBuffers& buffers_;
     std::int64_t top_, bottom_;
+    std::size_t nextEdge_ = 0;  // the first edge of the table not yet active
+    std::int64_t lastRow_ = INT64_MIN;
+    std::int64_t bandTop_ = 0, bandEnd_ = 0;  // the rows [bandTop_, bandEnd_) of the band made
+    std::int64_t firstExpiry_ = INT64_MAX;    // the last row of the active edge that ends first
 };
 
-} // namespace raster
+}  // namespace raster

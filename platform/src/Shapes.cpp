@@ -20,6 +20,10 @@ TBox SortedBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
+bool IsSinglePixel(const TBox& box) {
+    return box.Right - box.Left == 1 && box.Bottom - box.Top == 1;
+}
+
 TFigurePaint FigurePaint(const TPen& pen, const TBrush& brush) {
     TFigurePaint paint{ColorToPixel(pen.Color), std::nullopt};
     if (brush.Style() == bsSolid) paint.Brush = ColorToPixel(brush.Color());
@@ -38,11 +42,13 @@ void PaintFigure(const TSurface& surface, Outline& outline, const TPen& pen,
     PaintWideOutline(surface, outline, disc, paint);
 }
 
-} // namespace
+}  // namespace
 
 void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     const TBox box = SortedBox(x1, y1, x2, y2);
     if (box.Left == box.Right || box.Top == box.Bottom) return;
+    // The one box a 1-pixel pen leaves blank (see the contract in Canvas.h).
+    if (IsSinglePixel(box) && EffectivePenWidth(Pen.Width) == 1) return;
     TRectangleOutline outline(box);
     PaintFigure(TSurface(surface_), outline, Pen, FigurePaint(Pen, Brush), Scratch());
     Changed();
@@ -63,7 +69,7 @@ namespace {
 
 void FillEvenOdd(const TSurface& surface, std::span<const TPoint> points, std::uint32_t pixel,
                  TRasterScratch& scratch) {
-    TEvenOddScan scan(points, surface.Width(), scratch.Edges, scratch.Crossings);
+    TEvenOddScan scan(points, surface.Width(), scratch.Scan);
     const std::int64_t top = std::max<std::int64_t>(scan.Top(), 0);
     const std::int64_t bottom = std::min<std::int64_t>(scan.Bottom(), surface.Height());
     for (std::int64_t y = top; y < bottom; ++y) {
@@ -84,7 +90,7 @@ void OutlineThin(const TSurface& surface, std::span<const TPoint> points, std::u
     if (!drawn) surface.Plot(points[0].X, points[0].Y, pixel);
 }
 
-} // namespace
+}  // namespace
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
     if (points.empty()) return;

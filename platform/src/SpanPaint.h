@@ -13,7 +13,4 @@ namespace raster {
 void FillUncovered(const TSurface& surface, std::int64_t y, TSpan area,
                    std::span<const TSpan> covered, std::uint32_t pixel);
 
-// Sorts spans and merges those that overlap or touch; returns the new count.
-std::size_t MergeSpans(std::span<TSpan> spans);
-
-} // namespace raster
+}  // namespace raster

@@ -18,7 +18,7 @@ struct TLineWalk {
     std::int64_t steps;
     std::int64_t major0, minor0;
     int majorSign, minorSign;
-    std::int64_t rise; // |minor delta|
+    std::int64_t rise;  // |minor delta|
     std::int64_t bias;
     bool xMajor;
 };
@@ -68,7 +68,7 @@ bool ClipMinor(const TLineWalk& walk, std::int64_t limit, std::int64_t& kFirst,
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
     const TLineWalk walk = MakeWalk(from, to);
@@ -98,16 +98,19 @@ void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t
     std::int64_t at = walk.xMajor ? minor * stride + major : major * stride + minor;
     const std::int64_t majorStep = walk.xMajor ? walk.majorSign : walk.majorSign * stride;
     const std::int64_t minorStep = walk.xMajor ? walk.minorSign * stride : walk.minorSign;
+    const std::int64_t diagonalStep = majorStep + minorStep;
     std::uint32_t* pixels = surface.Row(0);
     // The minor step is taken by mask, not by branch: on a slanted line it
-    // comes at no pattern a branch predictor could learn.
+    // comes at no pattern a branch predictor could learn. The error is kept
+    // twoSteps low, so its sign alone says whether the step is due.
+    std::int64_t pending = error - twoSteps;
     for (std::int64_t k = kFirst; k <= kLast; ++k) {
         pixels[at] = pixel;
-        error += twoRise;
-        const std::int64_t carry = -std::int64_t(error >= twoSteps);
-        error -= twoSteps & carry;
-        at += majorStep + (minorStep & carry);
+        pending += twoRise;
+        const std::int64_t notDue = pending >> 63;
+        pending -= twoSteps & ~notDue;
+        at += diagonalStep - (minorStep & notDue);
     }
 }
 
-} // namespace raster
+}  // namespace raster

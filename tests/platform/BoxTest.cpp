@@ -22,8 +22,10 @@ struct TBoxArgs {
 };
 
 void DrawFigure(TCanvas& canvas, Figure figure, TBoxArgs box) {
-    if (figure == Figure::rectangle) canvas.Rectangle(box.x1, box.y1, box.x2, box.y2);
-    else canvas.Ellipse(box.x1, box.y1, box.x2, box.y2);
+    if (figure == Figure::rectangle)
+        canvas.Rectangle(box.x1, box.y1, box.x2, box.y2);
+    else
+        canvas.Ellipse(box.x1, box.y1, box.x2, box.y2);
 }
 
 std::string Draw(Figure figure, TBoxArgs box, int width, int height, int penWidth = 1,
@@ -36,13 +38,14 @@ std::string Draw(Figure figure, TBoxArgs box, int width, int height, int penWidt
 // when drawn whole on a big one.
 void ExpectClippedLikeWhole(Figure figure, TBoxArgs box, int penWidth) {
     const auto [clipped, whole] = DrawClippedAndWhole(penWidth, [&](TCanvas& canvas, int shift) {
-        DrawFigure(canvas, figure, {box.x1 + shift, box.y1 + shift, box.x2 + shift, box.y2 + shift});
+        DrawFigure(canvas, figure,
+                   {box.x1 + shift, box.y1 + shift, box.x2 + shift, box.y2 + shift});
     });
     EXPECT_EQ(clipped, whole) << "pen " << penWidth << " box " << box.x1 << "," << box.y1 << ","
                               << box.x2 << "," << box.y2;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Rectangle, CoversTheSmallerCornerUpToButNotIncludingTheLarger) {
     const std::string expected =
@@ -72,12 +75,47 @@ TEST(Rectangle, DegenerateBoxes) {
     }
 }
 
+// With a 1-pixel pen a box of a single pixel is the one box that draws
+// nothing, brush or no brush; one pixel longer it is all outline. A wider pen
+// still paints its disc there. The ellipse hands such boxes to the rectangle.
+TEST(BoxFigures, SinglePixelBoxDrawsNothingWithAOnePixelPen) {
+    struct Case {
+        Figure figure;
+        TBoxArgs box;
+        int penWidth;
+        std::string picture;
+    };
+    const std::string empty = Rows({".....", ".....", ".....", "....."});
+    const std::string column = Rows({".....", "..#..", "..#..", "....."});
+    const std::string row = Rows({".....", "..##.", ".....", "....."});
+    const std::string square = Rows({".....", "..##.", "..##.", "....."});
+    const std::string disc3 = Rows({".###.", ".###.", ".###.", "....."});
+    const std::string disc2 = Rows({".##..", ".##..", ".....", "....."});
+    const Case cases[] = {
+        {Figure::rectangle, {2, 1, 3, 2}, 1, empty}, {Figure::rectangle, {3, 2, 2, 1}, 1, empty},
+        {Figure::rectangle, {2, 1, 3, 2}, 0, empty}, {Figure::ellipse, {2, 1, 3, 2}, 1, empty},
+        {Figure::ellipse, {3, 1, 2, 2}, 1, empty},   {Figure::rectangle, {2, 1, 3, 3}, 1, column},
+        {Figure::ellipse, {2, 1, 3, 3}, 1, column},  {Figure::rectangle, {2, 1, 4, 2}, 1, row},
+        {Figure::ellipse, {2, 1, 4, 2}, 1, row},     {Figure::rectangle, {2, 1, 4, 3}, 1, square},
+        {Figure::ellipse, {2, 1, 4, 3}, 1, square},  {Figure::rectangle, {2, 1, 3, 2}, 3, disc3},
+        {Figure::ellipse, {2, 1, 3, 2}, 3, disc3},   {Figure::rectangle, {2, 1, 3, 2}, 2, disc2},
+    };
+    for (const Case& c : cases) {
+        for (bool filled : {true, false}) {
+            EXPECT_EQ(Draw(c.figure, c.box, 5, 4, c.penWidth, filled), c.picture)
+                << (c.figure == Figure::rectangle ? "rectangle " : "ellipse ") << c.box.x1 << ","
+                << c.box.y1 << "," << c.box.x2 << "," << c.box.y2 << " pen " << c.penWidth
+                << (filled ? " filled" : " clear");
+        }
+    }
+}
+
 TEST(Rectangle, ClearBrushLeavesTheInsideAlone) {
     TBitmap bitmap(7, 5);
     TCanvas& canvas = bitmap.Canvas();
     CoverThenClearBrush(canvas, clRed);
     canvas.Rectangle(1, 0, 6, 4);
-    canvas.Ellipse(2, 1, 5, 4); // a 3x3 ellipse is all outline but its centre
+    canvas.Ellipse(2, 1, 5, 4);  // a 3x3 ellipse is all outline but its centre
     EXPECT_EQ(PixelPicture(canvas, 0, 0, 7, 5, legend),
               Rows({"r#####r", "r#####r", "r##r##r", "r#####r", "rrrrrrr"}));
 }
@@ -85,17 +123,19 @@ TEST(Rectangle, ClearBrushLeavesTheInsideAlone) {
 // A wide pen is centred on the 1-pixel outline, with a disc at each corner;
 // the brush fills only what the stroke leaves inside.
 TEST(Rectangle, WidePen) {
-    EXPECT_EQ(Draw(Figure::rectangle, {2, 2, 10, 8}, 12, 10, 3),
-              Rows({"............", ".##########.", ".##########.", ".##########.", ".###rrrr###.",
-                    ".###rrrr###.", ".##########.", ".##########.", ".##########.", "............"}));
+    EXPECT_EQ(
+        Draw(Figure::rectangle, {2, 2, 10, 8}, 12, 10, 3),
+        Rows({"............", ".##########.", ".##########.", ".##########.", ".###rrrr###.",
+              ".###rrrr###.", ".##########.", ".##########.", ".##########.", "............"}));
     EXPECT_EQ(Draw(Figure::rectangle, {2, 2, 11, 10}, 13, 12, 5),
               Rows({".###########.", "#############", "#############", "#############",
                     "#############", "#####rrr#####", "#####rrr#####", "#############",
                     "#############", "#############", "#############", ".###########."}));
     // Even widths sit half a pixel up and left of the outline.
-    EXPECT_EQ(Draw(Figure::rectangle, {2, 2, 10, 8}, 12, 10, 2),
-              Rows({"............", ".#########..", ".#########..", ".##rrrrr##..", ".##rrrrr##..",
-                    ".##rrrrr##..", ".#########..", ".#########..", "............", "............"}));
+    EXPECT_EQ(
+        Draw(Figure::rectangle, {2, 2, 10, 8}, 12, 10, 2),
+        Rows({"............", ".#########..", ".#########..", ".##rrrrr##..", ".##rrrrr##..",
+              ".##rrrrr##..", ".#########..", ".#########..", "............", "............"}));
 }
 
 TEST(Ellipse, TouchesAllFourSidesOfItsBoxInAnyCornerOrder) {
@@ -111,7 +151,8 @@ TEST(Ellipse, TouchesAllFourSidesOfItsBoxInAnyCornerOrder) {
 }
 
 TEST(Ellipse, WithASideOfOneOrTwoIsTheRectangle) {
-    for (TBoxArgs box : {TBoxArgs{1, 1, 2, 6}, {1, 1, 3, 6}, {1, 2, 7, 3}, {1, 2, 7, 4}, {2, 2, 4, 3}}) {
+    for (TBoxArgs box :
+         {TBoxArgs{1, 1, 2, 6}, {1, 1, 3, 6}, {1, 2, 7, 3}, {1, 2, 7, 4}, {2, 2, 4, 3}}) {
         EXPECT_EQ(Draw(Figure::ellipse, box, 8, 7), Draw(Figure::rectangle, box, 8, 7))
             << box.x1 << "," << box.y1 << "," << box.x2 << "," << box.y2;
     }
@@ -129,7 +170,7 @@ std::vector<std::string> PictureRows(const TCanvas& canvas) {
     return rows;
 }
 
-} // namespace
+}  // namespace
 
 // Every ellipse from 3x3 to 24x20, drawn with a 1-pixel margin: a mirror image
 // of itself about both middle lines; the outline reaches the box's first and
@@ -147,10 +188,12 @@ TEST(Ellipse, IsExactlySymmetricAndEachRowRunsOutlineInsideOutline) {
             bool leftColumnTouched = false;
             for (int y = 0; y < h + 2; ++y) {
                 const std::string& row = rows[y];
-                EXPECT_EQ(row, std::string(row.rbegin(), row.rend())) << w << "x" << h << " row " << y;
+                EXPECT_EQ(row, std::string(row.rbegin(), row.rend()))
+                    << w << "x" << h << " row " << y;
                 EXPECT_EQ(row, rows[h + 1 - y]) << w << "x" << h << " row " << y;
                 const bool inBox = y >= 1 && y <= h;
-                EXPECT_TRUE(std::regex_match(row, inBox ? boxRow : margin)) << w << "x" << h << " row " << y << " " << row;
+                EXPECT_TRUE(std::regex_match(row, inBox ? boxRow : margin))
+                    << w << "x" << h << " row " << y << " " << row;
                 leftColumnTouched = leftColumnTouched || row[1] == '#';
             }
             EXPECT_TRUE(leftColumnTouched) << w << "x" << h;
@@ -167,20 +210,23 @@ TEST(Ellipse, WidePenIsCentredOnTheOutlineAndStaysSymmetric) {
         bitmap.Canvas().Ellipse(4, 4, 18, 14);
         const std::vector<std::string> rows = PictureRows(bitmap.Canvas());
         for (std::size_t y = 0; y < rows.size(); ++y) {
-            EXPECT_EQ(rows[y], std::string(rows[y].rbegin(), rows[y].rend())) << penWidth << " row " << y;
+            EXPECT_EQ(rows[y], std::string(rows[y].rbegin(), rows[y].rend()))
+                << penWidth << " row " << y;
             EXPECT_EQ(rows[y], rows[rows.size() - 1 - y]) << penWidth << " row " << y;
         }
     }
-    EXPECT_EQ(Draw(Figure::ellipse, {3, 3, 14, 12}, 17, 15, 3),
-              Rows({".................", ".................", ".....#######.....", "...###########...",
-                    "...###########...", "..#####rrr#####..", "..####rrrrr####..", "..###rrrrrrr###..",
-                    "..####rrrrr####..", "..#####rrr#####..", "...###########...", "...###########...",
-                    ".....#######.....", ".................", "................."}));
+    EXPECT_EQ(
+        Draw(Figure::ellipse, {3, 3, 14, 12}, 17, 15, 3),
+        Rows({".................", ".................", ".....#######.....", "...###########...",
+              "...###########...", "..#####rrr#####..", "..####rrrrr####..", "..###rrrrrrr###..",
+              "..####rrrrr####..", "..#####rrr#####..", "...###########...", "...###########...",
+              ".....#######.....", ".................", "................."}));
 }
 
 TEST(Rectangle, ClippingOnlyRemovesPixels) {
     for (int penWidth : {1, 2, 5}) {
-        for (TBoxArgs box : {TBoxArgs{-50, -40, 10, 8}, {20, -3, -100, 14}, {-7, 5, 30, 200}, {3, 2, 18, 12}}) {
+        for (TBoxArgs box :
+             {TBoxArgs{-50, -40, 10, 8}, {20, -3, -100, 14}, {-7, 5, 30, 200}, {3, 2, 18, 12}}) {
             ExpectClippedLikeWhole(Figure::rectangle, box, penWidth);
         }
     }
@@ -188,8 +234,11 @@ TEST(Rectangle, ClippingOnlyRemovesPixels) {
 
 TEST(Ellipse, ClippingOnlyRemovesPixels) {
     for (int penWidth : {1, 2, 5}) {
-        for (TBoxArgs box : {TBoxArgs{-50, -40, 10, 8}, {20, -3, -100, 14}, {-7, 5, 30, 200},
-                             {-200, -150, 22, 14}, {3, 2, 18, 12}}) {
+        for (TBoxArgs box : {TBoxArgs{-50, -40, 10, 8},
+                             {20, -3, -100, 14},
+                             {-7, 5, 30, 200},
+                             {-200, -150, 22, 14},
+                             {3, 2, 18, 12}}) {
             ExpectClippedLikeWhole(Figure::ellipse, box, penWidth);
         }
     }

@@ -45,21 +45,25 @@ struct TTextEngineDeleter {
 //
 // Rectangle(l, t, r, b): corners sorted first; nothing if l = r or t = b. With
 //   a 1-pixel pen the outline is columns l and r-1 and rows t and b-1; the
-//   brush fills [l+1, r-1) x [t+1, b-1). A wider pen paints its disc around
-//   every pixel of that 1-pixel outline (a stroke centred on it, rounded at
-//   the corners); the brush fills what the stroke leaves of [l+1, r-1) x
-//   [t+1, b-1). Nothing is painted twice.
+//   brush fills [l+1, r-1) x [t+1, b-1). The one exception: with a 1-pixel
+//   pen a box of a single pixel (r = l+1 and b = t+1) draws nothing at all; a
+//   box 1 pixel wide and longer, or 2 x 2 and up, is all outline. A wider pen
+//   paints its disc around every pixel of that 1-pixel outline (a stroke
+//   centred on it, rounded at the corners; a single-pixel box gets the one
+//   disc); the brush fills what the stroke leaves of [l+1, r-1) x [t+1, b-1).
+//   Nothing is painted twice.
 //
 // Ellipse(l, t, r, b): sorted like the rectangle; nothing if a side is 0; drawn
-//   as Rectangle when a side is 1 or 2. Otherwise the outline's extreme pixels
-//   are columns l and r-1 and rows t and b-1, symmetric under x -> l+r-1-x and
-//   y -> t+b-1-y; each interior row runs between the outline's left and right
-//   pixels. One quadrant, of whole semi-axes ax = (r-l-1)/2 and ay = (b-t-1)/2,
-//   is mirrored, the halves one pixel apart for an even side: a quadrant
-//   pixel is inside when its centre lies inside the ellipse of semi-axes
-//   ax + 1/2 and ay + 1/2, and the outline is every inside pixel with an
-//   outside neighbour beside or above it. Wide pens as for the rectangle
-//   (odd widths keep the symmetry).
+//   as Rectangle when a side is 1 or 2, so with a 1-pixel pen a 1 x 1 ellipse
+//   draws nothing either, while 1 x 2 and 2 x 2 are all outline. Otherwise
+//   the outline's extreme pixels are columns l and r-1 and rows t and b-1,
+//   symmetric under x -> l+r-1-x and y -> t+b-1-y; each interior row runs
+//   between the outline's left and right pixels. One quadrant, of whole
+//   semi-axes ax = (r-l-1)/2 and ay = (b-t-1)/2, is mirrored, the halves one
+//   pixel apart for an even side: a quadrant pixel is inside when its centre
+//   lies inside the ellipse of semi-axes ax + 1/2 and ay + 1/2, and the
+//   outline is every inside pixel with an outside neighbour beside or above
+//   it. Wide pens as for the rectangle (odd widths keep the symmetry).
 //
 // Polygon(points): a pixel is inside when its centre is (even-odd rule); a
 //   centre on a left or top edge is inside, on a right or bottom edge outside.
