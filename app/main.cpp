@@ -8,7 +8,8 @@
 int main(int argc, char** argv) {
     TMaveloApplication application(argc, argv);
     QIcon icon;
-    for (const char* size : {"16", "32", "48"}) icon.addFile(QString(":/icons/mavelo-%1.png").arg(size));
+    for (const char* size : {"16", "32", "48"})
+        icon.addFile(QString(":/icons/mavelo-%1.png").arg(size));
     application.setWindowIcon(icon);
     application.setDesktopFileName("mavelo");
     TMainForm MainForm;

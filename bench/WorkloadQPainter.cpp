@@ -55,18 +55,22 @@ QPolygon ToQPolygon(const std::vector<TPoint>& points) {
 void SetPenAndBrush(QPainter& painter, const TWorkloadShape& shape) {
     QPen pen(ToQColor(shape.PenColor), shape.PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
-    painter.setBrush(shape.FillColor == clNone ? QBrush(Qt::NoBrush) : QBrush(ToQColor(shape.FillColor)));
+    painter.setBrush(shape.FillColor == clNone ? QBrush(Qt::NoBrush)
+                                               : QBrush(ToQColor(shape.FillColor)));
 }
 
-} // namespace
+}  // namespace
 
-TQPainterWorkloadPainter::TQPainterWorkloadPainter(const TWorkload& workload) : workload_(workload) {
+TQPainterWorkloadPainter::TQPainterWorkloadPainter(const TWorkload& workload)
+    : workload_(workload) {
     for (const TWorkloadShape& shape : workload.Shapes) {
         texts_.push_back(shape.Kind == TWorkloadKind::Text ? RenderText(shape) : QImage());
     }
 }
 
-void TQPainterWorkloadPainter::Clear(QImage& image) { image.fill(Qt::white); }
+void TQPainterWorkloadPainter::Clear(QImage& image) {
+    image.fill(Qt::white);
+}
 
 void TQPainterWorkloadPainter::Repaint(QImage& image) const {
     Clear(image);
@@ -76,12 +80,24 @@ void TQPainterWorkloadPainter::Repaint(QImage& image) const {
         const TWorkloadShape& shape = workload_.Shapes[i];
         SetPenAndBrush(painter, shape);
         switch (shape.Kind) {
-        case TWorkloadKind::Pencil: painter.drawPolyline(ToQPolygon(shape.Points)); break;
-        case TWorkloadKind::Rectangle: painter.drawRect(BoxOf(shape)); break;
-        case TWorkloadKind::Ellipse: painter.drawEllipse(BoxOf(shape)); break;
-        case TWorkloadKind::Line: painter.drawPolyline(ToQPolygon(shape.Points)); break;
-        case TWorkloadKind::Polygon: painter.drawPolygon(ToQPolygon(shape.Points), Qt::OddEvenFill); break;
-        case TWorkloadKind::Text: painter.drawImage(shape.Points[0].X, shape.Points[0].Y, texts_[i]); break;
+            case TWorkloadKind::Pencil:
+                painter.drawPolyline(ToQPolygon(shape.Points));
+                break;
+            case TWorkloadKind::Rectangle:
+                painter.drawRect(BoxOf(shape));
+                break;
+            case TWorkloadKind::Ellipse:
+                painter.drawEllipse(BoxOf(shape));
+                break;
+            case TWorkloadKind::Line:
+                painter.drawPolyline(ToQPolygon(shape.Points));
+                break;
+            case TWorkloadKind::Polygon:
+                painter.drawPolygon(ToQPolygon(shape.Points), Qt::OddEvenFill);
+                break;
+            case TWorkloadKind::Text:
+                painter.drawImage(shape.Points[0].X, shape.Points[0].Y, texts_[i]);
+                break;
         }
     }
 }

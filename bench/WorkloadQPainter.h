@@ -19,5 +19,5 @@ public:
 
 private:
     const TWorkload& workload_;
-    std::vector<QImage> texts_; // null images for shapes without text
+    std::vector<QImage> texts_;  // null images for shapes without text
 };

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 // The dialog finds the starting font's style in its list by name; the name
 // Qt makes up from the weight is translated and matches no installed style,
 // so the style is named as the font system knows it.
@@ -17,7 +16,7 @@ QFont StartingFont(const TFont& font) {
     return start;
 }
 
-} // namespace
+}  // namespace
 
 bool TFontDialog::Execute() {
     QFontDialog dialog(StartingFont(Font), parent_);

@@ -18,7 +18,7 @@ QPushButton* MakeButton(const QString& caption, const QRect& bounds, QWidget* pa
     return button;
 }
 
-} // namespace
+}  // namespace
 
 TFunkciaTextForm::TFunkciaTextForm(TSharedState& state, QWidget* parent)
     : QDialog(parent), state_(state) {

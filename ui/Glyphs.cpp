@@ -15,7 +15,7 @@ QPen InkPen(qreal width = 1.4) {
     return QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-} // namespace
+}  // namespace
 
 QPixmap PaintPixmap(QSize size, bool sharp, const std::function<void(QPainter&)>& paint) {
     QPixmap pixmap(size);
@@ -83,7 +83,7 @@ QPixmap DashedFrameGlyph() {
 
 QPixmap ArrowPointerGlyph(bool disabled) {
     return PaintPixmap(glyphSize, false, [disabled](QPainter& p) {
-        const QPolygonF arrow{{4, 1.5},  {4, 13},    {6.8, 10.4}, {8.8, 14.5},
+        const QPolygonF arrow{{4, 1.5},     {4, 13},    {6.8, 10.4}, {8.8, 14.5},
                               {10.6, 13.6}, {8.7, 9.6}, {12.3, 9.6}};
         p.setPen(QPen(disabled ? QColor(150, 150, 150) : ink, 1, Qt::SolidLine, Qt::RoundCap,
                       Qt::RoundJoin));
@@ -109,8 +109,8 @@ QPixmap RedArrowGlyph(bool up) {
         if (!up) p.setTransform(QTransform(1, 0, 0, -1, 0, 16));
         p.setPen(Qt::NoPen);
         p.setBrush(warningRed);
-        p.drawPolygon(QPolygonF{{8, 1.5}, {14, 8}, {10.5, 8}, {10.5, 14.5}, {5.5, 14.5},
-                                {5.5, 8}, {2, 8}});
+        p.drawPolygon(
+            QPolygonF{{8, 1.5}, {14, 8}, {10.5, 8}, {10.5, 14.5}, {5.5, 14.5}, {5.5, 8}, {2, 8}});
     });
 }
 

@@ -21,7 +21,7 @@ constexpr int toolPanelHeight = 60;
 constexpr int statusBarHeight = 19;
 constexpr int statusPanelWidth = 50;
 
-} // namespace
+}  // namespace
 
 TMainForm::TMainForm(std::unique_ptr<TClipboard> clipboard) : clipboard_(std::move(clipboard)) {
     BuildWindow();
@@ -50,8 +50,8 @@ void TMainForm::BuildWindow() {
     SetTabOrder();
     const QSize minimum = ClientOfOuter(510, 350);
     setMinimumSize(minimum.width(), minimum.height());
-    resize(image_.Width(), MainMenu1->sizeHint().height() + toolPanelHeight + image_.Height() +
-                               statusBarHeight);
+    resize(image_.Width(),
+           MainMenu1->sizeHint().height() + toolPanelHeight + image_.Height() + statusBarHeight);
     PlaceOnScreen();
 }
 

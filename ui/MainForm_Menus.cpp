@@ -17,7 +17,7 @@ struct TMenuItem {
     const char* Name;
     const char* Caption;
     const char* Keys;
-    const char* ThemeIcon; // the desktop theme's picture, where it has one
+    const char* ThemeIcon;  // the desktop theme's picture, where it has one
     TMenuIcon OwnIcon;
 };
 
@@ -44,7 +44,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
     return menu;
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::AddMenuItem(QMenu* menu, const TMenuItem& item) {
     const QIcon ours = ImageList1[int(item.OwnIcon)];
@@ -69,8 +69,8 @@ void TMainForm::BuildMenus() {
     connect(Sp1, &QAction::triggered, this, &TMainForm::Sp1Click);
     connect(Opakova1, &QAction::triggered, this, &TMainForm::Opakova1Click);
     connect(Kopirovat, &QAction::triggered, this, &TMainForm::KopirovatClick);
-    auto* shortcutsFirst = new TMenuShortcutsFirst(
-        {Nov1, Otvori1, Uloi1, Uloiako1, Sp1, Opakova1, Kopirovat}, this);
+    auto* shortcutsFirst =
+        new TMenuShortcutsFirst({Nov1, Otvori1, Uloi1, Uloiako1, Sp1, Opakova1, Kopirovat}, this);
     for (QComboBox* box : {HrubkaComboBox, Vypln_Styl_ComboBox, Vyber_objektyComboBox}) {
         box->installEventFilter(shortcutsFirst);
         box->lineEdit()->installEventFilter(shortcutsFirst);

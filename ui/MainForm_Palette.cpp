@@ -31,7 +31,7 @@ TPictureView* MakePictureControl(TBitmap& picture, QWidget* panel, const char* n
     return view;
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::BuildPaletteControls() {
     Paleta = MakePictureControl(paletaPicture_, NastrojePanel, "Paleta", {123, 17, 135, 30});
@@ -40,11 +40,11 @@ void TMainForm::BuildPaletteControls() {
     More_colors->setIcon(QIcon(MoreColorsGlyph()));
     More_colors->setIconSize(QSize(20, 20));
     ObrysLabel = MakePanelLabel(NastrojePanel, "ObrysLabel", {312, 10, 46, 16}, "Obrys:");
-    Obrys_Image = MakePictureControl(obrysPicture_, NastrojePanel, "Obrys_Image",
-                                     {365, 30, 21, 21}, "Farba obrysu");
+    Obrys_Image = MakePictureControl(obrysPicture_, NastrojePanel, "Obrys_Image", {365, 30, 21, 21},
+                                     "Farba obrysu");
     Vypln_Label = MakePanelLabel(NastrojePanel, "Vypln_Label", {397, 10, 44, 16}, "Výpln:");
-    Vypln_Image = MakePictureControl(vyplnPicture_, NastrojePanel, "Vypln_Image",
-                                     {477, 30, 21, 21}, "Farba výplne");
+    Vypln_Image = MakePictureControl(vyplnPicture_, NastrojePanel, "Vypln_Image", {477, 30, 21, 21},
+                                     "Farba výplne");
     PaletaColorDialog = new QColorDialog(this);
     PaletaColorDialog->setObjectName("PaletaColorDialog");
     // Qt's own dialog: it speaks Slovak on every desktop and keeps its custom
@@ -55,10 +55,9 @@ void TMainForm::BuildPaletteControls() {
 void TMainForm::BuildComboBoxes() {
     HrubkaComboBox = MakeComboBox(NastrojePanel, "HrubkaComboBox", {311, 30, 50, 22},
                                   "Hrúbka obrysovej ciary", PenWidthItems());
-    Vypln_Styl_ComboBox = MakeComboBox(NastrojePanel, "Vypln_Styl_ComboBox", {396, 30, 77, 22},
-                                       "Typ výplne",
-                                       {QString::fromUtf8(noFillText.data(), noFillText.size()),
-                                        "Farba"});
+    Vypln_Styl_ComboBox =
+        MakeComboBox(NastrojePanel, "Vypln_Styl_ComboBox", {396, 30, 77, 22}, "Typ výplne",
+                     {QString::fromUtf8(noFillText.data(), noFillText.size()), "Farba"});
 }
 
 void TMainForm::ConnectPaletteControls() {

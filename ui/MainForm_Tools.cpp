@@ -26,7 +26,8 @@ QToolButton* MakeSpeedButton(QWidget* panel, const char* name, const QRect& boun
 // One of the tool set: stays down when pressed until another is pressed.
 QToolButton* MakeToolButton(QButtonGroup* group, const char* name, const QRect& bounds,
                             const QString& hint, const QIcon& glyph) {
-    auto* button = MakeSpeedButton(static_cast<QWidget*>(group->parent()), name, bounds, hint, glyph);
+    auto* button =
+        MakeSpeedButton(static_cast<QWidget*>(group->parent()), name, bounds, hint, glyph);
     button->setCheckable(true);
     group->addButton(button);
     return button;
@@ -46,21 +47,21 @@ QIcon ArrowPointerIcon() {
     return icon;
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::BuildToolButtons() {
     toolGroup_ = new QButtonGroup(NastrojePanel);
     toolGroup_->setExclusive(true);
-    CeruzkaSpeedButton = MakeToolButton(toolGroup_, "CeruzkaSpeedButton", {4, 4, 24, 24},
-                                        "Ceruzka", QIcon(PencilGlyph()));
+    CeruzkaSpeedButton = MakeToolButton(toolGroup_, "CeruzkaSpeedButton", {4, 4, 24, 24}, "Ceruzka",
+                                        QIcon(PencilGlyph()));
     Rovna_ciaraSpeedButton = MakeToolButton(toolGroup_, "Rovna_ciaraSpeedButton", {4, 32, 24, 25},
                                             "rovná ciara", QIcon(LineGlyph()));
-    Elipsa_SpeedButton = MakeToolButton(toolGroup_, "Elipsa_SpeedButton", {32, 4, 24, 24},
-                                        "pri stlačení Shift-u kreslí kružnicu",
-                                        QIcon(EllipsesGlyph()));
-    Obdlznik_SpeedButton = MakeToolButton(toolGroup_, "Obdlznik_SpeedButton", {31, 32, 24, 24},
-                                          "pri stlačení Shift-u kreslí štvorec",
-                                          QIcon(RectanglesGlyph()));
+    Elipsa_SpeedButton =
+        MakeToolButton(toolGroup_, "Elipsa_SpeedButton", {32, 4, 24, 24},
+                       "pri stlačení Shift-u kreslí kružnicu", QIcon(EllipsesGlyph()));
+    Obdlznik_SpeedButton =
+        MakeToolButton(toolGroup_, "Obdlznik_SpeedButton", {31, 32, 24, 24},
+                       "pri stlačení Shift-u kreslí štvorec", QIcon(RectanglesGlyph()));
     TextSpeedButton =
         MakeToolButton(toolGroup_, "TextSpeedButton", {60, 4, 24, 24}, "Text", QIcon());
     TextSpeedButton->setText("Abc");
@@ -68,29 +69,28 @@ void TMainForm::BuildToolButtons() {
     TextSpeedButton->setFont(ToQFont(CaptionFont("Times New Roman", -12, false, true)));
     PolygonSpeedButton = MakeToolButton(toolGroup_, "PolygonSpeedButton", {60, 32, 24, 24},
                                         "Mnohouholník", QIcon(PolygonGlyph()));
-    Vyber_oblastSpeedButton = MakeToolButton(toolGroup_, "Vyber_oblastSpeedButton",
-                                             {88, 32, 24, 24}, "Výber obrázku",
-                                             QIcon(DashedFrameGlyph()));
-    Vyber_objektSpeedButton = MakeToolButton(toolGroup_, "Vyber_objektSpeedButton",
-                                             {88, 4, 24, 24}, "Výber jednotlivých objektov",
-                                             ArrowPointerIcon());
+    Vyber_oblastSpeedButton =
+        MakeToolButton(toolGroup_, "Vyber_oblastSpeedButton", {88, 32, 24, 24}, "Výber obrázku",
+                       QIcon(DashedFrameGlyph()));
+    Vyber_objektSpeedButton = MakeToolButton(toolGroup_, "Vyber_objektSpeedButton", {88, 4, 24, 24},
+                                             "Výber jednotlivých objektov", ArrowPointerIcon());
     CeruzkaSpeedButton->setChecked(true);
 }
 
 void TMainForm::BuildObjectControls() {
-    Vyber_objekty_Label1 = MakePanelLabel(NastrojePanel, "Vyber_objekty_Label1",
-                                          {505, 10, 101, 16}, "Vyber objekty:");
-    Vyber_objektyComboBox = MakeComboBox(NastrojePanel, "Vyber_objektyComboBox",
-                                         {507, 30, 98, 22}, "Výber jednotlivých objektov", {});
+    Vyber_objekty_Label1 =
+        MakePanelLabel(NastrojePanel, "Vyber_objekty_Label1", {505, 10, 101, 16}, "Vyber objekty:");
+    Vyber_objektyComboBox = MakeComboBox(NastrojePanel, "Vyber_objektyComboBox", {507, 30, 98, 22},
+                                         "Výber jednotlivých objektov", {});
     O_uroven_vyssieSpeedButton =
         MakeFlatButton(NastrojePanel, "O_uroven_vyssieSpeedButton", {612, 4, 23, 22},
                        "Posun vybratého objektu o 1 úroven nahor", RedArrowGlyph(true));
     O_uroven_nizsieSpeedButton =
         MakeFlatButton(NastrojePanel, "O_uroven_nizsieSpeedButton", {612, 30, 23, 22},
                        "Posun vybratého objektu o 1 úroven nadol", RedArrowGlyph(false));
-    Zmaz_objektSpeedButton = MakeFlatButton(NastrojePanel, "Zmaz_objektSpeedButton",
-                                            {644, 5, 23, 22}, "Zmazanie vybratého objektu",
-                                            RedCrossGlyph());
+    Zmaz_objektSpeedButton =
+        MakeFlatButton(NastrojePanel, "Zmaz_objektSpeedButton", {644, 5, 23, 22},
+                       "Zmazanie vybratého objektu", RedCrossGlyph());
 }
 
 void TMainForm::ConnectToolButtons() {
@@ -113,15 +113,28 @@ void TMainForm::ConnectToolButtons() {
 void TMainForm::ChooseTool(std::uint8_t tool, TWidthBox widthBox) {
     if (Editor.Tool == kindPolygon && !Editor.Shapes.empty()) Editor.ClosePolygon();
     Editor.Tool = tool;
-    if (widthBox != TWidthBox::Unchanged) HrubkaComboBox->setEnabled(widthBox == TWidthBox::Enabled);
+    if (widthBox != TWidthBox::Unchanged)
+        HrubkaComboBox->setEnabled(widthBox == TWidthBox::Enabled);
 }
 
-void TMainForm::CeruzkaSpeedButtonClick() { ChooseTool(kindPencil, TWidthBox::Disabled); }
-void TMainForm::Rovna_ciaraSpeedButtonClick() { ChooseTool(kindLine, TWidthBox::Enabled); }
-void TMainForm::Elipsa_SpeedButtonClick() { ChooseTool(kindEllipse, TWidthBox::Enabled); }
-void TMainForm::Obdlznik_SpeedButtonClick() { ChooseTool(kindRectangle, TWidthBox::Enabled); }
-void TMainForm::TextSpeedButtonClick() { ChooseTool(kindText, TWidthBox::Unchanged); }
-void TMainForm::Vyber_oblastSpeedButtonClick() { ChooseTool(kindSelection, TWidthBox::Disabled); }
+void TMainForm::CeruzkaSpeedButtonClick() {
+    ChooseTool(kindPencil, TWidthBox::Disabled);
+}
+void TMainForm::Rovna_ciaraSpeedButtonClick() {
+    ChooseTool(kindLine, TWidthBox::Enabled);
+}
+void TMainForm::Elipsa_SpeedButtonClick() {
+    ChooseTool(kindEllipse, TWidthBox::Enabled);
+}
+void TMainForm::Obdlznik_SpeedButtonClick() {
+    ChooseTool(kindRectangle, TWidthBox::Enabled);
+}
+void TMainForm::TextSpeedButtonClick() {
+    ChooseTool(kindText, TWidthBox::Unchanged);
+}
+void TMainForm::Vyber_oblastSpeedButtonClick() {
+    ChooseTool(kindSelection, TWidthBox::Disabled);
+}
 
 void TMainForm::PolygonSpeedButtonClick() {
     ChooseTool(kindPolygon, TWidthBox::Enabled);

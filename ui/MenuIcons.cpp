@@ -56,7 +56,7 @@ QPixmap CurvedArrow(bool toRight) {
     });
 }
 
-} // namespace
+}  // namespace
 
 QList<QIcon> MakeMenuImageList() {
     QList<QIcon> images(9);

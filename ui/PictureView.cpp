@@ -15,7 +15,7 @@ TShiftState ShiftOf(const QMouseEvent* event) {
     return ShiftFromQt(event->modifiers(), event->buttons());
 }
 
-} // namespace
+}  // namespace
 
 TPictureView::TPictureView(TBitmap& bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {
     setMouseTracking(true);

@@ -15,7 +15,7 @@ std::int32_t HeightOfPointSize(double pointSize) {
     return -std::int32_t(std::lround(pointSize * designDpi / pointsPerInch));
 }
 
-} // namespace
+}  // namespace
 
 QColor ToQColor(TColor color) {
     return QColor(int(color & 0xFFu), int((color >> 8) & 0xFFu), int((color >> 16) & 0xFFu));

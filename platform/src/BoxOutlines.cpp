@@ -57,4 +57,4 @@ TSpan TEllipseOutline::Interior(std::int64_t y) const {
     return {runs.Left.Last + 1, runs.Right.First - 1};
 }
 
-} // namespace raster
+}  // namespace raster

@@ -57,4 +57,4 @@ private:
     std::int64_t firstPrepared_ = 0;
 };
 
-} // namespace raster
+}  // namespace raster

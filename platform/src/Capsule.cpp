@@ -20,7 +20,7 @@ void SolveLinear(Int128 factor, Int128 low, Int128 high, Int128& first, Int128& 
     last = FloorDiv(high, factor);
 }
 
-} // namespace
+}  // namespace
 
 TCapsule::TCapsule(TPoint from, TPoint to, const TPenDisc& disc)
     : from_(from), to_(to), disc_(&disc) {
@@ -142,4 +142,4 @@ TSpan TCapsule::SmallBodyRow(std::int64_t y) {
     return {pixelFirst, pixelLast};
 }
 
-} // namespace raster
+}  // namespace raster

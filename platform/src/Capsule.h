@@ -37,10 +37,10 @@ private:
     // Doubled coordinates of the segment's ends, so an even pen's half-pixel
     // centre stays whole.
     std::int64_t fromX2_, fromY2_;
-    std::int64_t dx_, dy_; // to - from, in pixels
-    Int128 reach_;         // floor(width * |d|): the body's half width, doubled, times |d|
-    Int128 lengthSq2_;     // 2 |d|^2: the body's doubled length times |d|
-    bool small_;           // every product fits in 64 bits
+    std::int64_t dx_, dy_;  // to - from, in pixels
+    Int128 reach_;          // floor(width * |d|): the body's half width, doubled, times |d|
+    Int128 lengthSq2_;      // 2 |d|^2: the body's doubled length times |d|
+    bool small_;            // every product fits in 64 bits
     std::int64_t top_, bottom_;
     // For a small capsule, the body's bounds on the next row: the whole values
     // of X - fromX (doubled) allowed by the distance and by the length.
@@ -48,4 +48,4 @@ private:
     TFloorSequence crossFirst_, crossLast_, dotFirst_, dotLast_;
 };
 
-} // namespace raster
+}  // namespace raster

@@ -35,9 +35,9 @@ public:
 
 private:
     std::int64_t quotient_ = 0;
-    std::int64_t remainder_ = 0; // 0 <= remainder_ < divisor_
+    std::int64_t remainder_ = 0;  // 0 <= remainder_ < divisor_
     std::int64_t stepQuotient_ = 0;
-    std::int64_t stepRemainder_ = 0; // 0 <= stepRemainder_ < divisor_
+    std::int64_t stepRemainder_ = 0;  // 0 <= stepRemainder_ < divisor_
     std::int64_t divisor_ = 1;
 };
 
@@ -47,4 +47,4 @@ inline TFloorSequence CeilSequence(std::int64_t start, std::int64_t step, std::i
     return TFloorSequence(start + divisor - 1, step, divisor);
 }
 
-} // namespace raster
+}  // namespace raster

@@ -60,8 +60,10 @@ std::size_t WideStrokeRow(const Outline& outline, const TPenDisc& disc, std::int
     for (std::int64_t source = firstSource; source <= lastSource; ++source) {
         const TSpan& reach = disc.Row(y - source);
         const TRowRuns runs = outline.Runs(source);
-        if (!runs.Left.Empty()) left.Include(runs.Left.First + reach.First, runs.Left.Last + reach.Last);
-        if (!runs.Right.Empty()) right.Include(runs.Right.First + reach.First, runs.Right.Last + reach.Last);
+        if (!runs.Left.Empty())
+            left.Include(runs.Left.First + reach.First, runs.Left.Last + reach.Last);
+        if (!runs.Right.Empty())
+            right.Include(runs.Right.First + reach.First, runs.Right.Last + reach.Last);
     }
     // The left arc's stroke never starts right of the right arc's.
     if (left.Empty() || right.Empty() || right.First <= left.Last + 1) {
@@ -93,4 +95,4 @@ void PaintWideOutline(const TSurface& surface, Outline& outline, const TPenDisc&
     }
 }
 
-} // namespace raster
+}  // namespace raster

@@ -6,12 +6,15 @@
 
 namespace raster {
 
-std::int32_t EffectivePenWidth(std::int32_t width) { return std::clamp(width, 1, maxPenWidth); }
+std::int32_t EffectivePenWidth(std::int32_t width) {
+    return std::clamp(width, 1, maxPenWidth);
+}
 
 TPenDisc::TPenDisc(std::int32_t width, std::vector<TSpan>& rows)
     : width_(EffectivePenWidth(width)), shift_(width_ % 2 == 0 ? 1 : 0), rows_(rows) {
     top_ = static_cast<std::int64_t>(CeilDiv<std::int64_t>(-width_ - shift_, 2));
-    const std::int64_t bottom = static_cast<std::int64_t>(FloorDiv<std::int64_t>(width_ - shift_, 2));
+    const std::int64_t bottom =
+        static_cast<std::int64_t>(FloorDiv<std::int64_t>(width_ - shift_, 2));
     rows_.clear();
     for (std::int64_t dy = top_; dy <= bottom; ++dy) {
         rows_.push_back(DiscRow(-shift_, -shift_, width_, dy));
@@ -27,4 +30,4 @@ TSpan DiscRow(std::int64_t centreX2, std::int64_t centreY2, std::int32_t width, 
             static_cast<std::int64_t>(FloorDiv<Int128>(Int128(centreX2) + half, 2))};
 }
 
-} // namespace raster
+}  // namespace raster

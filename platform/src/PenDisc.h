@@ -46,4 +46,4 @@ private:
 // misses the row. Used where the centre lies anywhere in the 32-bit range.
 TSpan DiscRow(std::int64_t centreX2, std::int64_t centreY2, std::int32_t width, std::int64_t y);
 
-} // namespace raster
+}  // namespace raster

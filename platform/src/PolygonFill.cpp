@@ -15,7 +15,8 @@ TEvenOddScan::TEvenOddScan(std::span<const TPoint> points, std::int64_t width,
         TPoint lower = points[(i + 1) % points.size()];
         if (upper.Y == lower.Y) continue;
         if (upper.Y > lower.Y) std::swap(upper, lower);
-        const bool small = IsSmall(upper.X) && IsSmall(upper.Y) && IsSmall(lower.X) && IsSmall(lower.Y);
+        const bool small =
+            IsSmall(upper.X) && IsSmall(upper.Y) && IsSmall(lower.X) && IsSmall(lower.Y);
         edges_.push_back({upper, lower, small, INT64_MIN, {}});
         top_ = std::min<std::int64_t>(top_, upper.Y);
         bottom_ = std::max<std::int64_t>(bottom_, lower.Y);
@@ -50,8 +51,9 @@ void TEvenOddScan::Row(std::int64_t y, std::vector<TSpan>& inside) {
         crossings_.insert(at, column);
     }
     for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
-        if (crossings_[i] < crossings_[i + 1]) inside.push_back({crossings_[i], crossings_[i + 1] - 1});
+        if (crossings_[i] < crossings_[i + 1])
+            inside.push_back({crossings_[i], crossings_[i + 1] - 1});
     }
 }
 
-} // namespace raster
+}  // namespace raster

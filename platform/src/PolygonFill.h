@@ -16,7 +16,7 @@ struct TScanEdge {
     TPoint Upper, Lower;
     bool Small;
     std::int64_t NextRow;
-    TFloorSequence Offset; // ceil((row - Upper.Y) * dx / dy)
+    TFloorSequence Offset;  // ceil((row - Upper.Y) * dx / dy)
 };
 
 // The inside of a polygon row by row, by the even-odd rule sampled at pixel
@@ -44,4 +44,4 @@ private:
     std::int64_t top_, bottom_;
 };
 
-} // namespace raster
+}  // namespace raster

@@ -38,7 +38,7 @@ void PaintFigure(const TSurface& surface, Outline& outline, const TPen& pen,
     PaintWideOutline(surface, outline, disc, paint);
 }
 
-} // namespace
+}  // namespace
 
 void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     const TBox box = SortedBox(x1, y1, x2, y2);
@@ -84,7 +84,7 @@ void OutlineThin(const TSurface& surface, std::span<const TPoint> points, std::u
     if (!drawn) surface.Plot(points[0].X, points[0].Y, pixel);
 }
 
-} // namespace
+}  // namespace
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
     if (points.empty()) return;

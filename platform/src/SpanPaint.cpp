@@ -37,4 +37,4 @@ std::size_t MergeSpans(std::span<TSpan> spans) {
     return count;
 }
 
-} // namespace raster
+}  // namespace raster

@@ -16,4 +16,4 @@ void FillUncovered(const TSurface& surface, std::int64_t y, TSpan area,
 // Sorts spans and merges those that overlap or touch; returns the new count.
 std::size_t MergeSpans(std::span<TSpan> spans);
 
-} // namespace raster
+}  // namespace raster

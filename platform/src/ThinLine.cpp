@@ -18,7 +18,7 @@ struct TLineWalk {
     std::int64_t steps;
     std::int64_t major0, minor0;
     int majorSign, minorSign;
-    std::int64_t rise; // |minor delta|
+    std::int64_t rise;  // |minor delta|
     std::int64_t bias;
     bool xMajor;
 };
@@ -68,7 +68,7 @@ bool ClipMinor(const TLineWalk& walk, std::int64_t limit, std::int64_t& kFirst,
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
     const TLineWalk walk = MakeWalk(from, to);
@@ -110,4 +110,4 @@ void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t
     }
 }
 
-} // namespace raster
+}  // namespace raster

@@ -21,10 +21,10 @@ void StrokeRow(std::vector<TCapsule>& capsules, std::int64_t y, std::vector<TSpa
     spans.resize(MergeSpans(spans));
 }
 
-} // namespace
+}  // namespace
 
-void PaintWidePolygon(const TSurface& surface, std::span<const TPoint> points,
-                      std::int32_t width, const TFigurePaint& paint, TRasterScratch& scratch) {
+void PaintWidePolygon(const TSurface& surface, std::span<const TPoint> points, std::int32_t width,
+                      const TFigurePaint& paint, TRasterScratch& scratch) {
     const TPenDisc disc(width, scratch.DiscRows);
     scratch.Capsules.clear();
     std::int64_t top = INT64_MAX;
@@ -49,4 +49,4 @@ void PaintWidePolygon(const TSurface& surface, std::span<const TPoint> points,
     }
 }
 
-} // namespace raster
+}  // namespace raster

@@ -22,8 +22,10 @@ struct TBoxArgs {
 };
 
 void DrawFigure(TCanvas& canvas, Figure figure, TBoxArgs box) {
-    if (figure == Figure::rectangle) canvas.Rectangle(box.x1, box.y1, box.x2, box.y2);
-    else canvas.Ellipse(box.x1, box.y1, box.x2, box.y2);
+    if (figure == Figure::rectangle)
+        canvas.Rectangle(box.x1, box.y1, box.x2, box.y2);
+    else
+        canvas.Ellipse(box.x1, box.y1, box.x2, box.y2);
 }
 
 std::string Draw(Figure figure, TBoxArgs box, int width, int height, int penWidth = 1,
@@ -36,13 +38,14 @@ std::string Draw(Figure figure, TBoxArgs box, int width, int height, int penWidt
 // when drawn whole on a big one.
 void ExpectClippedLikeWhole(Figure figure, TBoxArgs box, int penWidth) {
     const auto [clipped, whole] = DrawClippedAndWhole(penWidth, [&](TCanvas& canvas, int shift) {
-        DrawFigure(canvas, figure, {box.x1 + shift, box.y1 + shift, box.x2 + shift, box.y2 + shift});
+        DrawFigure(canvas, figure,
+                   {box.x1 + shift, box.y1 + shift, box.x2 + shift, box.y2 + shift});
     });
     EXPECT_EQ(clipped, whole) << "pen " << penWidth << " box " << box.x1 << "," << box.y1 << ","
                               << box.x2 << "," << box.y2;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Rectangle, CoversTheSmallerCornerUpToButNotIncludingTheLarger) {
     const std::string expected =
@@ -77,7 +80,7 @@ TEST(Rectangle, ClearBrushLeavesTheInsideAlone) {
     TCanvas& canvas = bitmap.Canvas();
     CoverThenClearBrush(canvas, clRed);
     canvas.Rectangle(1, 0, 6, 4);
-    canvas.Ellipse(2, 1, 5, 4); // a 3x3 ellipse is all outline but its centre
+    canvas.Ellipse(2, 1, 5, 4);  // a 3x3 ellipse is all outline but its centre
     EXPECT_EQ(PixelPicture(canvas, 0, 0, 7, 5, legend),
               Rows({"r#####r", "r#####r", "r##r##r", "r#####r", "rrrrrrr"}));
 }
@@ -85,17 +88,19 @@ TEST(Rectangle, ClearBrushLeavesTheInsideAlone) {
 // A wide pen is centred on the 1-pixel outline, with a disc at each corner;
 // the brush fills only what the stroke leaves inside.
 TEST(Rectangle, WidePen) {
-    EXPECT_EQ(Draw(Figure::rectangle, {2, 2, 10, 8}, 12, 10, 3),
-              Rows({"............", ".##########.", ".##########.", ".##########.", ".###rrrr###.",
-                    ".###rrrr###.", ".##########.", ".##########.", ".##########.", "............"}));
+    EXPECT_EQ(
+        Draw(Figure::rectangle, {2, 2, 10, 8}, 12, 10, 3),
+        Rows({"............", ".##########.", ".##########.", ".##########.", ".###rrrr###.",
+              ".###rrrr###.", ".##########.", ".##########.", ".##########.", "............"}));
     EXPECT_EQ(Draw(Figure::rectangle, {2, 2, 11, 10}, 13, 12, 5),
               Rows({".###########.", "#############", "#############", "#############",
                     "#############", "#####rrr#####", "#####rrr#####", "#############",
                     "#############", "#############", "#############", ".###########."}));
     // Even widths sit half a pixel up and left of the outline.
-    EXPECT_EQ(Draw(Figure::rectangle, {2, 2, 10, 8}, 12, 10, 2),
-              Rows({"............", ".#########..", ".#########..", ".##rrrrr##..", ".##rrrrr##..",
-                    ".##rrrrr##..", ".#########..", ".#########..", "............", "............"}));
+    EXPECT_EQ(
+        Draw(Figure::rectangle, {2, 2, 10, 8}, 12, 10, 2),
+        Rows({"............", ".#########..", ".#########..", ".##rrrrr##..", ".##rrrrr##..",
+              ".##rrrrr##..", ".#########..", ".#########..", "............", "............"}));
 }
 
 TEST(Ellipse, TouchesAllFourSidesOfItsBoxInAnyCornerOrder) {
@@ -111,7 +116,8 @@ TEST(Ellipse, TouchesAllFourSidesOfItsBoxInAnyCornerOrder) {
 }
 
 TEST(Ellipse, WithASideOfOneOrTwoIsTheRectangle) {
-    for (TBoxArgs box : {TBoxArgs{1, 1, 2, 6}, {1, 1, 3, 6}, {1, 2, 7, 3}, {1, 2, 7, 4}, {2, 2, 4, 3}}) {
+    for (TBoxArgs box :
+         {TBoxArgs{1, 1, 2, 6}, {1, 1, 3, 6}, {1, 2, 7, 3}, {1, 2, 7, 4}, {2, 2, 4, 3}}) {
         EXPECT_EQ(Draw(Figure::ellipse, box, 8, 7), Draw(Figure::rectangle, box, 8, 7))
             << box.x1 << "," << box.y1 << "," << box.x2 << "," << box.y2;
     }
@@ -129,7 +135,7 @@ std::vector<std::string> PictureRows(const TCanvas& canvas) {
     return rows;
 }
 
-} // namespace
+}  // namespace
 
 // Every ellipse from 3x3 to 24x20, drawn with a 1-pixel margin: a mirror image
 // of itself about both middle lines; the outline reaches the box's first and
@@ -147,10 +153,12 @@ TEST(Ellipse, IsExactlySymmetricAndEachRowRunsOutlineInsideOutline) {
             bool leftColumnTouched = false;
             for (int y = 0; y < h + 2; ++y) {
                 const std::string& row = rows[y];
-                EXPECT_EQ(row, std::string(row.rbegin(), row.rend())) << w << "x" << h << " row " << y;
+                EXPECT_EQ(row, std::string(row.rbegin(), row.rend()))
+                    << w << "x" << h << " row " << y;
                 EXPECT_EQ(row, rows[h + 1 - y]) << w << "x" << h << " row " << y;
                 const bool inBox = y >= 1 && y <= h;
-                EXPECT_TRUE(std::regex_match(row, inBox ? boxRow : margin)) << w << "x" << h << " row " << y << " " << row;
+                EXPECT_TRUE(std::regex_match(row, inBox ? boxRow : margin))
+                    << w << "x" << h << " row " << y << " " << row;
                 leftColumnTouched = leftColumnTouched || row[1] == '#';
             }
             EXPECT_TRUE(leftColumnTouched) << w << "x" << h;
@@ -167,20 +175,23 @@ TEST(Ellipse, WidePenIsCentredOnTheOutlineAndStaysSymmetric) {
         bitmap.Canvas().Ellipse(4, 4, 18, 14);
         const std::vector<std::string> rows = PictureRows(bitmap.Canvas());
         for (std::size_t y = 0; y < rows.size(); ++y) {
-            EXPECT_EQ(rows[y], std::string(rows[y].rbegin(), rows[y].rend())) << penWidth << " row " << y;
+            EXPECT_EQ(rows[y], std::string(rows[y].rbegin(), rows[y].rend()))
+                << penWidth << " row " << y;
             EXPECT_EQ(rows[y], rows[rows.size() - 1 - y]) << penWidth << " row " << y;
         }
     }
-    EXPECT_EQ(Draw(Figure::ellipse, {3, 3, 14, 12}, 17, 15, 3),
-              Rows({".................", ".................", ".....#######.....", "...###########...",
-                    "...###########...", "..#####rrr#####..", "..####rrrrr####..", "..###rrrrrrr###..",
-                    "..####rrrrr####..", "..#####rrr#####..", "...###########...", "...###########...",
-                    ".....#######.....", ".................", "................."}));
+    EXPECT_EQ(
+        Draw(Figure::ellipse, {3, 3, 14, 12}, 17, 15, 3),
+        Rows({".................", ".................", ".....#######.....", "...###########...",
+              "...###########...", "..#####rrr#####..", "..####rrrrr####..", "..###rrrrrrr###..",
+              "..####rrrrr####..", "..#####rrr#####..", "...###########...", "...###########...",
+              ".....#######.....", ".................", "................."}));
 }
 
 TEST(Rectangle, ClippingOnlyRemovesPixels) {
     for (int penWidth : {1, 2, 5}) {
-        for (TBoxArgs box : {TBoxArgs{-50, -40, 10, 8}, {20, -3, -100, 14}, {-7, 5, 30, 200}, {3, 2, 18, 12}}) {
+        for (TBoxArgs box :
+             {TBoxArgs{-50, -40, 10, 8}, {20, -3, -100, 14}, {-7, 5, 30, 200}, {3, 2, 18, 12}}) {
             ExpectClippedLikeWhole(Figure::rectangle, box, penWidth);
         }
     }
@@ -188,8 +199,11 @@ TEST(Rectangle, ClippingOnlyRemovesPixels) {
 
 TEST(Ellipse, ClippingOnlyRemovesPixels) {
     for (int penWidth : {1, 2, 5}) {
-        for (TBoxArgs box : {TBoxArgs{-50, -40, 10, 8}, {20, -3, -100, 14}, {-7, 5, 30, 200},
-                             {-200, -150, 22, 14}, {3, 2, 18, 12}}) {
+        for (TBoxArgs box : {TBoxArgs{-50, -40, 10, 8},
+                             {20, -3, -100, 14},
+                             {-7, 5, 30, 200},
+                             {-200, -150, 22, 14},
+                             {3, 2, 18, 12}}) {
             ExpectClippedLikeWhole(Figure::ellipse, box, penWidth);
         }
     }

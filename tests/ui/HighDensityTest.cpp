@@ -48,4 +48,4 @@ TEST_F(HighDensityTest, OnePixelBecomesASharpSquare) {
     }
 }
 
-} // namespace
+}  // namespace

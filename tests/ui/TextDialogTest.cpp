@@ -27,7 +27,9 @@ protected:
             finish(dialog);
         });
     }
-    static void PressOk(TFunkciaTextForm& dialog) { QTest::mouseClick(dialog.OKBitBtn, Qt::LeftButton); }
+    static void PressOk(TFunkciaTextForm& dialog) {
+        QTest::mouseClick(dialog.OKBitBtn, Qt::LeftButton);
+    }
     static void PressCancel(TFunkciaTextForm& dialog) {
         QTest::mouseClick(dialog.CancelBitBtn, Qt::LeftButton);
     }
@@ -157,4 +159,4 @@ TEST_F(TextDialogTest, DialogHasItsControls) {
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 }
 
-} // namespace
+}  // namespace

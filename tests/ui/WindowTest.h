@@ -8,14 +8,14 @@
 #include "ui/MainUnit.h"
 #include "ui/PictureView.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
-#include <QPushButton>
-#include <QToolButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
