@@ -1,14 +1,19 @@
 // Mavelo starts into its window and runs until the window is closed. Nothing
-// is read at start and nothing is written at the end.
+// is read at start and nothing is written at the end; the command line only
+// answers --help and --version.
+#include "CommandLine.h"
 #include "ui/Application.h"
 #include "ui/MainUnit.h"
 
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    AnswerHelpOrVersion(argc, argv);
     TMaveloApplication application(argc, argv);
+    RejectUnknownArguments(application);
     QIcon icon;
-    for (const char* size : {"16", "32", "48"}) icon.addFile(QString(":/icons/mavelo-%1.png").arg(size));
+    for (const char* size : {"16", "32", "48"})
+        icon.addFile(QString(":/icons/mavelo-%1.png").arg(size));
     application.setWindowIcon(icon);
     application.setDesktopFileName("mavelo");
     TMainForm MainForm;

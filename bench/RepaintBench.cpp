@@ -56,7 +56,7 @@ void BM_Clear_QPainter(benchmark::State& state) {
     }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_Repaint_Canvas)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Repaint_QPainter)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr std::array<TColor, 9> colors = {clBlack, clRed, clGreen, clBlue, clMaroon,
+constexpr std::array<TColor, 9> colors = {clBlack,  clRed,  clGreen, clBlue, clMaroon,
                                           clPurple, clTeal, clOlive, clGray};
-constexpr std::array<const char*, 8> texts = {"Ahoj", "Mavelo", "čiara", "Žltý kôň",
-                                              "obdĺžnik", "elipsa", "ťava", "A1"};
+constexpr std::array<const char*, 8> texts = {"Ahoj",     "Mavelo", "čiara", "Žltý kôň",
+                                              "obdĺžnik", "elipsa", "ťava",  "A1"};
 
 TWorkloadShape Shape(TWorkloadKind kind, TColor penColor, std::int32_t penWidth = 1,
                      TColor fillColor = clNone) {
@@ -26,7 +26,9 @@ public:
     TShapeMaker(std::uint32_t seed, int width, int height)
         : random_(seed), width_(width), height_(height) {}
 
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int Between(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
     TColor Color() { return colors[std::size_t(Between(0, int(colors.size()) - 1))]; }
     TColor Fill() { return Between(0, 1) == 0 ? clNone : Color(); }
 
@@ -64,7 +66,8 @@ public:
         TWorkloadShape shape = Shape(TWorkloadKind::Polygon, Color(), Between(1, 10), Fill());
         const TPoint box{Between(0, width_ - 200), Between(0, height_ - 200)};
         const int count = Between(5, 8);
-        for (int i = 0; i < count; ++i) shape.Points.push_back({box.X + Between(0, 199), box.Y + Between(0, 199)});
+        for (int i = 0; i < count; ++i)
+            shape.Points.push_back({box.X + Between(0, 199), box.Y + Between(0, 199)});
         return shape;
     }
 
@@ -92,7 +95,7 @@ private:
     int height_;
 };
 
-} // namespace
+}  // namespace
 
 TWorkload MakeWorkload(int shapeCount, std::uint32_t seed) {
     TWorkload workload;

@@ -23,12 +23,12 @@ struct TWorkloadShape {
     TWorkloadKind Kind = TWorkloadKind::Pencil;
     TColor PenColor = clBlack;
     std::int32_t PenWidth = 1;
-    TColor FillColor = clNone; // clNone: not filled
+    TColor FillColor = clNone;  // clNone: not filled
     // Pencil and polygon: every point. Rectangle, ellipse and line: the two
     // corners or ends. Text: its top-left corner.
     std::vector<TPoint> Points;
-    std::string Text;            // text shapes only
-    std::int32_t FontHeight = 0; // text shapes only, negative: character height
+    std::string Text;             // text shapes only
+    std::int32_t FontHeight = 0;  // text shapes only, negative: character height
 };
 
 struct TWorkload {

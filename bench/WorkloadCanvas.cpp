@@ -16,8 +16,10 @@ std::unique_ptr<TBitmap> RenderText(const TWorkloadShape& shape) {
 }
 
 void SetBrush(TCanvas& canvas, TColor fill) {
-    if (fill == clNone) canvas.Brush.SetStyle(bsClear);
-    else canvas.Brush.SetColor(fill);
+    if (fill == clNone)
+        canvas.Brush.SetStyle(bsClear);
+    else
+        canvas.Brush.SetColor(fill);
 }
 
 void DrawPolyline(TCanvas& canvas, const std::vector<TPoint>& points) {
@@ -25,7 +27,7 @@ void DrawPolyline(TCanvas& canvas, const std::vector<TPoint>& points) {
     for (std::size_t i = 1; i < points.size(); ++i) canvas.LineTo(points[i].X, points[i].Y);
 }
 
-} // namespace
+}  // namespace
 
 TCanvasWorkloadPainter::TCanvasWorkloadPainter(const TWorkload& workload) : workload_(workload) {
     for (const TWorkloadShape& shape : workload.Shapes) {
@@ -48,23 +50,27 @@ void TCanvasWorkloadPainter::DrawShape(TCanvas& canvas, std::size_t index) const
     const std::vector<TPoint>& p = shape.Points;
     canvas.Pen = {shape.PenColor, shape.PenWidth};
     switch (shape.Kind) {
-    case TWorkloadKind::Pencil: DrawPolyline(canvas, p); break;
-    case TWorkloadKind::Rectangle:
-        SetBrush(canvas, shape.FillColor);
-        canvas.Rectangle(p[0].X, p[0].Y, p[1].X, p[1].Y);
-        break;
-    case TWorkloadKind::Ellipse:
-        SetBrush(canvas, shape.FillColor);
-        canvas.Ellipse(p[0].X, p[0].Y, p[1].X, p[1].Y);
-        break;
-    case TWorkloadKind::Line:
-        canvas.Brush.SetStyle(bsClear);
-        DrawPolyline(canvas, p);
-        break;
-    case TWorkloadKind::Polygon:
-        SetBrush(canvas, shape.FillColor);
-        canvas.Polygon(p);
-        break;
-    case TWorkloadKind::Text: canvas.Draw(p[0].X, p[0].Y, *texts_[index]); break;
+        case TWorkloadKind::Pencil:
+            DrawPolyline(canvas, p);
+            break;
+        case TWorkloadKind::Rectangle:
+            SetBrush(canvas, shape.FillColor);
+            canvas.Rectangle(p[0].X, p[0].Y, p[1].X, p[1].Y);
+            break;
+        case TWorkloadKind::Ellipse:
+            SetBrush(canvas, shape.FillColor);
+            canvas.Ellipse(p[0].X, p[0].Y, p[1].X, p[1].Y);
+            break;
+        case TWorkloadKind::Line:
+            canvas.Brush.SetStyle(bsClear);
+            DrawPolyline(canvas, p);
+            break;
+        case TWorkloadKind::Polygon:
+            SetBrush(canvas, shape.FillColor);
+            canvas.Polygon(p);
+            break;
+        case TWorkloadKind::Text:
+            canvas.Draw(p[0].X, p[0].Y, *texts_[index]);
+            break;
     }
 }

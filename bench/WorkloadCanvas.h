@@ -21,5 +21,5 @@ public:
 
 private:
     const TWorkload& workload_;
-    std::vector<std::unique_ptr<TBitmap>> texts_; // null for shapes without text
+    std::vector<std::unique_ptr<TBitmap>> texts_;  // null for shapes without text
 };

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/app/mavelo}
 if [[ ! -x "$program" ]]; then
-    scripts/setup.sh
+    scripts/setup.sh --tests   # the virtual display and its tools
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build --target mavelo --parallel "$(nproc)"
 fi

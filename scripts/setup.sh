@@ -1,21 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Mavelo need.
-# Quick when everything is there already: it only calls apt-get for what is missing.
+# Installs the Debian packages that Mavelo needs.
+# Usage: scripts/setup.sh            what building, running and packaging need
+#        scripts/setup.sh --tests    also the tools of the tests, benchmarks and fuzzer
+# Quick when everything is there already: apt-get is only called for what is missing.
 set -euo pipefail
 
+# Building and running, and making the Debian package (dpkg-shlibdeps and file
+# compute its dependencies).
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   fonts-dejavu-core fonts-liberation
-  libgtest-dev libgmock-dev libbenchmark-dev
+  dpkg-dev file
+)
+# The tests, the benchmarks (cairo is an optional peer there), the fuzzer
+# (clang and its runtime), the end-to-end tests on a virtual X display, and
+# the formatting check.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   clang libclang-rt-14-dev
   xvfb xauth xclip xdotool imagemagick
+  clang-format
 )
 
+case "${1:-}" in
+  "") ;;
+  --tests) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: scripts/setup.sh [--tests]" >&2; exit 2 ;;
+esac
+
+# One query for all of them; a package dpkg has never heard of prints nothing.
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null |
+  awk '$1 == "ii" { print $2 }' || true)
 missing=()
 for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+  grep -qx -- "$package" <<<"$installed" || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

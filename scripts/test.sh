@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Builds Mavelo and runs every test: the plain build, the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the end-to-end test on a
-# virtual X display, and the fuzzer for a bounded time.
+# Builds Mavelo and runs every test: the formatting check, the plain build,
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# end-to-end tests on a virtual X display (the program and its Debian package),
+# and the fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+echo "== Formatting"
+scripts/format.sh --check
+
 echo "== Build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMAVELO_TESTS=ON -DMAVELO_BENCH=ON > /dev/null
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 

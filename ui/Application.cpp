@@ -16,7 +16,8 @@ TMaveloApplication::TMaveloApplication(int& argc, char** argv) : QApplication(ar
     QFont::insertSubstitutions("MS Sans Serif",
                                {"Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica"});
     // Without the translations Qt's dialogs speak English; the window still works.
-    if (qtTranslator_.load(slovak, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (qtTranslator_.load(slovak, "qtbase", "_",
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTranslator_);
     }
     installTranslator(&buttonTexts_);

@@ -11,8 +11,8 @@
 
 #include <string>
 
-inline constexpr int designFrameWidth = 8;   // left and right border
-inline constexpr int designFrameHeight = 31; // caption and top and bottom border
+inline constexpr int designFrameWidth = 8;    // left and right border
+inline constexpr int designFrameHeight = 31;  // caption and top and bottom border
 
 constexpr QSize ClientOfOuter(int outerWidth, int outerHeight) {
     return QSize(outerWidth - designFrameWidth, outerHeight - designFrameHeight);

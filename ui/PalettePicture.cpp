@@ -42,7 +42,7 @@ bool OnGridLine(std::int32_t coordinate) {
     return inCell == 0 || inCell == cellSide - 1;
 }
 
-} // namespace
+}  // namespace
 
 void PaintPalette(TCanvas& canvas) {
     canvas.Brush.SetStyle(bsSolid);

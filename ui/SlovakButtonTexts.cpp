@@ -16,7 +16,7 @@ constexpr TMissingText missingTexts[] = {
     {"QColorDialog", "&Pick Screen Color", "&Vybrať farbu z obrazovky"},
 };
 
-} // namespace
+}  // namespace
 
 QString TSlovakButtonTexts::translate(const char* context, const char* sourceText,
                                       const char* /*disambiguation*/, int /*n*/) const {

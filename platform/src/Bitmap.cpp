@@ -7,13 +7,19 @@ namespace {
 
 constexpr std::uint32_t whitePixel = ColorToPixel(clWhite);
 
-} // namespace
+}  // namespace
 
-TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
+TBitmap::TBitmap(int width, int height) {
+    SetSize(width, height);
+}
 
-void TBitmap::SetWidth(int width) { SetSize(width, height_); }
+void TBitmap::SetWidth(int width) {
+    SetSize(width, height_);
+}
 
-void TBitmap::SetHeight(int height) { SetSize(width_, height); }
+void TBitmap::SetHeight(int height) {
+    SetSize(width_, height);
+}
 
 void TBitmap::SetSize(int width, int height) {
     width = std::max(width, 0);

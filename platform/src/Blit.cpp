@@ -17,7 +17,9 @@ constexpr std::uint32_t whitePixel = ColorToPixel(clWhite);
 
 // Destination index j of D takes source index ceil((2j + 1) S / (2D)) - 1 of S.
 std::int64_t SourceIndex(std::int64_t j, std::int64_t sourceSize, std::int64_t destSize) {
-    return static_cast<std::int64_t>(CeilDiv<Int128>(Int128(2 * j + 1) * sourceSize, Int128(2) * destSize)) - 1;
+    return static_cast<std::int64_t>(
+               CeilDiv<Int128>(Int128(2 * j + 1) * sourceSize, Int128(2) * destSize)) -
+           1;
 }
 
 // The destination indices [first, last] of a run starting at `start` of
@@ -43,10 +45,10 @@ struct TSourceView {
 // before OnSource and from OnSource + Columns.size() on lie off the source
 // bitmap and read white; Columns holds the source column of each one between.
 struct TColumnMap {
-    std::int64_t Visible;  // destination columns on this bitmap
-    std::int64_t OnSource; // visible columns before the first that reads the source
+    std::int64_t Visible;   // destination columns on this bitmap
+    std::int64_t OnSource;  // visible columns before the first that reads the source
     std::span<const std::int32_t> Columns;
-    bool SameScale;        // source and destination the same size: a straight copy
+    bool SameScale;  // source and destination the same size: a straight copy
 };
 
 void CopyRow(const std::uint32_t* from, const TColumnMap& map, std::uint32_t* to) {
@@ -67,28 +69,31 @@ void CopyRow(const std::uint32_t* from, const TColumnMap& map, std::uint32_t* to
 // The first destination index in [first, last] whose source index (from
 // start) is at least `column`; last + 1 if none. Source indices never
 // decrease along the destination, so a binary search finds it.
-std::int64_t FirstReaching(std::int64_t column, std::int64_t start, std::int64_t first, std::int64_t last,
-                           std::int64_t sourceSize, std::int64_t destSize) {
+std::int64_t FirstReaching(std::int64_t column, std::int64_t start, std::int64_t first,
+                           std::int64_t last, std::int64_t sourceSize, std::int64_t destSize) {
     std::int64_t low = first;
     std::int64_t high = last + 1;
     while (low < high) {
         const std::int64_t middle = low + (high - low) / 2;
-        if (start + SourceIndex(middle, sourceSize, destSize) >= column) high = middle;
-        else low = middle + 1;
+        if (start + SourceIndex(middle, sourceSize, destSize) >= column)
+            high = middle;
+        else
+            low = middle + 1;
     }
     return low;
 }
 
 // A view of the source that survives writing to the destination: a copy when
 // both are the same bitmap.
-TSourceView SourceFor(const TBitmap& source, const TBitmap& dest, std::vector<std::uint32_t>& copy) {
+TSourceView SourceFor(const TBitmap& source, const TBitmap& dest,
+                      std::vector<std::uint32_t>& copy) {
     const std::size_t count = std::size_t(source.Width()) * std::size_t(source.Height());
     if (&source != &dest) return {source.Bits(), source.Width(), source.Height()};
     copy.assign(source.Bits(), source.Bits() + count);
     return {copy.data(), source.Width(), source.Height()};
 }
 
-} // namespace
+}  // namespace
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
     const std::int64_t destWidth = std::int64_t(dest.Right) - dest.Left;
@@ -105,18 +110,21 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
     const TSourceView view = SourceFor(source.surface_, surface_, scratch.Pixels);
     // The columns that read the source bitmap are one run; only they get an
     // entry in the map, so a huge destination costs no more than its rows.
-    const std::int64_t onSource = FirstReaching(0, sourceRect.Left, firstColumn, lastColumn, sourceWidth, destWidth);
+    const std::int64_t onSource =
+        FirstReaching(0, sourceRect.Left, firstColumn, lastColumn, sourceWidth, destWidth);
     const std::int64_t offSource =
         FirstReaching(view.Width, sourceRect.Left, onSource, lastColumn, sourceWidth, destWidth);
     scratch.SourceColumns.clear();
     for (std::int64_t j = onSource; j < offSource; ++j) {
-        scratch.SourceColumns.push_back(std::int32_t(sourceRect.Left + SourceIndex(j, sourceWidth, destWidth)));
+        scratch.SourceColumns.push_back(
+            std::int32_t(sourceRect.Left + SourceIndex(j, sourceWidth, destWidth)));
     }
-    const TColumnMap map{lastColumn - firstColumn + 1, onSource - firstColumn, scratch.SourceColumns,
-                         sourceWidth == destWidth};
+    const TColumnMap map{lastColumn - firstColumn + 1, onSource - firstColumn,
+                         scratch.SourceColumns, sourceWidth == destWidth};
     const TSurface surface(surface_);
     for (std::int64_t i = firstRow; i <= lastRow; ++i) {
-        const std::uint32_t* from = view.Row(sourceRect.Top + SourceIndex(i, sourceHeight, destHeight));
+        const std::uint32_t* from =
+            view.Row(sourceRect.Top + SourceIndex(i, sourceHeight, destHeight));
         CopyRow(from, map, surface.Row(dest.Top + i) + (dest.Left + firstColumn));
     }
     Changed();

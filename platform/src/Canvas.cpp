@@ -20,11 +20,17 @@ TRasterScratch& TCanvas::Scratch() {
     return *scratch_;
 }
 
-int TCanvas::Width() const { return surface_.Width(); }
+int TCanvas::Width() const {
+    return surface_.Width();
+}
 
-int TCanvas::Height() const { return surface_.Height(); }
+int TCanvas::Height() const {
+    return surface_.Height();
+}
 
-void TCanvas::MoveTo(std::int32_t x, std::int32_t y) { penPos_ = {x, y}; }
+void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {
+    penPos_ = {x, y};
+}
 
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     const TPoint from = penPos_;

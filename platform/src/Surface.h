@@ -73,4 +73,4 @@ private:
     int height_;
 };
 
-} // namespace raster
+}  // namespace raster

@@ -38,6 +38,8 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<TClipboard> MakeSystemClipboard() { return std::make_unique<TSystemClipboard>(); }
+std::unique_ptr<TClipboard> MakeSystemClipboard() {
+    return std::make_unique<TSystemClipboard>();
+}

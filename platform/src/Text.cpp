@@ -52,7 +52,8 @@ int PixelSizeForCell(QFont font, int cellHeight) {
 QFont MakeQFont(const TFont& font) {
     QFont result = BaseFont(font);
     int pixelSize = defaultPixelSize;
-    if (font.Height < 0) pixelSize = int(std::min<std::int64_t>(-std::int64_t(font.Height), maxPixelSize));
+    if (font.Height < 0)
+        pixelSize = int(std::min<std::int64_t>(-std::int64_t(font.Height), maxPixelSize));
     if (font.Height > 0) pixelSize = PixelSizeForCell(result, font.Height);
     result.setPixelSize(pixelSize);
     return result;
@@ -62,16 +63,19 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-} // namespace
+}  // namespace
 
 struct TTextEngine {
-    explicit TTextEngine(const TFont& font) : Font(font), Resolved(MakeQFont(font)), Metrics(Resolved) {}
+    explicit TTextEngine(const TFont& font)
+        : Font(font), Resolved(MakeQFont(font)), Metrics(Resolved) {}
     TFont Font;
     QFont Resolved;
     QFontMetrics Metrics;
 };
 
-void TTextEngineDeleter::operator()(TTextEngine* engine) const { delete engine; }
+void TTextEngineDeleter::operator()(TTextEngine* engine) const {
+    delete engine;
+}
 
 TTextEngine& TCanvas::Text() const {
     if (!text_ || !(text_->Font == Font)) text_.reset(new TTextEngine(Font));
@@ -82,7 +86,9 @@ int TCanvas::TextWidth(std::string_view text) const {
     return Text().Metrics.horizontalAdvance(FromUtf8(text));
 }
 
-int TCanvas::TextHeight(std::string_view) const { return Text().Metrics.height(); }
+int TCanvas::TextHeight(std::string_view) const {
+    return Text().Metrics.height();
+}
 
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     if (text.empty()) return;
@@ -94,7 +100,8 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     if (Brush.Style() == bsSolid) {
         const raster::TSurface surface(surface_);
         const std::uint32_t pixel = ColorToPixel(Brush.Color());
-        for (std::int64_t row = std::max<std::int64_t>(y, 0); row < std::min<std::int64_t>(bottom, Height()); ++row) {
+        for (std::int64_t row = std::max<std::int64_t>(y, 0);
+             row < std::min<std::int64_t>(bottom, Height()); ++row) {
             surface.FillSpan(row, x, right - 1, pixel);
         }
     }

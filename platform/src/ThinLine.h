@@ -11,4 +11,4 @@ namespace raster {
 // rounding rule of TCanvas::LineTo. Only the part on the surface is walked.
 void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel);
 
-} // namespace raster
+}  // namespace raster

@@ -32,9 +32,11 @@ constexpr Integer CeilDiv(Integer dividend, Integer divisor) {
 // every product that the rasterizer forms of them within 64 bits.
 inline constexpr std::int64_t smallCoordinate = std::int64_t(1) << 24;
 
-constexpr bool IsSmall(std::int64_t value) { return value > -smallCoordinate && value < smallCoordinate; }
+constexpr bool IsSmall(std::int64_t value) {
+    return value > -smallCoordinate && value < smallCoordinate;
+}
 
 // The largest r with r * r <= value.
 std::uint64_t ISqrt(UInt128 value);
 
-} // namespace raster
+}  // namespace raster

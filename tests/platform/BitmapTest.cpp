@@ -15,7 +15,7 @@ TEST(Bitmap, NewBitmapIsWhiteAndNegativeSizesAreEmpty) {
     TBitmap negative(-4, 5);
     EXPECT_EQ(negative.Width(), 0);
     EXPECT_EQ(negative.Height(), 5);
-    negative.Canvas().Rectangle(0, 0, 3, 3); // nothing to paint on, nothing breaks
+    negative.Canvas().Rectangle(0, 0, 3, 3);  // nothing to paint on, nothing breaks
     EXPECT_EQ(negative.Canvas().GetPixel(0, 0), clNone);
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const PixelLegend colours{{clRed, 'a'}, {clLime, 'b'}, {clBlue, 'c'}, {clYellow, 'd'},
+const PixelLegend colours{{clRed, 'a'},     {clLime, 'b'}, {clBlue, 'c'}, {clYellow, 'd'},
                           {clFuchsia, 'e'}, {clAqua, 'f'}, {clGray, 'g'}, {clMaroon, 'h'}};
 
 // A bitmap painted from a picture of legend characters ('.' white, '#' black).
@@ -33,15 +33,15 @@ std::string Picture(const TBitmap& bitmap) {
     return PixelPicture(bitmap.Canvas(), 0, 0, bitmap.Width(), bitmap.Height(), colours);
 }
 
-} // namespace
+}  // namespace
 
 TEST(FillRect, FillsLeftTopToRightBottomExcludedInTheBrushColourWhateverItsStyle) {
     TBitmap bitmap(6, 4);
     TCanvas& canvas = bitmap.Canvas();
     canvas.Brush.SetColor(clRed);
-    canvas.FillRect({4, 3, 1, 1}); // reversed corners are sorted
+    canvas.FillRect({4, 3, 1, 1});  // reversed corners are sorted
     EXPECT_EQ(Picture(bitmap), Rows({"......", ".aaa..", ".aaa..", "......"}));
-    canvas.Brush.SetStyle(bsClear); // which also makes the brush white
+    canvas.Brush.SetStyle(bsClear);  // which also makes the brush white
     canvas.FillRect({0, 0, 3, 2});
     EXPECT_EQ(Picture(bitmap), Rows({"......", "...a..", ".aaa..", "......"}));
     canvas.Brush.SetColor(clBlue);
@@ -59,9 +59,9 @@ TEST(CopyRect, StretchTakesTheSourcePixelUnderEachDestinationCentre) {
         std::string picture;
     };
     const Case cases[] = {
-        {4, 4, Rows({"abcd"})},     {3, 5, Rows({"aabcc"})},  {2, 4, Rows({"aabb"})},
-        {4, 2, Rows({"ac"})},       {3, 2, Rows({"ac"})},     {2, 1, Rows({"a"})},
-        {4, 1, Rows({"b"})},        {4, 3, Rows({"abd"})},    {1, 3, Rows({"aaa"})},
+        {4, 4, Rows({"abcd"})}, {3, 5, Rows({"aabcc"})}, {2, 4, Rows({"aabb"})},
+        {4, 2, Rows({"ac"})},   {3, 2, Rows({"ac"})},    {2, 1, Rows({"a"})},
+        {4, 1, Rows({"b"})},    {4, 3, Rows({"abd"})},   {1, 3, Rows({"aaa"})},
     };
     TBitmap source;
     Paint(source, {"abcd"});
@@ -96,7 +96,8 @@ TEST(CopyRect, EmptyOrInvertedRectanglesDrawNothing) {
         TBitmap dest(2, 2);
         dest.Canvas().CopyRect(rect, source.Canvas(), {0, 0, 2, 2});
         dest.Canvas().CopyRect({0, 0, 2, 2}, source.Canvas(), rect);
-        EXPECT_EQ(Picture(dest), Rows({"..", ".."})) << rect.Left << "," << rect.Top << "," << rect.Right;
+        EXPECT_EQ(Picture(dest), Rows({"..", ".."}))
+            << rect.Left << "," << rect.Top << "," << rect.Right;
     }
 }
 
@@ -108,7 +109,8 @@ TEST(CopyRect, ClippingTheDestinationMovesNothing) {
     TBitmap dest(4, 2);
     dest.Canvas().CopyRect({-3, -1, 5, 3}, source.Canvas(), {0, 0, 4, 2});
     EXPECT_EQ(Picture(dest), Rows({"bccd", "fggh"}));
-    dest.Canvas().CopyRect({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, source.Canvas(), {0, 0, 4, 2});
+    dest.Canvas().CopyRect({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, source.Canvas(),
+                           {0, 0, 4, 2});
     EXPECT_EQ(Picture(dest), Rows({"gggg", "gggg"}));
 }
 
@@ -148,7 +150,7 @@ TEST(Draw, PutsTheTopLeftCornerAtThePointAndClips) {
 TEST(Draw, TransparentBitmapSkipsExactlyItsTransparentColour) {
     TBitmap picture;
     Paint(picture, {".a#", "bga"});
-    picture.Canvas().SetPixel(0, 1, RGB(255, 255, 254)); // almost white: drawn
+    picture.Canvas().SetPixel(0, 1, RGB(255, 255, 254));  // almost white: drawn
     struct Case {
         bool transparent;
         TColor key;

@@ -19,7 +19,7 @@ TBitmap& Sample(TBitmap& bitmap) {
     return bitmap;
 }
 
-} // namespace
+}  // namespace
 
 TEST(MemoryClipboard, KeepsACopyThatOutlivesTheBitmap) {
     TMemoryClipboard clipboard;
@@ -27,7 +27,7 @@ TEST(MemoryClipboard, KeepsACopyThatOutlivesTheBitmap) {
     {
         TBitmap bitmap;
         clipboard.Assign(Sample(bitmap));
-        bitmap.Canvas().SetPixel(1, 0, clBlack); // after the copy: not on the clipboard
+        bitmap.Canvas().SetPixel(1, 0, clBlack);  // after the copy: not on the clipboard
     }
     ASSERT_TRUE(clipboard.HasPicture());
     EXPECT_EQ(PixelPicture(clipboard.Picture().Canvas(), 0, 0, 3, 2, {{clRed, 'r'}, {clBlue, 'b'}}),

@@ -18,8 +18,10 @@ inline std::string DrawnPicture(int width, int height, int penWidth, bool filled
     TBitmap bitmap(width, height);
     TCanvas& canvas = bitmap.Canvas();
     canvas.Pen.Width = penWidth;
-    if (filled) canvas.Brush.SetColor(clRed);
-    else canvas.Brush.SetStyle(bsClear);
+    if (filled)
+        canvas.Brush.SetColor(clRed);
+    else
+        canvas.Brush.SetStyle(bsClear);
     draw(canvas);
     return PixelPicture(canvas, 0, 0, width, height, redBrushLegend);
 }

@@ -31,7 +31,7 @@ std::string DrawLine(TPoint from, TPoint to, int width = 1, int size = 9) {
     return PixelPicture(bitmap.Canvas(), 0, 0, size, size);
 }
 
-} // namespace
+}  // namespace
 
 TEST(LineTo, LeavesOutTheEndPixelAndMovesThePen) {
     TBitmap bitmap(8, 3);
@@ -39,7 +39,7 @@ TEST(LineTo, LeavesOutTheEndPixelAndMovesThePen) {
     canvas.MoveTo(1, 1);
     canvas.LineTo(6, 1);
     EXPECT_EQ(canvas.PenPos(), (TPoint{6, 1}));
-    canvas.LineTo(6, 1); // zero length: nothing, not even the end point
+    canvas.LineTo(6, 1);  // zero length: nothing, not even the end point
     EXPECT_EQ(PixelPicture(canvas, 0, 0, 8, 3), Rows({"........", ".#####..", "........"}));
 }
 
@@ -58,22 +58,30 @@ TEST(LineTo, HalfwayPixelsRoundTowardsTheSmallerCoordinateInEveryOctant) {
         std::string picture;
     };
     const Case cases[] = {
-        {{8, 6}, Rows({".........", ".........", ".........", ".........", "....##...",
-                       "......##.", ".........", ".........", "........."})},
-        {{8, 2}, Rows({".........", ".........", ".......#.", ".....##..", "....#....",
-                       ".........", ".........", ".........", "........."})},
-        {{0, 6}, Rows({".........", ".........", ".........", ".........", "...##....",
-                       ".##......", ".........", ".........", "........."})},
-        {{0, 2}, Rows({".........", ".........", ".#.......", "..##.....", "....#....",
-                       ".........", ".........", ".........", "........."})},
-        {{6, 8}, Rows({".........", ".........", ".........", ".........", "....#....",
-                       "....#....", ".....#...", ".....#...", "........."})},
-        {{6, 0}, Rows({".........", ".....#...", ".....#...", "....#....", "....#....",
-                       ".........", ".........", ".........", "........."})},
-        {{2, 8}, Rows({".........", ".........", ".........", ".........", "....#....",
-                       "...#.....", "...#.....", "..#......", "........."})},
-        {{2, 0}, Rows({".........", "..#......", "...#.....", "...#.....", "....#....",
-                       ".........", ".........", ".........", "........."})},
+        {{8, 6},
+         Rows({".........", ".........", ".........", ".........", "....##...", "......##.",
+               ".........", ".........", "........."})},
+        {{8, 2},
+         Rows({".........", ".........", ".......#.", ".....##..", "....#....", ".........",
+               ".........", ".........", "........."})},
+        {{0, 6},
+         Rows({".........", ".........", ".........", ".........", "...##....", ".##......",
+               ".........", ".........", "........."})},
+        {{0, 2},
+         Rows({".........", ".........", ".#.......", "..##.....", "....#....", ".........",
+               ".........", ".........", "........."})},
+        {{6, 8},
+         Rows({".........", ".........", ".........", ".........", "....#....", "....#....",
+               ".....#...", ".....#...", "........."})},
+        {{6, 0},
+         Rows({".........", ".....#...", ".....#...", "....#....", "....#....", ".........",
+               ".........", ".........", "........."})},
+        {{2, 8},
+         Rows({".........", ".........", ".........", ".........", "....#....", "...#.....",
+               "...#.....", "..#......", "........."})},
+        {{2, 0},
+         Rows({".........", "..#......", "...#.....", "...#.....", "....#....", ".........",
+               ".........", ".........", "........."})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DrawLine({4, 4}, c.to), c.picture) << "to " << c.to.X << "," << c.to.Y;
@@ -111,12 +119,14 @@ TEST(LineTo, ClippingOnlyRemovesPixels) {
     };
     for (int width : {1, 2, 3, 6}) {
         for (const auto& [a, b] : lines) {
-            const TPoint from = a, to = b; // a lambda may not capture a structured binding
-            const auto [clipped, whole] = DrawClippedAndWhole(width, [&](TCanvas& canvas, int shift) {
-                canvas.MoveTo(from.X + shift, from.Y + shift);
-                canvas.LineTo(to.X + shift, to.Y + shift);
-            });
-            EXPECT_EQ(clipped, whole) << width << ": " << a.X << "," << a.Y << " - " << b.X << "," << b.Y;
+            const TPoint from = a, to = b;  // a lambda may not capture a structured binding
+            const auto [clipped, whole] =
+                DrawClippedAndWhole(width, [&](TCanvas& canvas, int shift) {
+                    canvas.MoveTo(from.X + shift, from.Y + shift);
+                    canvas.LineTo(to.X + shift, to.Y + shift);
+                });
+            EXPECT_EQ(clipped, whole)
+                << width << ": " << a.X << "," << a.Y << " - " << b.X << "," << b.Y;
         }
     }
 }
@@ -129,15 +139,21 @@ TEST(LineTo, ExtremeCoordinatesAreExactWhereTheLineShows) {
         std::string picture;
     };
     const Case cases[] = {
-        {{-2000000000, -2000000000}, {2000000000, 2000000000},
+        {{-2000000000, -2000000000},
+         {2000000000, 2000000000},
          Rows({"#.....", ".#....", "..#...", "...#..", "....#.", ".....#"})},
-        {{low, low}, {high, high}, Rows({"#.....", ".#....", "..#...", "...#..", "....#.", ".....#"})},
+        {{low, low},
+         {high, high},
+         Rows({"#.....", ".#....", "..#...", "...#..", "....#.", ".....#"})},
         // n = 4e9 and x = 0 is step n/2: an exact half, so it stays on row 2.
-        {{-2000000000, 2}, {2000000000, 3},
+        {{-2000000000, 2},
+         {2000000000, 3},
          Rows({"......", "......", "#.....", ".#####", "......", "......"})},
         {{high, 4}, {low, 4}, Rows({"......", "......", "......", "......", "######", "......"})},
         {{3, low}, {3, high}, Rows({"...#..", "...#..", "...#..", "...#..", "...#..", "...#.."})},
-        {{low, high}, {high, low}, Rows({"......", "......", "......", "......", "......", "......"})},
+        {{low, high},
+         {high, low},
+         Rows({"......", "......", "......", "......", "......", "......"})},
     };
     for (const Case& c : cases) {
         TBitmap bitmap(6, 6);
@@ -150,19 +166,19 @@ TEST(LineTo, ExtremeCoordinatesAreExactWhereTheLineShows) {
 
 TEST(LineTo, WidePenHasRoundCapsAndPaintsTheEndPoint) {
     EXPECT_EQ(DrawLine({2, 4}, {6, 4}, 3),
-              Rows({".........", ".........", ".........", ".#######.", ".#######.",
-                    ".#######.", ".........", ".........", "........."}));
+              Rows({".........", ".........", ".........", ".#######.", ".#######.", ".#######.",
+                    ".........", ".........", "........."}));
     EXPECT_EQ(DrawLine({2, 4}, {6, 4}, 5),
-              Rows({".........", ".........", ".#######.", "#########", "#########",
-                    "#########", ".#######.", ".........", "........."}));
+              Rows({".........", ".........", ".#######.", "#########", "#########", "#########",
+                    ".#######.", ".........", "........."}));
     // An even width cannot centre on a pixel: its disc sits half a pixel up
     // and left, and still spans exactly that many pixels.
     EXPECT_EQ(DrawLine({3, 4}, {5, 4}, 4),
-              Rows({".........", ".........", "..####...", ".######..", ".######..",
-                    "..####...", ".........", ".........", "........."}));
+              Rows({".........", ".........", "..####...", ".######..", ".######..", "..####...",
+                    ".........", ".........", "........."}));
     EXPECT_EQ(DrawLine({2, 2}, {6, 6}, 3),
-              Rows({".........", ".###.....", ".####....", ".#####...", "..#####..",
-                    "...#####.", "....####.", ".....###.", "........."}));
+              Rows({".........", ".###.....", ".####....", ".#####...", "..#####..", "...#####.",
+                    "....####.", ".....###.", "........."}));
 }
 
 TEST(LineTo, WidePenAtExtremeCoordinates) {
@@ -178,8 +194,10 @@ TEST(LineTo, WidePenAtExtremeCoordinates) {
 // through the bitmap with ends half a billion pixels out lights what the same
 // line with ends just off the bitmap lights.
 TEST(LineTo, FarEndsDrawTheSameAsNearOnes) {
-    const std::pair<TPoint, TPoint> near[] = {
-        {{-40, -40}, {40, 40}}, {{-40, -20}, {40, 20}}, {{20, -35}, {-10, 25}}, {{-30, 3}, {30, 3}}};
+    const std::pair<TPoint, TPoint> near[] = {{{-40, -40}, {40, 40}},
+                                              {{-40, -20}, {40, 20}},
+                                              {{20, -35}, {-10, 25}},
+                                              {{-30, 3}, {30, 3}}};
     for (int width : {1, 3, 4, 9}) {
         for (const auto& [a, b] : near) {
             // Moving each end by a whole number of (b - a) keeps every step
@@ -196,5 +214,6 @@ TEST(LineTo, FarEndsDrawTheSameAsNearOnes) {
 }
 
 TEST(LineTo, WidthZeroOrLessDrawsAsOne) {
-    for (int width : {0, -1, INT32_MIN}) EXPECT_EQ(DrawLine({1, 2}, {7, 5}, width), DrawLine({1, 2}, {7, 5}, 1));
+    for (int width : {0, -1, INT32_MIN})
+        EXPECT_EQ(DrawLine({1, 2}, {7, 5}, width), DrawLine({1, 2}, {7, 5}, 1));
 }

@@ -11,10 +11,10 @@
 
 namespace {
 
-
 std::string DrawPolygon(const std::vector<TPoint>& points, int width, int height, int penWidth = 1,
                         bool filled = true) {
-    return DrawnPicture(width, height, penWidth, filled, [&](TCanvas& canvas) { canvas.Polygon(points); });
+    return DrawnPicture(width, height, penWidth, filled,
+                        [&](TCanvas& canvas) { canvas.Polygon(points); });
 }
 
 std::vector<TPoint> Shifted(std::vector<TPoint> points, int shift) {
@@ -22,7 +22,7 @@ std::vector<TPoint> Shifted(std::vector<TPoint> points, int shift) {
     return points;
 }
 
-} // namespace
+}  // namespace
 
 // The five-pointed star crosses itself: its middle is covered twice, so it
 // stays empty; the points are filled.
@@ -57,7 +57,8 @@ TEST(Polygon, DegenerateFigures) {
         {{{1, 1}, {4, 2}}, Rows({"......", ".##...", "...##.", "......"})},
         {{{1, 1}, {4, 1}, {2, 1}}, Rows({"......", ".####.", "......", "......"})},
     };
-    for (const Case& c : cases) EXPECT_EQ(DrawPolygon(c.points, 6, 4), c.picture) << c.points.size();
+    for (const Case& c : cases)
+        EXPECT_EQ(DrawPolygon(c.points, 6, 4), c.picture) << c.points.size();
 }
 
 TEST(Polygon, WidePenStrokesEveryEdgeWithRoundJoinsAndTheBrushFillsTheRest) {
@@ -75,11 +76,11 @@ TEST(Polygon, ClippingOnlyRemovesPixels) {
     };
     for (int penWidth : {1, 2, 5}) {
         for (const auto& figure : figures) {
-            const auto [clipped, whole] = DrawClippedAndWhole(penWidth, [&](TCanvas& canvas, int shift) {
-                canvas.Polygon(Shifted(figure, shift));
-            });
-            EXPECT_EQ(clipped, whole) << "pen " << penWidth << " first vertex " << figure[0].X << ","
-                                      << figure[0].Y;
+            const auto [clipped, whole] = DrawClippedAndWhole(
+                penWidth,
+                [&](TCanvas& canvas, int shift) { canvas.Polygon(Shifted(figure, shift)); });
+            EXPECT_EQ(clipped, whole)
+                << "pen " << penWidth << " first vertex " << figure[0].X << "," << figure[0].Y;
         }
     }
 }
@@ -91,14 +92,17 @@ TEST(Polygon, ClippingOnlyRemovesPixels) {
 TEST(Polygon, FarVerticesDrawTheSameAsNearOnes) {
     const auto bowTie = [](std::int32_t k) {
         const TPoint p1{2, 3}, d1{3, 1}, p2{1, 9}, d2{4, -1};
-        return std::vector<TPoint>{{p1.X - k * d1.X, p1.Y - k * d1.Y}, {p1.X + k * d1.X, p1.Y + k * d1.Y},
-                                   {p2.X + k * d2.X, p2.Y + k * d2.Y}, {p2.X - k * d2.X, p2.Y - k * d2.Y}};
+        return std::vector<TPoint>{{p1.X - k * d1.X, p1.Y - k * d1.Y},
+                                   {p1.X + k * d1.X, p1.Y + k * d1.Y},
+                                   {p2.X + k * d2.X, p2.Y + k * d2.Y},
+                                   {p2.X - k * d2.X, p2.Y - k * d2.Y}};
     };
     const std::vector<TPoint> near = bowTie(8);
     const std::vector<TPoint> far = bowTie(1 << 24);
     ASSERT_NE(DrawPolygon(near, 12, 12).find('r'), std::string::npos);
     for (int penWidth : {1, 2, 5}) {
-        EXPECT_EQ(DrawPolygon(near, 12, 12, penWidth), DrawPolygon(far, 12, 12, penWidth)) << penWidth;
+        EXPECT_EQ(DrawPolygon(near, 12, 12, penWidth), DrawPolygon(far, 12, 12, penWidth))
+            << penWidth;
     }
 }
 

@@ -43,7 +43,7 @@ int FirstRowWith(const TCanvas& canvas, TColor color) {
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TextMeasure, HeightIsTheLineHeightWhateverTheString) {
     TBitmap bitmap(1, 1);
@@ -124,9 +124,11 @@ TEST(TextOut, SlovakLettersRenderWithTheirMarks) {
         TBitmap without(20, 20);
         without.Canvas().TextOut(2, 2, plain);
         // The mark sits above the capital letter.
-        EXPECT_LT(FirstRowWith(withMark.Canvas(), clBlack), FirstRowWith(without.Canvas(), clBlack)) << marked;
+        EXPECT_LT(FirstRowWith(withMark.Canvas(), clBlack), FirstRowWith(without.Canvas(), clBlack))
+            << marked;
     }
-    for (const char* letter : {"ľ", "š", "č", "ť", "ž", "ý", "á", "í", "é", "ú", "ä", "ô", "ň", "ď", "ŕ"}) {
+    for (const char* letter :
+         {"ľ", "š", "č", "ť", "ž", "ý", "á", "í", "é", "ú", "ä", "ô", "ň", "ď", "ŕ"}) {
         TBitmap bitmap(20, 20);
         bitmap.Canvas().TextOut(2, 2, letter);
         EXPECT_GT(CountOf(bitmap.Canvas(), clBlack), 3) << letter;
@@ -169,7 +171,8 @@ TEST(TextOut, ClipsAndIgnoresFarAwayPositions) {
     TBitmap bitmap(20, 16);
     TCanvas& canvas = bitmap.Canvas();
     canvas.Brush.SetColor(clRed);
-    for (TPoint far : {TPoint{INT32_MAX, 0}, {0, INT32_MAX}, {INT32_MIN, INT32_MIN}, {-1000, 2}, {2, -1000}}) {
+    for (TPoint far :
+         {TPoint{INT32_MAX, 0}, {0, INT32_MAX}, {INT32_MIN, INT32_MIN}, {-1000, 2}, {2, -1000}}) {
         canvas.TextOut(far.X, far.Y, "Far away");
     }
     EXPECT_EQ(ColorsIn(canvas, 0, 0, 20, 16), (std::set<TColor>{clWhite}));

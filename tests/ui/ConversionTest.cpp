@@ -1,8 +1,8 @@
 // Fonts, colours and mouse flags between the drawing surface and Qt.
 #include "ui/QtConversion.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -36,8 +36,9 @@ TEST(ConversionTest, ColoursKeepTheirChannels) {
 
 TEST(ConversionTest, MouseStateBecomesTheShiftByte) {
     EXPECT_EQ(ShiftFromQt(Qt::ShiftModifier, Qt::LeftButton), ssShift | ssLeft);
-    EXPECT_EQ(ShiftFromQt(Qt::ControlModifier | Qt::AltModifier, Qt::RightButton | Qt::MiddleButton),
-              ssCtrl | ssAlt | ssRight | ssMiddle);
+    EXPECT_EQ(
+        ShiftFromQt(Qt::ControlModifier | Qt::AltModifier, Qt::RightButton | Qt::MiddleButton),
+        ssCtrl | ssAlt | ssRight | ssMiddle);
     EXPECT_EQ(ShiftFromQt({}, {}), 0);
 }
 
@@ -45,4 +46,4 @@ TEST(ConversionTest, QtsOwnTextsSpeakSlovak) {
     EXPECT_EQ(QCoreApplication::translate("QColorDialog", "&Basic colors"), "&Základné farby");
 }
 
-} // namespace
+}  // namespace

@@ -102,9 +102,10 @@ TEST_F(EditMenuTest, InertControlsDoNothing) {
     Drag({10, 10}, {50, 50});
     const std::string before = PixelPicture(Drawing(), 0, 0, 60, 60);
     for (const char* keys : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Alt+S"}) Keys(QKeySequence(keys));
-    for (QAction* item : {Form().Nov1, Form().Otvori1, Form().Uloi1, Form().Uloiako1}) item->trigger();
-    for (QToolButton* button : {Form().O_uroven_vyssieSpeedButton, Form().O_uroven_nizsieSpeedButton,
-                                Form().Zmaz_objektSpeedButton}) {
+    for (QAction* item : {Form().Nov1, Form().Otvori1, Form().Uloi1, Form().Uloiako1})
+        item->trigger();
+    for (QToolButton* button : {Form().O_uroven_vyssieSpeedButton,
+                                Form().O_uroven_nizsieSpeedButton, Form().Zmaz_objektSpeedButton}) {
         Click(button);
         EXPECT_FALSE(button->isChecked());
     }
@@ -158,4 +159,4 @@ TEST(ErrorTest, ErrorInACommandIsShownAndTheDrawingStays) {
     EXPECT_EQ(form.Editor.Shapes[1]->Kind, kindRectangle);
 }
 
-} // namespace
+}  // namespace

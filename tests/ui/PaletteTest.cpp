@@ -69,7 +69,7 @@ TEST_F(PaletteTest, LeftPickSetsTheOutlineColourAndItsIndicator) {
 TEST_F(PaletteTest, PressesOnTheGridChangeNothing) {
     Pick({22, 22}, Qt::LeftButton);
     ASSERT_EQ(Editor().PenColor, clSilver);
-    const QPoint gridPoints[] = {{14, 7}, {15, 7}, {29, 7}, {30, 22}, {7, 0},
+    const QPoint gridPoints[] = {{14, 7}, {15, 7}, {29, 7},  {30, 22}, {7, 0},
                                  {7, 14}, {7, 15}, {37, 29}, {134, 7}, {112, 14}};
     for (const QPoint at : gridPoints) {
         SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
@@ -136,7 +136,8 @@ TEST_F(PaletteTest, CustomColoursFillTheCellsInTurn) {
         EXPECT_EQ(Palette().GetPixel(cells[i].x(), cells[i].y()), ToTColor(colours[i]));
         EXPECT_EQ(Form().SharedState().CustomColorSlot, (i + 1) % 4);
     }
-    EXPECT_EQ(Palette().GetPixel(127, 7), ToTColor(colours[1])) << "the second cell keeps its colour";
+    EXPECT_EQ(Palette().GetPixel(127, 7), ToTColor(colours[1]))
+        << "the second cell keeps its colour";
     EXPECT_EQ(Editor().PenColor, clBlack) << "adding a colour picks nothing";
     // The grid around the custom cells stays red.
     for (const QPoint line : {QPoint(104, 7), QPoint(119, 7), QPoint(134, 22), QPoint(112, 0),
@@ -196,4 +197,4 @@ TEST_F(PaletteTest, PickIsIgnoredWhileADoubleClickIsClosingAPolygon) {
     EXPECT_EQ(Editor().PenColor, clGray);
 }
 
-} // namespace
+}  // namespace

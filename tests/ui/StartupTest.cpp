@@ -38,7 +38,8 @@ TEST_F(StartupTest, DrawingIsAWhite680By320Picture) {
     EXPECT_EQ(Form().Image1->size(), QSize(680, 320));
     const TCanvas& drawing = Drawing();
     for (const QPoint corner : {QPoint(0, 0), QPoint(679, 0), QPoint(0, 319), QPoint(679, 319)}) {
-        EXPECT_EQ(drawing.GetPixel(corner.x(), corner.y()), clWhite) << corner.x() << "," << corner.y();
+        EXPECT_EQ(drawing.GetPixel(corner.x(), corner.y()), clWhite)
+            << corner.x() << "," << corner.y();
     }
 }
 
@@ -58,8 +59,10 @@ TEST_F(StartupTest, OutlineIndicatorIsBlackWithARedBorder) {
 
 TEST_F(StartupTest, FillIndicatorShowsNoFillAsACrossedWhiteSquare) {
     const TCanvas& canvas = Form().Vypln_Image->Picture().Canvas();
-    EXPECT_EQ(PixelPicture(canvas, 0, 0, 5, 5), Rows({"#####", "##...", "#.#..", "#..#.", "#...#"}));
-    EXPECT_EQ(PixelPicture(canvas, 16, 0, 5, 5), Rows({"#####", "....#", "...##", "..#.#", ".#..#"}));
+    EXPECT_EQ(PixelPicture(canvas, 0, 0, 5, 5),
+              Rows({"#####", "##...", "#.#..", "#..#.", "#...#"}));
+    EXPECT_EQ(PixelPicture(canvas, 16, 0, 5, 5),
+              Rows({"#####", "....#", "...##", "..#.#", ".#..#"}));
     EXPECT_EQ(PixelPicture(canvas, 9, 9, 3, 3), Rows({"#..", ".##", ".##"}));
 }
 
@@ -142,9 +145,12 @@ struct MenuItemCase {
 };
 
 const MenuItemCase menuItems[] = {
-    {"Nov1", "Nový", "Ctrl+N", true},         {"Otvori1", "Otvorit", "Ctrl+O", true},
-    {"Uloi1", "Uložit", "Ctrl+S", true},      {"Uloiako1", "Uložit ako", "Ctrl+Alt+S", true},
-    {"Sp1", "Spät", "Ctrl+Z", true},          {"Opakova1", "Opakovat", "F4", true},
+    {"Nov1", "Nový", "Ctrl+N", true},
+    {"Otvori1", "Otvorit", "Ctrl+O", true},
+    {"Uloi1", "Uložit", "Ctrl+S", true},
+    {"Uloiako1", "Uložit ako", "Ctrl+Alt+S", true},
+    {"Sp1", "Spät", "Ctrl+Z", true},
+    {"Opakova1", "Opakovat", "F4", true},
     {"Kopirovat", "Kopirovat", "Ctrl+C", true},
 };
 
@@ -168,4 +174,4 @@ TEST_F(StartupTest, WindowHasItsMinimumSize) {
     EXPECT_EQ(Form().minimumSize(), QSize(502, 319));
 }
 
-} // namespace
+}  // namespace

@@ -87,8 +87,7 @@ TEST_F(ToolsTest, PencilStrokeFollowsThePointer) {
     MoveTo({40, 40});
     Release({40, 40});
     ASSERT_EQ(Editor().Shapes.size(), 1u);
-    EXPECT_EQ(Editor().Shapes[0]->Points,
-              (TPointList{{10, 10}, {40, 10}, {40, 40}}));
+    EXPECT_EQ(Editor().Shapes[0]->Points, (TPointList{{10, 10}, {40, 10}, {40, 40}}));
     EXPECT_EQ(DrawingPixel(25, 10), clBlack);
     EXPECT_EQ(DrawingPixel(40, 25), clBlack);
 }
@@ -147,4 +146,4 @@ TEST_F(ToolsTest, OnlyALeftPressStartsAShape) {
     EXPECT_EQ(Editor().Shapes.size(), 1u);
 }
 
-} // namespace
+}  // namespace
