@@ -9,7 +9,10 @@
 #include <QGuiApplication>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -136,6 +139,29 @@ void Apply(Session& s, Step step, FuzzedDataProvider& input) {
     }
 }
 
+// What the whole run has done, reported when libFuzzer ends it: the number
+// of editor operations is the figure to compare between changes, since
+// inputs differ in length. libFuzzer's entry points are free functions, so
+// the run's tally can only live here.
+struct RunTally {
+    std::uint64_t Operations = 0;
+    std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
+};
+
+RunTally& Tally() {
+    static RunTally tally;
+    return tally;
+}
+
+void ReportTally() {
+    const RunTally& tally = Tally();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - tally.Start;
+    const double seconds = elapsed.count() > 0 ? elapsed.count() : 1;
+    std::fprintf(stderr, "operations: %llu\noperations per second: %.0f\n",
+                 static_cast<unsigned long long>(tally.Operations),
+                 double(tally.Operations) / seconds);
+}
+
 }  // namespace
 
 // The font library behind Qt keeps some of its caches where the leak checker
@@ -150,6 +176,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // object for the whole run; it is never destroyed.
     static QGuiApplication* const application = new QGuiApplication(*argc, *argv);
     (void)application;
+    Tally();
+    std::atexit(ReportTally);
     return 0;
 }
 
@@ -160,6 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Step step = input.ConsumeEnum<Step>();
         const ShapeCensus before = TakeCensus(session.editor);
         Apply(session, step, input);
+        ++Tally().Operations;
         CheckLists(session.editor, before, step == Step::Press);
         CheckGestureFlags(session.editor);
         CheckPenKept(session.editor, false, session.pixelScratch);
