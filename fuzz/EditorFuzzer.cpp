@@ -1,8 +1,13 @@
-// Turns bytes into what a user and the window can do to the editor: presses,
-// moves and releases anywhere in the 32-bit range with any flags, double
-// clicks, tool buttons, colours, widths, fills, undo, redo, copy, polygon
-// closing and the text dialog, and checks the editor after every step.
+// Turns bytes into what a user can do to the window and so to the editor:
+// presses, moves and releases anywhere in the 32-bit range with any buttons
+// and Shift, double clicks, long strokes and runs of clicks, tool buttons,
+// palette picks, custom colours, the width and fill boxes, undo, redo and
+// copy at any moment (during a gesture too), and the text dialog with any
+// text and font. The editor is checked after every operation.
 #include "FuzzChecks.h"
+#include "FuzzInput.h"
+#include "FuzzWindow.h"
+#include "ui/PalettePicture.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -13,7 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <utility>
 
 namespace {
 
@@ -23,143 +28,205 @@ enum class Step : std::uint8_t {
     Release,
     DoubleClick,
     ToolButton,
-    PenColor,
-    PenWidth,
-    FillColor,
+    PalettePress,
+    CustomColor,
+    WidthBox,
+    FillBox,
     Undo,
     Redo,
     Copy,
-    ClosePolygon,
-    TextDialog,
-    kMaxValue = TextDialog  // the name FuzzedDataProvider::ConsumeEnum looks for
+    Stroke,
+    Clicks,
+    kMaxValue = Clicks  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
 
 constexpr std::array<std::uint8_t, 7> toolCodes = {
     kindSelection, kindRectangle, kindEllipse, kindPencil, kindLine, kindPolygon, kindText};
-constexpr int maxSteps = 400;
+// Bounds one input's work: every move repaints the whole drawing, so an input
+// of many shapes and many moves grows with their product.
+constexpr int maxOperations = 3000;
 
-// The window's drawing image, the shared flags, the clipboard and the text
-// dialog's font, with an editor set up as the window does it.
-struct Session {
-    Session() { editor.SetFillColor(clNone); }
-
-    TImage image{680, 320};
-    TSharedState state;
-    TMemoryClipboard clipboard;
-    Tmavelo editor{image, state, clipboard};
-    TFont dialogFont;
-    std::vector<std::uint32_t> pixelScratch;
-    // A copy of a frame far larger than the image takes a second or more
-    // under the sanitizers; repeating it finds nothing new.
-    int copiesLeft = 3;
-};
-
-// Mostly near the image, where the pixels are; sometimes anywhere at all.
-std::int32_t Coordinate(FuzzedDataProvider& input, std::int32_t extent) {
-    if (input.ConsumeIntegralInRange<int>(0, 7) != 0) {
-        return input.ConsumeIntegralInRange<std::int32_t>(-40, extent + 40);
+// What lives for the whole run. libFuzzer's entry points are free functions,
+// so it can only be reached from here. The images are reused from input to
+// input (a fresh one costs page faults every time) and reset to what a new
+// one is; the operation count is the figure to compare between changes.
+struct FuzzRun {
+    // Most inputs draw on a small image: every move clears and repaints the
+    // whole image, and the editor's rules do not depend on its size. One in
+    // sixteen draws on one of the window's size.
+    TImage WindowImage{680, 320};
+    TImage SmallImage{161, 97};
+    TImage& ImageFor(FuzzedDataProvider& input) {
+        return input.ConsumeIntegralInRange<int>(0, 15) == 0 ? WindowImage : SmallImage;
     }
-    return input.ConsumeIntegral<std::int32_t>();
-}
-
-std::int32_t Width(FuzzedDataProvider& input) {
-    if (input.ConsumeIntegralInRange<int>(0, 15) != 0) {
-        return input.ConsumeIntegralInRange<std::int32_t>(-2, 60);
-    }
-    return input.ConsumeIntegral<std::int32_t>();
-}
-
-void ChooseTool(Session& s, std::uint8_t tool) {
-    if (s.editor.Tool == kindPolygon && !s.editor.Shapes.empty()) s.editor.ClosePolygon();
-    s.editor.Tool = tool;
-    if (tool == kindPolygon) s.state.NewPolygon = true;
-}
-
-// The text dialog shown before a text-tool press: cancelled, or accepted
-// with its text and font handed to the editor.
-void TextDialog(Session& s, FuzzedDataProvider& input) {
-    s.state.Accepted = input.ConsumeBool();
-    if (!s.state.Accepted) return;
-    s.editor.Text = input.ConsumeRandomLengthString(80);
-    s.dialogFont.Height = input.ConsumeIntegralInRange<int>(0, 7) != 0
-                              ? input.ConsumeIntegralInRange<std::int32_t>(-200, 200)
-                              : input.ConsumeIntegral<std::int32_t>();
-    s.dialogFont.Color = input.ConsumeIntegral<std::uint32_t>() & 0xFFFFFF;
-    s.dialogFont.Bold = input.ConsumeBool();
-    s.editor.Font = &s.dialogFont;
-}
-
-void Pointer(Session& s, Step step, FuzzedDataProvider& input) {
-    const std::int32_t x = Coordinate(input, s.image.Width());
-    const std::int32_t y = Coordinate(input, s.image.Height());
-    const auto shift = input.ConsumeIntegral<TShiftState>();
-    if (step == Step::Press) s.editor.MouseDown(x, y, shift);
-    if (step == Step::Move) s.editor.MouseMove(x, y, shift);
-    if (step == Step::Release) s.editor.MouseUp(x, y);
-}
-
-void Apply(Session& s, Step step, FuzzedDataProvider& input) {
-    switch (step) {
-        case Step::Press:
-        case Step::Move:
-        case Step::Release:
-            Pointer(s, step, input);
-            return;
-        case Step::DoubleClick:
-            Image1DblClick(s.editor, s.state);
-            return;
-        case Step::ToolButton:
-            ChooseTool(s, input.PickValueInArray(toolCodes));
-            return;
-        case Step::PenColor:
-            s.editor.SetPenColor(input.ConsumeIntegral<TColor>() & 0xFFFFFF);
-            return;
-        case Step::PenWidth:
-            s.editor.SetPenWidth(Width(input));
-            return;
-        case Step::FillColor:
-            s.editor.SetFillColor(input.ConsumeBool() ? clNone
-                                                      : input.ConsumeIntegral<TColor>() & 0xFFFFFF);
-            return;
-        case Step::Undo:
-            Sp1Click(s.editor);
-            return;
-        case Step::Redo:
-            Opakova1Click(s.editor);
-            return;
-        case Step::Copy:
-            if (s.copiesLeft-- > 0) KopirovatClick(s.editor);
-            return;
-        case Step::ClosePolygon:
-            s.editor.ClosePolygon();
-            return;
-        case Step::TextDialog:
-            TextDialog(s, input);
-            return;
-    }
-}
-
-// What the whole run has done, reported when libFuzzer ends it: the number
-// of editor operations is the figure to compare between changes, since
-// inputs differ in length. libFuzzer's entry points are free functions, so
-// the run's tally can only live here.
-struct RunTally {
+    TEditorChecks Checks;
     std::uint64_t Operations = 0;
     std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
 };
 
-RunTally& Tally() {
-    static RunTally tally;
-    return tally;
+FuzzRun& Run() {
+    static FuzzRun* const run = new FuzzRun;
+    return *run;
 }
 
-void ReportTally() {
-    const RunTally& tally = Tally();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - tally.Start;
+void ReportOperations() {
+    const FuzzRun& run = Run();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - run.Start;
     const double seconds = elapsed.count() > 0 ? elapsed.count() : 1;
     std::fprintf(stderr, "operations: %llu\noperations per second: %.0f\n",
-                 static_cast<unsigned long long>(tally.Operations),
-                 double(tally.Operations) / seconds);
+                 static_cast<unsigned long long>(run.Operations), double(run.Operations) / seconds);
+}
+
+// Plays one input's steps on a fresh window, checking after each operation.
+class Player {
+public:
+    Player(FuzzRun& run, FuzzedDataProvider& input)
+        : window_(run.ImageFor(input)),
+          checks_(run.Checks),
+          input_(input),
+          operations_(run.Operations) {}
+
+    bool Done() const { return done_ >= maxOperations || input_.remaining_bytes() == 0; }
+    void Play(Step step);
+    void Finish() { checks_.AtEnd(window_.Editor); }
+
+private:
+    template <class Action>
+    void Operate(TOperation operation, Action&& action) {
+        checks_.Before(window_.Editor, window_.Clipboard, operation);
+        action();
+        ++operations_;
+        ++done_;
+        checks_.After(window_.Editor, window_.State, window_.Clipboard, operation);
+    }
+    bool HugeFrameOnTop() const;
+    void Pointer(Step step);
+    void PalettePress();
+    void Stroke();
+    void Clicks();
+    TPoint Point() {
+        const std::int32_t x = Coordinate(input_, window_.Image.Width());
+        return {x, Coordinate(input_, window_.Image.Height())};
+    }
+    TPointerWalk Walk(TPoint start) {
+        return {input_.ConsumeIntegral<std::uint64_t>(), start, window_.Image.Width(),
+                window_.Image.Height()};
+    }
+
+    TFuzzWindow window_;
+    TEditorChecks& checks_;
+    FuzzedDataProvider& input_;
+    std::uint64_t& operations_;
+    int done_ = 0;
+    // A copy of a frame far larger than the image fills tens of megabytes;
+    // repeating it within one input finds nothing new.
+    bool hugeCopyLeft_ = true;
+};
+
+void Player::Play(Step step) {
+    TFuzzWindow& w = window_;
+    switch (step) {
+        case Step::Press:
+        case Step::Move:
+        case Step::Release:
+        case Step::DoubleClick:
+            return Pointer(step);
+        case Step::ToolButton:
+            return Operate(TOperation::Setting,
+                           [&, tool = input_.PickValueInArray(toolCodes)] { w.ToolButton(tool); });
+        case Step::PalettePress:
+            return PalettePress();
+        case Step::CustomColor:
+            return Operate(TOperation::Setting, [&, color = input_.ConsumeIntegral<TColor>()] {
+                w.CustomColor(color & 0xFFFFFF);
+            });
+        case Step::WidthBox:
+            if (!w.WidthBoxUsable()) return;
+            return Operate(TOperation::Setting,
+                           [&, width = TypedWidth(input_)] { w.WidthBox(width); });
+        case Step::FillBox:
+            return Operate(TOperation::Setting, [&] { w.FillBox(); });
+        case Step::Undo:
+            return Operate(TOperation::Undo, [&] { w.Undo(); });
+        case Step::Redo:
+            return Operate(TOperation::Redo, [&] { w.Redo(); });
+        case Step::Copy:
+            if (HugeFrameOnTop() && !std::exchange(hugeCopyLeft_, false)) return;
+            return Operate(TOperation::Copy, [&] { w.Copy(); });
+        case Step::Stroke:
+            return Stroke();
+        case Step::Clicks:
+            return Clicks();
+    }
+}
+
+bool Player::HugeFrameOnTop() const {
+    const TShapeList& shapes = window_.Editor.Shapes;
+    if (shapes.empty() || shapes.back()->Kind != kindSelection) return false;
+    const Tnastroj& frame = *shapes.back();
+    const std::int64_t width = std::llabs(std::int64_t(frame.X1) - frame.X2);
+    const std::int64_t height = std::llabs(std::int64_t(frame.Y1) - frame.Y2);
+    return width * height > (std::int64_t(1) << 20);
+}
+
+void Player::Pointer(Step step) {
+    const TPoint at = Point();
+    const auto shift = input_.ConsumeIntegral<TShiftState>();
+    TFuzzWindow& w = window_;
+    switch (step) {
+        case Step::Press:
+            return Operate(TOperation::Press, [&] { w.Press(at.X, at.Y, shift, input_); });
+        case Step::Move:
+            return Operate(TOperation::Move, [&] { w.Move(at.X, at.Y, shift); });
+        case Step::Release:
+            return Operate(TOperation::Release, [&] { w.Release(at.X, at.Y); });
+        default:
+            return Operate(TOperation::Press, [&] { w.DoubleClick(at.X, at.Y, shift, input_); });
+    }
+}
+
+// Cells, grid lines and the pixels just outside the palette.
+void Player::PalettePress() {
+    const auto x = input_.ConsumeIntegralInRange<std::int32_t>(-2, paletteWidth + 1);
+    const auto y = input_.ConsumeIntegralInRange<std::int32_t>(-2, paletteHeight + 1);
+    const auto shift = input_.ConsumeIntegral<TShiftState>();
+    Operate(TOperation::Setting, [&] { window_.PalettePress(x, y, shift); });
+}
+
+// One left-button drag through many points, Shift held now and then.
+void Player::Stroke() {
+    const TPoint start = Point();
+    const int moves = BurstLength(input_);
+    const auto pressShift = TShiftState(input_.ConsumeIntegral<TShiftState>() | ssLeft);
+    TPointerWalk walk = Walk(start);
+    TFuzzWindow& w = window_;
+    Operate(TOperation::Press, [&] { w.Press(start.X, start.Y, pressShift, input_); });
+    TPoint at = start;
+    for (int i = 0; i < moves && done_ < maxOperations; ++i) {
+        at = walk.Next();
+        const auto shift = TShiftState(ssLeft | ((walk.Bits() & 3) == 0 ? ssShift : 0));
+        Operate(TOperation::Move, [&] { w.Move(at.X, at.Y, shift); });
+    }
+    Operate(TOperation::Release, [&] { w.Release(at.X, at.Y); });
+}
+
+// Many clicks across the image, some dragged a little: many shapes, or one
+// polygon of many corners.
+void Player::Clicks() {
+    const int clicks = BurstLength(input_);
+    TPointerWalk walk = Walk(Point());
+    TFuzzWindow& w = window_;
+    for (int i = 0; i < clicks && done_ < maxOperations; ++i) {
+        TPoint at = walk.Next();
+        const std::uint32_t bits = walk.Bits();
+        const auto shift = TShiftState(ssLeft | ((bits & 7) == 0 ? ssShift : 0));
+        Operate(TOperation::Press, [&] { w.Press(at.X, at.Y, shift, input_); });
+        if (bits & 8) {
+            at = walk.Next();
+            Operate(TOperation::Move, [&] { w.Move(at.X, at.Y, shift); });
+        }
+        Operate(TOperation::Release, [&] { w.Release(at.X, at.Y); });
+    }
 }
 
 }  // namespace
@@ -176,23 +243,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // object for the whole run; it is never destroyed.
     static QGuiApplication* const application = new QGuiApplication(*argc, *argv);
     (void)application;
-    Tally();
-    std::atexit(ReportTally);
+    Run();
+    std::atexit(ReportOperations);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    Session session;
-    for (int i = 0; i < maxSteps && input.remaining_bytes() > 0; ++i) {
-        const Step step = input.ConsumeEnum<Step>();
-        const ShapeCensus before = TakeCensus(session.editor);
-        Apply(session, step, input);
-        ++Tally().Operations;
-        CheckLists(session.editor, before, step == Step::Press);
-        CheckGestureFlags(session.editor);
-        CheckPenKept(session.editor, false, session.pixelScratch);
-    }
-    CheckPenKept(session.editor, true, session.pixelScratch);
+    Player player(Run(), input);
+    while (!player.Done()) player.Play(input.ConsumeEnum<Step>());
+    player.Finish();
     return 0;
 }
