@@ -94,12 +94,17 @@ private:
     template <class Action>
     void Operate(TOperation operation, Action&& action) {
         checks_.Before(window_.Editor, window_.Clipboard, operation);
-        action();
+        action(window_);
         ++operations_;
         ++done_;
         checks_.After(window_.Editor, window_.State, window_.Clipboard, operation);
     }
     bool HugeFrameOnTop() const;
+    // How the text dialog is answered, read only when a press shows it.
+    TTextDialogAnswer DialogAnswer(bool pressing) {
+        if (!pressing || window_.Editor.Tool != kindText) return {};
+        return ReadTextDialogAnswer(input_);
+    }
     void Pointer(Step step);
     void PalettePress();
     void Stroke();
@@ -124,7 +129,6 @@ private:
 };
 
 void Player::Play(Step step) {
-    TFuzzWindow& w = window_;
     switch (step) {
         case Step::Press:
         case Step::Move:
@@ -132,27 +136,28 @@ void Player::Play(Step step) {
         case Step::DoubleClick:
             return Pointer(step);
         case Step::ToolButton:
-            return Operate(TOperation::Setting,
-                           [&, tool = input_.PickValueInArray(toolCodes)] { w.ToolButton(tool); });
+            return Operate(TOperation::Setting, [&, tool = input_.PickValueInArray(toolCodes)](
+                                                    TFuzzWindow& w) { w.ToolButton(tool); });
         case Step::PalettePress:
             return PalettePress();
         case Step::CustomColor:
-            return Operate(TOperation::Setting, [&, color = input_.ConsumeIntegral<TColor>()] {
-                w.CustomColor(color & 0xFFFFFF);
-            });
-        case Step::WidthBox:
-            if (!w.WidthBoxUsable()) return;
             return Operate(TOperation::Setting,
-                           [&, width = TypedWidth(input_)] { w.WidthBox(width); });
+                           [&, color = input_.ConsumeIntegral<TColor>()](TFuzzWindow& w) {
+                               w.CustomColor(color & 0xFFFFFF);
+                           });
+        case Step::WidthBox:
+            if (!window_.WidthBoxUsable()) return;
+            return Operate(TOperation::Setting,
+                           [&, width = TypedWidth(input_)](TFuzzWindow& w) { w.WidthBox(width); });
         case Step::FillBox:
-            return Operate(TOperation::Setting, [&] { w.FillBox(); });
+            return Operate(TOperation::Setting, [&](TFuzzWindow& w) { w.FillBox(); });
         case Step::Undo:
-            return Operate(TOperation::Undo, [&] { w.Undo(); });
+            return Operate(TOperation::Undo, [&](TFuzzWindow& w) { w.Undo(); });
         case Step::Redo:
-            return Operate(TOperation::Redo, [&] { w.Redo(); });
+            return Operate(TOperation::Redo, [&](TFuzzWindow& w) { w.Redo(); });
         case Step::Copy:
             if (HugeFrameOnTop() && !std::exchange(hugeCopyLeft_, false)) return;
-            return Operate(TOperation::Copy, [&] { w.Copy(); });
+            return Operate(TOperation::Copy, [&](TFuzzWindow& w) { w.Copy(); });
         case Step::Stroke:
             return Stroke();
         case Step::Clicks:
@@ -172,16 +177,18 @@ bool Player::HugeFrameOnTop() const {
 void Player::Pointer(Step step) {
     const TPoint at = Point();
     const auto shift = input_.ConsumeIntegral<TShiftState>();
-    TFuzzWindow& w = window_;
+    const TTextDialogAnswer answer = DialogAnswer(step != Step::Move && step != Step::Release);
     switch (step) {
         case Step::Press:
-            return Operate(TOperation::Press, [&] { w.Press(at.X, at.Y, shift, input_); });
+            return Operate(TOperation::Press,
+                           [&](TFuzzWindow& w) { w.Press(at.X, at.Y, shift, answer); });
         case Step::Move:
-            return Operate(TOperation::Move, [&] { w.Move(at.X, at.Y, shift); });
+            return Operate(TOperation::Move, [&](TFuzzWindow& w) { w.Move(at.X, at.Y, shift); });
         case Step::Release:
-            return Operate(TOperation::Release, [&] { w.Release(at.X, at.Y); });
+            return Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
         default:
-            return Operate(TOperation::Press, [&] { w.DoubleClick(at.X, at.Y, shift, input_); });
+            return Operate(TOperation::Press,
+                           [&](TFuzzWindow& w) { w.DoubleClick(at.X, at.Y, shift, answer); });
     }
 }
 
@@ -190,7 +197,7 @@ void Player::PalettePress() {
     const auto x = input_.ConsumeIntegralInRange<std::int32_t>(-2, paletteWidth + 1);
     const auto y = input_.ConsumeIntegralInRange<std::int32_t>(-2, paletteHeight + 1);
     const auto shift = input_.ConsumeIntegral<TShiftState>();
-    Operate(TOperation::Setting, [&] { window_.PalettePress(x, y, shift); });
+    Operate(TOperation::Setting, [&](TFuzzWindow& w) { w.PalettePress(x, y, shift); });
 }
 
 // One left-button drag through many points, Shift held now and then.
@@ -199,15 +206,16 @@ void Player::Stroke() {
     const int moves = BurstLength(input_);
     const auto pressShift = TShiftState(input_.ConsumeIntegral<TShiftState>() | ssLeft);
     TPointerWalk walk = Walk(start);
-    TFuzzWindow& w = window_;
-    Operate(TOperation::Press, [&] { w.Press(start.X, start.Y, pressShift, input_); });
+    const TTextDialogAnswer answer = DialogAnswer(true);
+    Operate(TOperation::Press,
+            [&](TFuzzWindow& w) { w.Press(start.X, start.Y, pressShift, answer); });
     TPoint at = start;
     for (int i = 0; i < moves && done_ < maxOperations; ++i) {
         at = walk.Next();
         const auto shift = TShiftState(ssLeft | ((walk.Bits() & 3) == 0 ? ssShift : 0));
-        Operate(TOperation::Move, [&] { w.Move(at.X, at.Y, shift); });
+        Operate(TOperation::Move, [&](TFuzzWindow& w) { w.Move(at.X, at.Y, shift); });
     }
-    Operate(TOperation::Release, [&] { w.Release(at.X, at.Y); });
+    Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
 }
 
 // Many clicks across the image, some dragged a little: many shapes, or one
@@ -215,17 +223,17 @@ void Player::Stroke() {
 void Player::Clicks() {
     const int clicks = BurstLength(input_);
     TPointerWalk walk = Walk(Point());
-    TFuzzWindow& w = window_;
     for (int i = 0; i < clicks && done_ < maxOperations; ++i) {
         TPoint at = walk.Next();
         const std::uint32_t bits = walk.Bits();
         const auto shift = TShiftState(ssLeft | ((bits & 7) == 0 ? ssShift : 0));
-        Operate(TOperation::Press, [&] { w.Press(at.X, at.Y, shift, input_); });
+        const TTextDialogAnswer answer = DialogAnswer(true);
+        Operate(TOperation::Press, [&](TFuzzWindow& w) { w.Press(at.X, at.Y, shift, answer); });
         if (bits & 8) {
             at = walk.Next();
-            Operate(TOperation::Move, [&] { w.Move(at.X, at.Y, shift); });
+            Operate(TOperation::Move, [&](TFuzzWindow& w) { w.Move(at.X, at.Y, shift); });
         }
-        Operate(TOperation::Release, [&] { w.Release(at.X, at.Y); });
+        Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
     }
 }
 

@@ -31,10 +31,10 @@ TFuzzWindow::TFuzzWindow(TImage& image)
 }
 
 void TFuzzWindow::Press(std::int32_t x, std::int32_t y, TShiftState shift,
-                        FuzzedDataProvider& input) {
+                        const TTextDialogAnswer& answer) {
     if (Editor.Tool == kindPencil) widthBoxEnabled_ = false;
     if (Editor.Tool == kindText) {
-        AnswerTextDialog(input);
+        ShowTextDialog(answer);
         if (State.Accepted) {
             Editor.Text = enteredText_;
             Editor.Font = textFont_;
@@ -54,9 +54,9 @@ void TFuzzWindow::Release(std::int32_t x, std::int32_t y) {
 // Only the left button's double click reaches the handler; the press that
 // the event stands for comes with the double-click flag whatever the button.
 void TFuzzWindow::DoubleClick(std::int32_t x, std::int32_t y, TShiftState shift,
-                              FuzzedDataProvider& input) {
+                              const TTextDialogAnswer& answer) {
     if (shift & ssLeft) Image1DblClick(Editor, State);
-    Press(x, y, TShiftState(shift | ssDouble), input);
+    Press(x, y, TShiftState(shift | ssDouble), answer);
 }
 
 // Every tool button closes a polygon under construction first; the width box
@@ -109,24 +109,32 @@ void TFuzzWindow::Copy() {
     KopirovatClick(Editor);
 }
 
-// Each showing clears Accepted; only OK hands over text and font.
-void TFuzzWindow::AnswerTextDialog(FuzzedDataProvider& input) {
+// Each showing clears Accepted; a confirmed font replaces the contents of
+// the dialog's font object and makes it the font handed over; only OK hands
+// over the text and sets Accepted.
+void TFuzzWindow::ShowTextDialog(const TTextDialogAnswer& answer) {
     State.Accepted = false;
-    ChooseFont(input);
-    if (input.ConsumeEnum<TDialogAnswer>() != TDialogAnswer::Ok) return;
+    if (answer.FontConfirmed) {
+        const TColor color = dialogFont_.Color;
+        dialogFont_ = answer.Font;
+        if (answer.KeepFontColor) dialogFont_.Color = color;
+        textFont_ = &dialogFont_;
+    }
+    if (!answer.Ok) return;
     textFont_ = &dialogFont_;
-    enteredText_ = TypedText(input);
+    enteredText_ = answer.Text;
     State.Accepted = true;
 }
 
-// Now and then the font button: a confirmed font replaces the contents of
-// the dialog's font object and makes it the font handed over; a cancelled
-// one leaves both.
-void TFuzzWindow::ChooseFont(FuzzedDataProvider& input) {
-    if (input.ConsumeIntegralInRange<int>(0, 3) != 0) return;
-    if (!input.ConsumeBool()) return;
-    const TColor color = dialogFont_.Color;
-    dialogFont_ = ChosenFont(input);
-    if (input.ConsumeBool()) dialogFont_.Color = color;
-    textFont_ = &dialogFont_;
+TTextDialogAnswer ReadTextDialogAnswer(FuzzedDataProvider& input) {
+    enum class Ending : std::uint8_t { Ok, Cancel, Escape, CloseFrame, kMaxValue = CloseFrame };
+    TTextDialogAnswer answer;
+    if (input.ConsumeIntegralInRange<int>(0, 3) == 0 && input.ConsumeBool()) {
+        answer.FontConfirmed = true;
+        answer.Font = ChosenFont(input);
+        answer.KeepFontColor = input.ConsumeBool();
+    }
+    answer.Ok = input.ConsumeEnum<Ending>() == Ending::Ok;
+    if (answer.Ok) answer.Text = TypedText(input);
+    return answer;
 }

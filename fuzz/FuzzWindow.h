@@ -18,9 +18,19 @@
 #include <cstdint>
 #include <string>
 
-// How the user ends the text dialog. Cancel, Esc and the frame's close button
-// all leave it without OK.
-enum class TDialogAnswer : std::uint8_t { Ok, Cancel, Escape, CloseFrame, kMaxValue = CloseFrame };
+// What the user does in the text dialog that a press with the text tool
+// shows: now and then the font button first, its dialog confirmed with a
+// font or cancelled; then OK with a text, or Cancel, Esc or the frame's close
+// button, which all leave the dialog without OK.
+struct TTextDialogAnswer {
+    bool FontConfirmed = false;
+    TFont Font;
+    bool KeepFontColor = true;  // the font dialog does not choose colours
+    bool Ok = false;
+    std::string Text;
+};
+
+TTextDialogAnswer ReadTextDialogAnswer(FuzzedDataProvider& input);
 
 class TFuzzWindow {
 public:
@@ -33,12 +43,13 @@ public:
     Tmavelo Editor;
 
     // A press on the drawing; with the text tool the text dialog is shown
-    // first and answered from the input.
-    void Press(std::int32_t x, std::int32_t y, TShiftState shift, FuzzedDataProvider& input);
+    // first and gets `answer`.
+    void Press(std::int32_t x, std::int32_t y, TShiftState shift, const TTextDialogAnswer& answer);
     void Move(std::int32_t x, std::int32_t y, TShiftState shift);
     void Release(std::int32_t x, std::int32_t y);
     // The left button's double-click event, then the press it stands for.
-    void DoubleClick(std::int32_t x, std::int32_t y, TShiftState shift, FuzzedDataProvider& input);
+    void DoubleClick(std::int32_t x, std::int32_t y, TShiftState shift,
+                     const TTextDialogAnswer& answer);
     void ToolButton(std::uint8_t tool);
     // A press on the palette at (x, y), anywhere on or off its cells.
     void PalettePress(std::int32_t x, std::int32_t y, TShiftState shift);
@@ -54,8 +65,7 @@ public:
     void Copy();
 
 private:
-    void AnswerTextDialog(FuzzedDataProvider& input);
-    void ChooseFont(FuzzedDataProvider& input);
+    void ShowTextDialog(const TTextDialogAnswer& answer);
 
     TBitmap palette_;
     bool widthBoxEnabled_ = false;
