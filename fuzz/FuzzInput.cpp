@@ -114,8 +114,10 @@ std::int32_t Coordinate(FuzzedDataProvider& input, std::int32_t extent) {
     return input.ConsumeIntegral<std::int32_t>();
 }
 
+// Huge widths cover the whole image with every shape and make each repaint
+// slow; they are typed now and then, not at every other pick.
 std::int32_t TypedWidth(FuzzedDataProvider& input) {
-    if (input.ConsumeIntegralInRange<int>(0, 7) != 0) {
+    if (input.ConsumeIntegralInRange<int>(0, 31) != 0) {
         return input.ConsumeIntegralInRange<std::int32_t>(1, 52);
     }
     return input.ConsumeIntegral<std::int32_t>();
