@@ -1,14 +1,34 @@
 // The editor's set-up, its three drawing settings and the closing of the
 // polygon under construction.
+#include "core/KeptPictures.h"
 #include "core/KresliaciUnit.h"
 
-Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard)
+Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
+                 const TRepaintOptions& repaint)
     : Image(&image), state_(state), clipboard_(clipboard) {
+    if (repaint.KeepPictures) {
+        kept_ = std::make_unique<TKeptPictures>(image.Width(), image.Height(), repaint.BudgetBytes,
+                                                repaint.Spacing);
+    }
     SetPenColor(clBlack);
     SetPenWidth(5);
     image.Canvas().Pen.Color = PenColor;
     Tool = kindPencil;
     Current = -1;
+}
+
+Tmavelo::~Tmavelo() = default;
+
+void Tmavelo::ShapeChanged(std::int32_t index) {
+    if (kept_ && index >= 0) kept_->ForgetShape(std::size_t(index));
+}
+
+void Tmavelo::CurrentShapeChanged() {
+    if (kept_ && Current >= 0) kept_->Forget(std::size_t(Current));
+}
+
+std::size_t Tmavelo::KeptPictureBytes() const {
+    return kept_ ? kept_->Bytes() : 0;
 }
 
 void Tmavelo::SetPenColor(TColor color) {
@@ -30,5 +50,6 @@ void Tmavelo::ClosePolygon() {
     Tpolygon* polygon = ShapeAs<Tpolygon>(Shapes[std::size_t(Current)].get());
     if (polygon == nullptr) return;
     polygon->Closed = true;
+    CurrentShapeChanged();
     Redraw(Current);
 }

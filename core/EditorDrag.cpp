@@ -33,6 +33,7 @@ void Tmavelo::FinishGesture() {
     Drawing = false;
     Constrained = false;
     gestureShape_ = nullptr;
+    shownCorner_.reset();
     if (state_.PolygonJustClosed) {
         state_.PolygonJustClosed = false;
     } else {
@@ -44,7 +45,28 @@ void Tmavelo::AbandonGesture() {
     Drawing = false;
     Constrained = false;
     gestureShape_ = nullptr;
+    shownCorner_.reset();
     state_.PolygonJustClosed = false;
+}
+
+// Only while the gesture's shape is still the current one: once an undo took
+// it away, its corner was kept then.
+void Tmavelo::KeepShownCorner() {
+    if (!shownCorner_) return;
+    Tnastroj* shape = CurrentShape();
+    if (shape != nullptr && shape == gestureShape_ && HasCorner(shape->Kind)) {
+        shape->X2 = shownCorner_->X;
+        shape->Y2 = shownCorner_->Y;
+        CurrentShapeChanged();
+    }
+    shownCorner_.reset();
+}
+
+TPoint Tmavelo::ShownEnd() const {
+    const Tnastroj* shape = CurrentShape();
+    if (shape == nullptr) return {};
+    if (shownCorner_ && shape == gestureShape_) return *shownCorner_;
+    return {shape->X2, shape->Y2};
 }
 
 void Tmavelo::MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
@@ -56,12 +78,13 @@ void Tmavelo::MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
     }
     Tnastroj* shape = GestureShape();
     if (shape == nullptr) {
+        KeepShownCorner();
         AbandonGesture();
         return;
     }
     Constrained = (shift & ssShift) != 0;
-    Redraw(Current - 1);
     if (Constrained && SquareTool(Tool)) {
+        Redraw(Current - 1);
         MoveConstrained(*shape, x, y);
     } else {
         MoveShape(*shape, x, y);
@@ -72,33 +95,65 @@ void Tmavelo::MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
 void Tmavelo::MoveConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y) {
     if (shape.Kind == kindPolygon) return;
     const std::optional<TPoint> corner = SquareCorner({shape.X1, shape.Y1}, {x, y});
+    // With no corner nothing of the shape shows.
+    shownCorner_ = corner.value_or(TPoint{shape.X1, shape.Y1});
     if (!corner) return;
     shape.X2 = corner->X;
     shape.Y2 = corner->Y;
+    CurrentShapeChanged();
     DrawToCorner(shape, shape.X2, shape.Y2);
 }
 
+// Every shape below the gesture's is repainted, then the shape is drawn to
+// the pointer.
 void Tmavelo::MoveShape(Tnastroj& shape, std::int32_t x, std::int32_t y) {
-    if (Tceruzka* stroke = ShapeAs<Tceruzka>(&shape)) {
-        if (stroke->Points.empty() || FarEnoughForPencil(stroke->Points.back(), {x, y})) {
-            stroke->Points.push_back({x, y});
-        }
-        stroke->Draw();
-        return;
-    }
-    if (Tpolygon* polygon = ShapeAs<Tpolygon>(&shape)) {
-        if (polygon->Vertices.empty()) polygon->Vertices.emplace_back();
-        polygon->Vertices.back() = {x, y};
-        polygon->Draw();
-        return;
-    }
+    if (Tceruzka* stroke = ShapeAs<Tceruzka>(&shape)) return MoveStroke(*stroke, x, y);
+    if (Tpolygon* polygon = ShapeAs<Tpolygon>(&shape)) return MovePolygon(*polygon, x, y);
+    Redraw(Current - 1);
+    shownCorner_ = TPoint{x, y};
     DrawToCorner(shape, x, y);
+}
+
+// The stroke only grows, so with kept pictures all of it so far lies in the
+// picture under it: a move costs the same however long the stroke is.
+void Tmavelo::MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y) {
+    if (stroke.Points.empty() || FarEnoughForPencil(stroke.Points.back(), {x, y})) {
+        stroke.Points.push_back({x, y});
+        CurrentShapeChanged();
+    }
+    if (!kept_) {
+        Redraw(Current - 1);
+        stroke.Draw();
+        return;
+    }
+    RepaintUnderLine(stroke);
+    stroke.DrawFrom(stroke.Points.size() - 1);
+}
+
+// Only the last vertex follows the pointer: with kept pictures the open line
+// up to the one before it lies in the picture under it, and a move draws one
+// edge. A closed polygon is drawn whole.
+void Tmavelo::MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) {
+    if (polygon.Vertices.empty()) polygon.Vertices.emplace_back();
+    polygon.Vertices.back() = {x, y};
+    CurrentShapeChanged();
+    if (!kept_ || polygon.Closed) {
+        Redraw(Current - 1);
+        polygon.Draw();
+        return;
+    }
+    RepaintUnderLine(polygon);
+    const std::size_t vertices = polygon.Vertices.size();
+    polygon.DrawFrom(vertices >= 2 ? vertices - 2 : 0);
+    lineShown_ = &polygon;
+    lineShownThrough_ = vertices;
 }
 
 void Tmavelo::MouseUp(std::int32_t x, std::int32_t y) {
     if (!Drawing) return;
     Tnastroj* shape = GestureShape();
     if (shape == nullptr) {
+        KeepShownCorner();
         AbandonGesture();
         return;
     }
@@ -117,6 +172,7 @@ void Tmavelo::ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y
     if (const std::optional<TPoint> corner = SquareCorner({shape.X1, shape.Y1}, {x, y})) {
         shape.X2 = corner->X;
         shape.Y2 = corner->Y;
+        CurrentShapeChanged();
     }
     if (shape.Kind == kindRectangle || shape.Kind == kindEllipse) {
         DrawToCorner(shape, shape.X2, shape.Y2);
@@ -128,10 +184,24 @@ void Tmavelo::ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y
 void Tmavelo::ReleaseShape(Tnastroj& shape, std::int32_t x, std::int32_t y) {
     shape.X2 = x;
     shape.Y2 = y;
-    if (Tpolygon* polygon = ShapeAs<Tpolygon>(&shape)) {
-        polygon->Vertices.push_back({x, y});
-        polygon->Draw();
-        return;
-    }
+    CurrentShapeChanged();
+    if (Tpolygon* polygon = ShapeAs<Tpolygon>(&shape)) return ReleasePolygon(*polygon, x, y);
     DrawToCorner(shape, shape.X2, shape.Y2);
+}
+
+// The polygon is drawn whole over the image as it is. Where the image
+// already shows its open line up to the vertex before the new one, drawing the
+// new edge alone sets the same pixels: every part of the line is one colour.
+void Tmavelo::ReleasePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) {
+    const std::size_t shown = polygon.Vertices.size();
+    polygon.Vertices.push_back({x, y});
+    const bool lineOnImage = kept_ && !polygon.Closed && lineShown_ == &polygon &&
+                             lineShownThrough_ == shown && shown > 0;
+    if (lineOnImage) {
+        polygon.DrawFrom(shown - 1);
+    } else {
+        polygon.Draw();
+    }
+    lineShown_ = kept_ && !polygon.Closed ? &polygon : nullptr;
+    lineShownThrough_ = polygon.Vertices.size();
 }

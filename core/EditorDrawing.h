@@ -6,3 +6,10 @@
 // its start point to (x2, y2), leaving its fields as they are: the rubber band
 // of a drag and the final drawing at a release use the same call.
 void DrawToCorner(Tnastroj& shape, std::int32_t x2, std::int32_t y2);
+
+// The kinds drawn from their start point to a far corner: selection frame,
+// rectangle, ellipse and straight line.
+inline bool HasCorner(std::uint8_t kind) {
+    return kind == kindSelection || kind == kindRectangle || kind == kindEllipse ||
+           kind == kindLine;
+}

@@ -11,9 +11,12 @@ void MoveLast(TShapeList& from, TShapeList& to) {
 
 }  // namespace
 
-// A gesture in progress loses its shape here: its next move or release ends it.
+// A gesture in progress loses its shape here, left as the picture showed it;
+// its next move or release ends the gesture.
 void Tmavelo::Undo() {
     if (Shapes.empty()) return;
+    KeepShownCorner();
+    ShapeChanged(Current);
     MoveLast(Shapes, RedoList);
     --Current;
     gestureShape_ = nullptr;
@@ -22,8 +25,10 @@ void Tmavelo::Undo() {
 
 void Tmavelo::Redo() {
     if (RedoList.empty()) return;
+    KeepShownCorner();
     MoveLast(RedoList, Shapes);
     ++Current;
+    ShapeChanged(Current);
     gestureShape_ = nullptr;
     Redraw(Current);
 }

@@ -1,5 +1,6 @@
 // A button press on the image: it starts a gesture, and with it, usually, a
 // new shape of the current tool.
+#include "core/EditorDrawing.h"
 #include "core/KresliaciUnit.h"
 
 namespace {
@@ -18,6 +19,9 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     }
     if (LeftButton(shift)) Drawing = true;
     if (!Drawing) return;
+    // A second button pressed during a drag starts a shape of its own; the
+    // first one stays as the picture shows it.
+    KeepShownCorner();
     // The press of a double click that closed a polygon starts nothing; its
     // drag and release still belong to that polygon.
     if (state_.PolygonJustClosed) {
@@ -30,6 +34,7 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
 
 void Tmavelo::DropLeftoverFrame() {
     if (Current < 0 || Shapes[std::size_t(Current)]->Kind != kindSelection) return;
+    ShapeChanged(Current);
     Shapes.pop_back();
     --Current;
 }
@@ -42,18 +47,25 @@ Tnastroj* Tmavelo::PolygonToContinue() const {
 }
 
 // A new slot for a new shape, except that the polygon tool goes on with the
-// polygon being built until NewPolygon asks for another one.
+// polygon being built until NewPolygon asks for another one. With no polygon
+// left to go on with (an undo took it, or a shape of another kind came back
+// on top), the press starts a new polygon, as the tool button would.
 void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
     if (Tool == kindPolygon && !state_.NewPolygon) {
         gestureShape_ = PolygonToContinue();
-        return;
+        if (gestureShape_ != nullptr) return;
+        state_.NewPolygon = true;
     }
     std::unique_ptr<Tnastroj> shape = MakeShape(x, y);
     gestureShape_ = shape.get();
     if (shape == nullptr) return;
+    if (HasCorner(Tool)) shownCorner_ = TPoint{x, y};
     RedoList.clear();
     Shapes.push_back(std::move(shape));
     ++Current;
+    ShapeChanged(Current);
+    // A new text has drawn itself over the image.
+    lineShown_ = nullptr;
 }
 
 std::unique_ptr<Tnastroj> Tmavelo::MakeShape(std::int32_t x, std::int32_t y) {

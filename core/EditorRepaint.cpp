@@ -1,9 +1,24 @@
 // Repainting: the whole drawing is rebuilt from the shape list onto a white
-// image, and the shape under a gesture is drawn to the pointer.
+// image, or from a kept picture of its first shapes, and the shape under a
+// gesture is drawn to the pointer.
 #include "core/EditorDrawing.h"
+#include "core/KeptPictures.h"
 #include "core/KresliaciUnit.h"
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+// Whether drawing the shape at its stored corners leaves the pen at a place
+// of its own; the others leave it where they found it.
+bool MovesPen(const Tnastroj& shape) {
+    if (const auto* stroke = ShapeAs<Tceruzka>(&shape)) return !stroke->Points.empty();
+    if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) return !polygon->Vertices.empty();
+    return ShapeAs<Trovna_ciara>(&shape) != nullptr;
+}
+
+}  // namespace
 
 void DrawStoredShape(Tnastroj& shape) {
     switch (shape.Kind) {
@@ -59,10 +74,57 @@ void Tmavelo::ClearArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     canvas.Brush.SetStyle(bsSolid);
     canvas.FillRect({x1, y1, x2, y2});
     canvas.Brush.SetStyle(bsClear);
+    lineShown_ = nullptr;
 }
 
 void Tmavelo::Redraw(std::int32_t last) {
+    if (kept_) {
+        RedrawFromKept(last);
+    } else {
+        RedrawFromScratch(last);
+    }
+}
+
+// The plain repaint, and the reference for the other: a white image, then
+// every shape up to `last`.
+void Tmavelo::RedrawFromScratch(std::int32_t last) {
     ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);
     const std::int32_t end = std::min(last, Current);
     for (std::int32_t i = 0; i <= end; ++i) DrawStoredShape(*Shapes[std::size_t(i)]);
+}
+
+// The same picture and canvas state from the nearest kept picture: only the
+// shapes after it are drawn. Pictures are kept on the way where wanted.
+TDrawnState Tmavelo::RedrawFromKept(std::int32_t last) {
+    TCanvas& canvas = Image->Canvas();
+    const std::int32_t penWidth = canvas.Pen.Width;
+    const std::size_t count = std::size_t(std::max(std::min(last, Current), -1) + 1);
+    const std::size_t current =
+        Current < 0 ? std::numeric_limits<std::size_t>::max() : std::size_t(Current);
+    TDrawnState state;
+    std::size_t drawn = 0;
+    if (const TKeptPicture* picture = kept_->Nearest(Shapes, count, penWidth)) {
+        ShowPicture(*picture);
+        drawn = picture->Shapes;
+        state = picture->State;
+    } else {
+        ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);
+    }
+    for (;; ++drawn) {
+        state.Brush = canvas.Brush;
+        kept_->Passing(drawn, current, Shapes, Image->Picture(), penWidth, state);
+        if (drawn == count) return state;
+        Tnastroj& shape = *Shapes[drawn];
+        DrawStoredShape(shape);
+        if (MovesPen(shape)) state.PenPos = canvas.PenPos();
+    }
+}
+
+// Pen and font are not the picture's: every repaint hands them on as found.
+void Tmavelo::ShowPicture(const TKeptPicture& picture) {
+    TCanvas& canvas = Image->Canvas();
+    canvas.Draw(0, 0, *picture.Pixels);
+    canvas.Brush = picture.State.Brush;
+    if (picture.State.PenPos) canvas.MoveTo(picture.State.PenPos->X, picture.State.PenPos->Y);
+    lineShown_ = nullptr;
 }

@@ -11,8 +11,10 @@
 #include "platform/Image.h"
 #include "platform/ShiftState.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,9 @@ public:
     Tceruzka(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
              TColor penColor, TImage& image);
     void Draw();
+    // Draws the stroke from point `first` on, leaving the canvas as Draw does;
+    // the line before that point is taken as on the image already.
+    void DrawFrom(std::size_t first);
 };
 
 class Trovna_ciara : public Tnastroj {
@@ -111,6 +116,10 @@ public:
     Tpolygon(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
              TColor penColor, TImage& image, TColor fillColor);
     void Draw();
+    // An open polygon's line from vertex `first` on, leaving the canvas as
+    // Draw does; the line before that vertex, and the first vertex's pixel
+    // when `first` is past it, are taken as on the image already.
+    void DrawFrom(std::size_t first);
     TPointList Vertices;
     bool Closed = false;
     TColor FillColor = clNone;
@@ -150,6 +159,21 @@ const Shape* ShapeAs(const Tnastroj* shape) {
 
 using TShapeList = std::vector<std::unique_ptr<Tnastroj>>;
 
+struct TDrawnState;
+struct TKeptPicture;
+class TKeptPictures;
+
+// How the editor rebuilds its picture. With KeepPictures it starts a repaint
+// from a picture of the drawing kept from an earlier one, within BudgetBytes
+// of kept pictures, with checkpoints every Spacing shapes or more. Without,
+// every repaint clears the image and draws every shape: the plain way, kept
+// as the reference the other is checked against pixel for pixel.
+struct TRepaintOptions {
+    bool KeepPictures = true;
+    std::size_t BudgetBytes = std::size_t(64) << 20;
+    std::size_t Spacing = 64;
+};
+
 // Draws a shape at its stored corners, the way a repaint of the whole drawing
 // does (a selection frame as its outline painted white).
 void DrawStoredShape(Tnastroj& shape);
@@ -158,7 +182,9 @@ void DrawStoredShape(Tnastroj& shape);
 // shape gets, and the gestures that make shapes.
 class Tmavelo {
 public:
-    Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard);
+    Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
+            const TRepaintOptions& repaint = {});
+    ~Tmavelo();
     Tmavelo(const Tmavelo&) = delete;
     Tmavelo& operator=(const Tmavelo&) = delete;
 
@@ -175,6 +201,18 @@ public:
     void Undo();
     void Redo();
     void CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+    // The far corner of the current shape as the picture shows it: while a
+    // rectangle, ellipse, line or frame is dragged, where the last move drew
+    // it (its start point while none of it shows); otherwise its end point.
+    TPoint ShownEnd() const;
+
+    // The shape at `index` of Shapes was changed, added or removed other than
+    // through the editor's own operations: the kept pictures that show it are
+    // made again when next needed. 0 after the whole list was replaced.
+    void ShapeChanged(std::int32_t index);
+    // The memory that kept pictures take (0 when the editor keeps none).
+    std::size_t KeptPictureBytes() const;
 
     TColor PenColor = clBlack;
     TColor FillColor = clBlack;
@@ -199,6 +237,10 @@ private:
     // Ends a gesture that lost its shape (undo, redo, another tool): nothing
     // is drawn and NewPolygon keeps its value.
     void AbandonGesture();
+    // A gesture ended by anything but its own release (undo, redo, another
+    // tool, a second button's press) leaves its shape where the picture last
+    // showed it, so a redo or a repaint brings back what the user saw.
+    void KeepShownCorner();
     void DropLeftoverFrame();
     // The polygon a press of the polygon tool goes on with: the current shape
     // while it is a polygon still being built, else none.
@@ -209,12 +251,36 @@ private:
     void MoveConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y);
     void ReleaseShape(Tnastroj& shape, std::int32_t x, std::int32_t y);
     void ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y);
+    void ReleasePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y);
+    void MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y);
+    void MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y);
+
+    // The current shape changed in place: pictures that show it go, except
+    // the picture of its own growing line.
+    void CurrentShapeChanged();
+    void RedrawFromScratch(std::int32_t last);
+    // Returns the canvas state the shapes drawn leave as their own.
+    TDrawnState RedrawFromKept(std::int32_t last);
+    void ShowPicture(const TKeptPicture& picture);
+    // The picture under a pencil stroke or open polygon being drawn, with the
+    // part of its line that no move can change any more.
+    void RepaintUnderLine(Tnastroj& shape);
 
     TSharedState& state_;
     TClipboard& clipboard_;
     // Compared with the current shape only, never followed: a shape is only
     // destroyed by a press, and every press sets this anew.
     Tnastroj* gestureShape_ = nullptr;
+    // Where the picture shows the far corner of the rectangle, ellipse, line
+    // or frame this gesture made; its end point is stored only by a release
+    // or a constrained move. None for the other kinds.
+    std::optional<TPoint> shownCorner_;
+    // Null when the editor repaints from scratch.
+    std::unique_ptr<TKeptPictures> kept_;
+    // The open polygon whose line the image shows through its first
+    // lineShownThrough_ vertices, drawn since the image was last repainted.
+    const Tnastroj* lineShown_ = nullptr;
+    std::size_t lineShownThrough_ = 0;
 };
 
 // The window's handlers that belong to the drawing: what a double click on the
@@ -223,3 +289,9 @@ void Image1DblClick(Tmavelo& editor, TSharedState& state);
 void KopirovatClick(Tmavelo& editor);
 void Sp1Click(Tmavelo& editor);
 void Opakova1Click(Tmavelo& editor);
+
+// The check of the kept pictures: `reference` is an editor that repaints from
+// scratch (KeepPictures off) and has been sent the same calls as `editor`.
+// Empty when their images match pixel for pixel and their canvases agree on
+// pen, brush, font and pen position; otherwise the first difference found.
+std::string DifferenceFromFullRepaint(Tmavelo& editor, Tmavelo& reference);

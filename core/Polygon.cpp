@@ -12,19 +12,37 @@ Tpolygon::Tpolygon(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32
     FillColor = fillColor;
 }
 
-// The brush takes FillColor on every call, clNone included, and keeps it:
-// the next shape finds it solid.
+namespace {
+
+// The open line from vertex `from` on, with the first vertex's pixel when
+// it starts there. The brush takes FillColor on every call, clNone included,
+// and keeps it: the next shape finds it solid.
+void DrawOpenLine(Tpolygon& polygon, TCanvas& canvas, std::size_t from) {
+    const TPointList& vertices = polygon.Vertices;
+    canvas.Pen.Color = polygon.PenColor;
+    canvas.Pen.Width = polygon.PenWidth;
+    canvas.Brush.SetColor(polygon.FillColor);
+    canvas.MoveTo(vertices[from].X, vertices[from].Y);
+    if (from == 0) canvas.SetPixel(vertices[0].X, vertices[0].Y, polygon.PenColor);
+    for (std::size_t i = from + 1; i < vertices.size(); ++i)
+        canvas.LineTo(vertices[i].X, vertices[i].Y);
+}
+
+}  // namespace
+
+void Tpolygon::DrawFrom(std::size_t first) {
+    if (first >= Vertices.size()) return;
+    TCanvas& canvas = Image->Canvas();
+    const PenKeeper pen(canvas);
+    DrawOpenLine(*this, canvas, first);
+}
+
 void Tpolygon::Draw() {
     if (Vertices.empty()) return;
     TCanvas& canvas = Image->Canvas();
     const PenKeeper pen(canvas);
-    canvas.Pen.Color = PenColor;
-    canvas.Pen.Width = PenWidth;
-    canvas.Brush.SetColor(FillColor);
+    DrawOpenLine(*this, canvas, 0);
     const TPoint first = Vertices.front();
-    canvas.MoveTo(first.X, first.Y);
-    canvas.SetPixel(first.X, first.Y, PenColor);
-    for (std::size_t i = 1; i < Vertices.size(); ++i) canvas.LineTo(Vertices[i].X, Vertices[i].Y);
     if (!Closed) return;
     if (FillColor == clNone) {
         canvas.LineTo(first.X, first.Y);

@@ -63,12 +63,16 @@ Tceruzka::Tceruzka(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32
 // The stroke is drawn with whatever pen width the canvas has (always 1, since
 // every Draw puts the width back): PenWidth is recorded, never applied.
 void Tceruzka::Draw() {
-    if (Points.empty()) return;
+    DrawFrom(0);
+}
+
+void Tceruzka::DrawFrom(std::size_t first) {
+    if (first >= Points.size()) return;
     TCanvas& canvas = Image->Canvas();
     const PenKeeper pen(canvas);
     canvas.Pen.Color = PenColor;
-    canvas.MoveTo(Points.front().X, Points.front().Y);
-    for (std::size_t i = 1; i < Points.size(); ++i) canvas.LineTo(Points[i].X, Points[i].Y);
+    canvas.MoveTo(Points[first].X, Points[first].Y);
+    for (std::size_t i = first + 1; i < Points.size(); ++i) canvas.LineTo(Points[i].X, Points[i].Y);
 }
 
 Trovna_ciara::Trovna_ciara(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,

@@ -7,6 +7,7 @@ void Image1DblClick(Tmavelo& editor, TSharedState& state) {
         Tnastroj* current = editor.Shapes[std::size_t(editor.Current)].get();
         if (Tpolygon* polygon = ShapeAs<Tpolygon>(current)) {
             polygon->Closed = true;
+            editor.ShapeChanged(editor.Current);
             editor.Redraw(std::int32_t(editor.Shapes.size()) - 1);
             state.PolygonJustClosed = true;
         }
@@ -15,12 +16,14 @@ void Image1DblClick(Tmavelo& editor, TSharedState& state) {
 }
 
 // Copies only a selection frame that is the last of at least two shapes while
-// the selection tool is still chosen.
+// the selection tool is still chosen; a frame still being dragged is copied
+// as it shows.
 void KopirovatClick(Tmavelo& editor) {
     if (editor.Current < 1) return;
     const Tnastroj& frame = *editor.Shapes[std::size_t(editor.Current)];
     if (frame.Kind != kindSelection || editor.Tool != kindSelection) return;
-    editor.CopyArea(frame.X1, frame.Y1, frame.X2, frame.Y2);
+    const TPoint end = editor.ShownEnd();
+    editor.CopyArea(frame.X1, frame.Y1, end.X, end.Y);
 }
 
 // A polygon still being built is closed first, so it comes back closed.

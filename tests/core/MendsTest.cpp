@@ -65,19 +65,19 @@ TEST_F(LostGestureTest, RedoDuringADragEndsTheGestureEvenIfTheShapeComesBack) {
     EXPECT_EQ(CurrentAs<Tceruzka>().Points, (TPointList{{20, 20}}));
 }
 
-TEST_F(LostGestureTest, PolygonPressWithNothingToGoOnWithStartsNothing) {
+TEST_F(LostGestureTest, PolygonPressWithNothingToGoOnWithStartsANewPolygon) {
     ClickPolygon({{1, 1}, {9, 1}});
     editor.Tool = kindRectangle;
     Drag({20, 20}, {}, {30, 30});
     editor.Tool = kindPolygon;
     Drag({40, 40}, {{45, 45}}, {50, 50});
     ExpectIdle();
-    EXPECT_EQ((TPoint{Current().X2, Current().Y2}), (TPoint{30, 30})) << "the rectangle";
-    Sp1Click(editor);
-    Sp1Click(editor);
-    Drag({40, 40}, {{45, 45}}, {50, 50});
-    ExpectIdle();
-    EXPECT_TRUE(editor.Shapes.empty());
+    ASSERT_EQ(editor.Shapes.size(), 3U);
+    EXPECT_EQ((TPoint{editor.Shapes[1]->X2, editor.Shapes[1]->Y2}), (TPoint{30, 30}))
+        << "the rectangle";
+    EXPECT_EQ(CurrentAs<Tpolygon>().Vertices, (TPointList{{45, 45}, {50, 50}}));
+    Click({60, 40});
+    EXPECT_EQ(CurrentAs<Tpolygon>().Vertices.size(), 3U) << "the next click goes on with it";
 }
 
 TEST_F(LostGestureTest, PolygonPressAfterUndoLeavesTheFinishedPolygonAlone) {
@@ -86,12 +86,14 @@ TEST_F(LostGestureTest, PolygonPressAfterUndoLeavesTheFinishedPolygonAlone) {
     Click({40, 40});
     Click({60, 40});
     Sp1Click(editor);  // closes the second polygon and takes it back
-    const TPointList finished = CurrentAs<Tpolygon>().Vertices;
-    const std::string before = Picture(0, 0, 80, 50);
+    const Tnastroj* finished = &Current();
+    const TPointList corners = CurrentAs<Tpolygon>().Vertices;
     Drag({70, 30}, {{75, 35}}, {78, 38});
     ExpectIdle();
-    EXPECT_EQ(CurrentAs<Tpolygon>().Vertices, finished);
-    EXPECT_EQ(Picture(0, 0, 80, 50), before);
+    ASSERT_EQ(editor.Shapes.size(), 2U);
+    EXPECT_EQ(editor.Shapes[0].get(), finished);
+    EXPECT_EQ(ShapeAs<Tpolygon>(editor.Shapes[0].get())->Vertices, corners);
+    EXPECT_EQ(CurrentAs<Tpolygon>().Vertices, (TPointList{{75, 35}, {78, 38}}));
 }
 
 TEST_F(LostGestureTest, ToolChangedMidDragTouchesNoShapeOfAnotherKind) {

@@ -1,0 +1,83 @@
+#include "EditorScene.h"
+
+namespace {
+
+void Gesture(Tmavelo& editor, const std::vector<TPoint>& points) {
+    editor.MouseDown(points.front().X, points.front().Y, ssLeft);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        editor.MouseMove(points[i].X, points[i].Y, ssLeft);
+    editor.MouseUp(points.back().X, points.back().Y);
+}
+
+// A polygon clicked corner by corner: the first click makes it, each later
+// release adds a corner; then it is closed, as the next tool button would.
+void ClickPolygon(Tmavelo& editor, const std::vector<TPoint>& corners) {
+    editor.MouseDown(corners[0].X, corners[0].Y, ssLeft);
+    editor.MouseUp(corners[1].X, corners[1].Y);
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        editor.MouseDown(corners[i].X, corners[i].Y, ssLeft);
+        editor.MouseUp(corners[i].X, corners[i].Y);
+    }
+    editor.ClosePolygon();
+}
+
+std::uint8_t ToolFor(TWorkloadKind kind) {
+    switch (kind) {
+        case TWorkloadKind::Pencil:
+            return kindPencil;
+        case TWorkloadKind::Rectangle:
+            return kindRectangle;
+        case TWorkloadKind::Ellipse:
+            return kindEllipse;
+        case TWorkloadKind::Line:
+            return kindLine;
+        case TWorkloadKind::Polygon:
+            return kindPolygon;
+        case TWorkloadKind::Text:
+            return kindText;
+    }
+    return kindPencil;
+}
+
+}  // namespace
+
+void ChooseTool(EditorScene& scene, std::uint8_t tool) {
+    if (scene.editor.Tool == kindPolygon && !scene.editor.Shapes.empty())
+        scene.editor.ClosePolygon();
+    scene.editor.Tool = tool;
+    if (tool == kindPolygon) scene.state.NewPolygon = true;
+}
+
+void DrawThroughEditor(EditorScene& scene, const TWorkloadShape& shape) {
+    Tmavelo& editor = scene.editor;
+    ChooseTool(scene, ToolFor(shape.Kind));
+    editor.SetPenColor(shape.PenColor);
+    editor.SetPenWidth(shape.PenWidth);
+    editor.SetFillColor(shape.FillColor);
+    if (shape.Kind == TWorkloadKind::Polygon) return ClickPolygon(editor, shape.Points);
+    if (shape.Kind == TWorkloadKind::Text) {
+        scene.textFont.Height = shape.FontHeight;
+        scene.textFont.Color = shape.PenColor;
+        editor.Text = shape.Text;
+        editor.Font = &scene.textFont;
+    }
+    Gesture(editor, shape.Points);
+}
+
+void SetUpDrawing(EditorScene& scene, const TWorkload& workload) {
+    Tmavelo& editor = scene.editor;
+    TShapeList finished;
+    finished.reserve(workload.Shapes.size());
+    for (const TWorkloadShape& shape : workload.Shapes) {
+        DrawThroughEditor(scene, shape);
+        for (auto& made : editor.Shapes) finished.push_back(std::move(made));
+        editor.Shapes.clear();
+        editor.Current = -1;
+    }
+    editor.Shapes = std::move(finished);
+    editor.Current = std::int32_t(editor.Shapes.size()) - 1;
+    // The list was replaced behind the editor's back.
+    editor.ShapeChanged(0);
+    ChooseTool(scene, kindRectangle);
+    editor.Redraw(editor.Current);
+}

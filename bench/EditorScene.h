@@ -1,0 +1,35 @@
+#pragma once
+
+// An editor on a window-sized image, set up as the window sets it up, and the
+// user's gestures that make the benchmark drawing through it.
+
+#include "Workload.h"
+#include "core/KresliaciUnit.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct EditorScene {
+    EditorScene() { editor.SetFillColor(clNone); }
+
+    TImage image{TWorkload{}.Width, TWorkload{}.Height};
+    TSharedState state;
+    TMemoryClipboard clipboard;
+    Tmavelo editor{image, state, clipboard};
+    TFont textFont;  // the text dialog's font, reused for every text
+};
+
+// A tool button: an unfinished polygon is closed before the tool changes.
+void ChooseTool(EditorScene& scene, std::uint8_t tool);
+
+// One workload shape made through the editor's presses, moves and releases.
+void DrawThroughEditor(EditorScene& scene, const TWorkloadShape& shape);
+
+// The whole workload, each shape made by the editor alone on an empty list
+// and all put back in order at the end, then repainted: quick to set up at
+// any size, the same shapes as made one after another.
+void SetUpDrawing(EditorScene& scene, const TWorkload& workload);
+
+// Calls of operator new so far in the program.
+std::size_t AllocationCount();

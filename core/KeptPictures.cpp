@@ -1,0 +1,113 @@
+#include "core/KeptPictures.h"
+
+#include <algorithm>
+
+bool TKeptPicture::Shows(const TShapeList& shapes, std::int32_t penWidth) const {
+    if (!Kept() || Shapes > shapes.size() || PenWidth != penWidth) return false;
+    return Shapes == 0 || shapes[Shapes - 1].get() == Last;
+}
+
+TKeptPictures::TKeptPictures(int width, int height, std::size_t budgetBytes, std::size_t spacing)
+    : width_(width),
+      height_(height),
+      pictureBytes_(std::max<std::size_t>(
+          1, std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0)) * 4)),
+      spacing_(std::max<std::size_t>(1, spacing)) {
+    // Two pictures beside the checkpoints: under the current shape and under
+    // a growing line.
+    const std::size_t pictures = budgetBytes / pictureBytes_;
+    maxCheckpoints_ = pictures > 3 ? pictures - 2 : 1;
+    // Reserved now, so keeping and dropping pictures never allocates.
+    checkpoints_.reserve(maxCheckpoints_);
+    spare_.reserve(maxCheckpoints_ + 2);
+}
+
+const TKeptPicture* TKeptPictures::Nearest(const TShapeList& shapes, std::size_t count,
+                                           std::int32_t penWidth) const {
+    const TKeptPicture* best = nullptr;
+    if (under_.Shapes <= count && under_.Shows(shapes, penWidth)) best = &under_;
+    for (std::size_t i = std::min(count / spacing_, checkpoints_.size()); i-- > 0;) {
+        const TKeptPicture& checkpoint = checkpoints_[i];
+        if (best != nullptr && checkpoint.Shapes <= best->Shapes) break;
+        if (checkpoint.Shows(shapes, penWidth)) return &checkpoint;
+    }
+    return best;
+}
+
+void TKeptPictures::Passing(std::size_t count, std::size_t current, const TShapeList& shapes,
+                            const TBitmap& image, std::int32_t penWidth, const TDrawnState& state) {
+    if (count == current && !(under_.Shapes == count && under_.Shows(shapes, penWidth))) {
+        Fill(under_, count, shapes, image, penWidth, state);
+    }
+    if (!WantsCheckpoint(count)) return;
+    const std::size_t index = count / spacing_ - 1;
+    while (checkpoints_.size() <= index) checkpoints_.emplace_back();
+    TKeptPicture& checkpoint = checkpoints_[index];
+    if (!checkpoint.Shows(shapes, penWidth))
+        Fill(checkpoint, count, shapes, image, penWidth, state);
+}
+
+bool TKeptPictures::WantsCheckpoint(std::size_t count) {
+    if (count == 0 || count % spacing_ != 0) return false;
+    if (count / spacing_ > maxCheckpoints_) Widen();
+    return count % spacing_ == 0 && count / spacing_ <= maxCheckpoints_;
+}
+
+// Doubles the spacing: every second checkpoint stays where it was.
+void TKeptPictures::Widen() {
+    spacing_ *= 2;
+    const std::size_t kept = checkpoints_.size() / 2;
+    for (std::size_t i = 0; i < checkpoints_.size(); ++i) {
+        if (i % 2 == 0) Drop(checkpoints_[i]);
+    }
+    for (std::size_t i = 0; i < kept; ++i) checkpoints_[i] = std::move(checkpoints_[2 * i + 1]);
+    checkpoints_.resize(kept);
+    // The list has to grow as long again before they would be wanted.
+    made_ -= spare_.size();
+    spare_.clear();
+}
+
+void TKeptPictures::Forget(std::size_t index) {
+    if (under_.Shapes > index) Drop(under_);
+    if (growing_.Below.Shapes > index) Drop(growing_.Below);
+    while (!checkpoints_.empty() && checkpoints_.size() * spacing_ > index) {
+        Drop(checkpoints_.back());
+        checkpoints_.pop_back();
+    }
+}
+
+void TKeptPictures::ForgetShape(std::size_t index) {
+    Forget(index);
+    if (growing_.Below.Shapes >= index) {
+        Drop(growing_.Below);
+        growing_.Shape = nullptr;
+    }
+}
+
+void TKeptPictures::Drop(TKeptPicture& picture) {
+    if (picture.Pixels) spare_.push_back(std::move(picture.Pixels));
+    picture.Pixels = nullptr;
+    picture.Shapes = 0;
+    picture.Last = nullptr;
+}
+
+std::unique_ptr<TBitmap> TKeptPictures::TakeBitmap() {
+    if (spare_.empty()) {
+        ++made_;  // within the budget: at most every checkpoint and the two pictures
+        return std::make_unique<TBitmap>(width_, height_);
+    }
+    std::unique_ptr<TBitmap> bitmap = std::move(spare_.back());
+    spare_.pop_back();
+    return bitmap;
+}
+
+void TKeptPictures::Fill(TKeptPicture& picture, std::size_t count, const TShapeList& shapes,
+                         const TBitmap& image, std::int32_t penWidth, const TDrawnState& state) {
+    if (!picture.Pixels) picture.Pixels = TakeBitmap();
+    const std::size_t pixels = std::size_t(width_) * std::size_t(height_);
+    std::copy_n(image.Bits(), pixels, picture.Pixels->Bits());
+    picture.Shapes = count;
+    picture.Last = count == 0 ? nullptr : shapes[count - 1].get();
+    picture.PenWidth = penWidth;
+    picture.State = state;
+}

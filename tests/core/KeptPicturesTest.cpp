@@ -1,0 +1,316 @@
+// Repainting from kept pictures against repainting from scratch: two editors
+// get the same random drawings and gestures, one keeps pictures and the other
+// clears and draws every shape each time. After every step their images must
+// match pixel for pixel and their canvases in every setting.
+#include "EditorTest.h"
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <sstream>
+
+namespace {
+
+// The same calls go to both editors; the reference repaints from scratch.
+class Twin {
+public:
+    Twin(int width, int height, const TRepaintOptions& options)
+        : image_(width, height),
+          referenceImage_(width, height),
+          editor_(image_, state_, clipboard_, options),
+          reference_(referenceImage_, referenceState_, referenceClipboard_,
+                     TRepaintOptions{.KeepPictures = false}) {
+        Both([](Tmavelo& editor, TSharedState&) { editor.SetFillColor(clNone); });
+    }
+
+    template <class Step>
+    void Both(Step step) {
+        step(editor_, state_);
+        step(reference_, referenceState_);
+    }
+
+    std::string Difference() { return DifferenceFromFullRepaint(editor_, reference_); }
+    const Tmavelo& Editor() const { return editor_; }
+    TFont font;
+
+private:
+    TImage image_;
+    TImage referenceImage_;
+    TSharedState state_;
+    TSharedState referenceState_;
+    TMemoryClipboard clipboard_;
+    TMemoryClipboard referenceClipboard_;
+    Tmavelo editor_;
+    Tmavelo reference_;
+};
+
+constexpr std::array<std::uint8_t, 7> tools = {
+    kindSelection, kindRectangle, kindEllipse, kindPencil, kindLine, kindPolygon, kindText};
+
+// Random steps of a user and of the window, biased to whole gestures: while
+// a button is down mostly moves, then the release.
+class RandomUser {
+public:
+    RandomUser(Twin& twin, std::uint32_t seed, int width, int height)
+        : twin_(twin), random_(seed), width_(width), height_(height) {}
+
+    // One step; returns what it did, for the failure message.
+    std::string Step() {
+        const int roll = Pick(0, 99);
+        if (twin_.Editor().Drawing && roll < 60) return Move();
+        if (twin_.Editor().Drawing && roll < 80) return Release();
+        if (!twin_.Editor().Drawing && roll < 45) return Press();
+        return Other(Pick(0, 13));
+    }
+
+private:
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    // Mostly on and around the image, now and then far off it (not so far
+    // that a copy of a frame takes a large bitmap).
+    TPoint Point() {
+        if (Pick(0, 19) == 0) return {Pick(-400, width_ + 400), Pick(-400, height_ + 400)};
+        return {Pick(-8, width_ + 8), Pick(-8, height_ + 8)};
+    }
+
+    std::string Press() {
+        const TPoint at = Point();
+        const int buttons = Pick(0, 9);
+        const TShiftState shift = buttons == 0 ? ssRight : buttons == 1 ? ssLeft | ssRight : ssLeft;
+        twin_.Both([&](Tmavelo& editor, TSharedState&) { editor.MouseDown(at.X, at.Y, shift); });
+        return "press " + Where(at);
+    }
+
+    std::string Move() {
+        const TPoint at = Point();
+        const TShiftState shift = Pick(0, 4) == 0 ? ssLeft | ssShift : ssLeft;
+        twin_.Both([&](Tmavelo& editor, TSharedState&) { editor.MouseMove(at.X, at.Y, shift); });
+        return "move " + Where(at) + (shift & ssShift ? " with Shift" : "");
+    }
+
+    std::string Release() {
+        const TPoint at = Point();
+        twin_.Both([&](Tmavelo& editor, TSharedState&) { editor.MouseUp(at.X, at.Y); });
+        return "release " + Where(at);
+    }
+
+    std::string Other(int what) {
+        switch (what) {
+            case 0:
+            case 1:
+                return Tool(tools[std::size_t(Pick(0, int(tools.size()) - 1))]);
+            case 2:
+                return Settings();
+            case 3:
+            case 4:
+                twin_.Both([](Tmavelo& editor, TSharedState&) { Sp1Click(editor); });
+                return "undo";
+            case 5:
+                twin_.Both([](Tmavelo& editor, TSharedState&) { Opakova1Click(editor); });
+                return "redo";
+            case 6:
+                return DoubleClick();
+            case 7:
+                twin_.Both([](Tmavelo& editor, TSharedState&) { editor.ClosePolygon(); });
+                return "close the polygon";
+            case 8:
+                twin_.Both([](Tmavelo& editor, TSharedState&) { KopirovatClick(editor); });
+                return "copy";
+            case 9: {
+                const int last = Pick(-2, int(twin_.Editor().Shapes.size()));
+                twin_.Both([&](Tmavelo& editor, TSharedState&) { editor.Redraw(last); });
+                return "repaint up to " + std::to_string(last);
+            }
+            case 10:
+                return CanvasSetting();
+            default:
+                return Press();
+        }
+    }
+
+    // A tool button: a polygon being built is closed first.
+    std::string Tool(std::uint8_t tool) {
+        twin_.font.Height = -Pick(6, 20);
+        twin_.font.Italic = Pick(0, 1) == 1;
+        twin_.Both([&](Tmavelo& editor, TSharedState& state) {
+            if (editor.Tool == kindPolygon && !editor.Shapes.empty()) editor.ClosePolygon();
+            editor.Tool = tool;
+            if (tool == kindPolygon) state.NewPolygon = true;
+            editor.Text = "Aj";
+            editor.Font = &twin_.font;
+        });
+        return "tool " + std::to_string(tool);
+    }
+
+    std::string Settings() {
+        const TColor pen = RGB(std::uint8_t(Pick(0, 255)), 0, std::uint8_t(Pick(0, 255)));
+        const TColor fill = Pick(0, 1) == 0 ? clNone : RGB(0, std::uint8_t(Pick(0, 255)), 9);
+        const int width = Pick(1, 6);
+        twin_.Both([&](Tmavelo& editor, TSharedState&) {
+            editor.SetPenColor(pen);
+            editor.SetFillColor(fill);
+            editor.SetPenWidth(width);
+        });
+        return "pen, fill and width";
+    }
+
+    std::string DoubleClick() {
+        const TPoint at = Point();
+        twin_.Both([&](Tmavelo& editor, TSharedState& state) {
+            editor.MouseDown(at.X, at.Y, ssLeft);
+            editor.MouseUp(at.X, at.Y);
+            Image1DblClick(editor, state);
+            editor.MouseDown(at.X, at.Y, TShiftState(ssLeft | ssDouble));
+            editor.MouseUp(at.X, at.Y);
+        });
+        return "double click " + Where(at);
+    }
+
+    // Whatever else may leave the canvas in another state between two steps:
+    // the pen, its position, the font.
+    std::string CanvasSetting() {
+        const int width = Pick(1, 3);
+        const TPoint at = Point();
+        const TColor color = RGB(std::uint8_t(Pick(0, 255)), 50, 50);
+        const std::int32_t height = -Pick(8, 14);
+        twin_.Both([&](Tmavelo& editor, TSharedState&) {
+            TCanvas& canvas = editor.Image->Canvas();
+            canvas.Pen.Width = width;
+            canvas.Pen.Color = color;
+            canvas.MoveTo(at.X, at.Y);
+            canvas.Font.Height = height;
+        });
+        return "canvas pen width " + std::to_string(width);
+    }
+
+    static std::string Where(TPoint at) {
+        return "(" + std::to_string(at.X) + ", " + std::to_string(at.Y) + ")";
+    }
+
+    Twin& twin_;
+    std::mt19937 random_;
+    int width_;
+    int height_;
+};
+
+// Runs `steps` random steps per seed; a failing seed prints itself and the
+// steps that led to the difference.
+void CheckSeeds(int width, int height, const TRepaintOptions& options, std::uint32_t seeds,
+                int steps) {
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+        Twin twin(width, height, options);
+        RandomUser user(twin, seed, width, height);
+        std::ostringstream done;
+        for (int step = 0; step < steps; ++step) {
+            done << "\n  " << user.Step();
+            const std::string difference = twin.Difference();
+            if (difference.empty()) continue;
+            ADD_FAILURE() << "seed " << seed << ", step " << step << ": " << difference
+                          << "\nsteps:" << done.str();
+            return;
+        }
+    }
+}
+
+TEST(KeptPicturesTest, SmallImageWithCheckpointsEveryFewShapes) {
+    // Room for six checkpoints two shapes apart: long drawings widen them.
+    CheckSeeds(48, 32, {.KeepPictures = true, .BudgetBytes = 48 * 32 * 4 * 8, .Spacing = 2}, 300,
+               300);
+}
+
+TEST(KeptPicturesTest, WindowSizedImageWithTheEditorsOwnBudget) {
+    CheckSeeds(680, 320, {}, 12, 300);
+}
+
+// A drawing built shape by shape through the editor, then taken back and
+// brought back whole, checked at every step.
+TEST(KeptPicturesTest, UndoAllAndRedoAllMatchAFullRepaintAtEveryStep) {
+    Twin twin(96, 64, {.KeepPictures = true, .BudgetBytes = 96 * 64 * 4 * 6, .Spacing = 3});
+    std::mt19937 random(7);
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int shape = 0; shape < 60; ++shape) {
+        const std::uint8_t tool = shape % 3 == 0 ? kindPencil : kindRectangle;
+        const TPoint from{pick(0, 95), pick(0, 63)};
+        const TPoint to{pick(0, 95), pick(0, 63)};
+        twin.Both([&](Tmavelo& editor, TSharedState&) {
+            editor.Tool = tool;
+            editor.SetFillColor(shape % 2 == 0 ? clNone : RGB(0, 0, std::uint8_t(shape * 4)));
+            editor.MouseDown(from.X, from.Y, ssLeft);
+            editor.MouseMove(to.X, from.Y, ssLeft);
+            editor.MouseMove(to.X, to.Y, ssLeft);
+            editor.MouseUp(to.X, to.Y);
+        });
+        ASSERT_EQ(twin.Difference(), "") << "shape " << shape;
+    }
+    for (int i = 0; i < 60; ++i) {
+        twin.Both([](Tmavelo& editor, TSharedState&) { editor.Undo(); });
+        ASSERT_EQ(twin.Difference(), "") << "undo " << i;
+    }
+    for (int i = 0; i < 60; ++i) {
+        twin.Both([](Tmavelo& editor, TSharedState&) { editor.Redo(); });
+        ASSERT_EQ(twin.Difference(), "") << "redo " << i;
+    }
+    EXPECT_LE(twin.Editor().KeptPictureBytes(), std::size_t(96 * 64 * 4 * 6));
+}
+
+// Long lines drawn piece by piece: a pencil stroke of many points, and a
+// polygon of many corners with a wide pen, clicked with and without a drag
+// and now and then dragged with Shift (which hides it), over a drawing.
+TEST(KeptPicturesTest, LongStrokeAndManyCorneredPolygonMatchTheWholeLine) {
+    Twin twin(120, 80, {});
+    twin.Both([](Tmavelo& editor, TSharedState&) {
+        editor.Tool = kindEllipse;
+        editor.SetFillColor(clYellow);
+        editor.MouseDown(10, 10, ssLeft);
+        editor.MouseMove(100, 70, ssLeft);
+        editor.MouseUp(100, 70);
+        editor.Tool = kindPencil;
+        editor.MouseDown(60, 40, ssLeft);
+    });
+    for (int i = 1; i < 200; ++i) {
+        const TPoint at{(i * 37) % 130 - 5, (i * 23) % 90 - 5};
+        twin.Both([&](Tmavelo& editor, TSharedState&) { editor.MouseMove(at.X, at.Y, ssLeft); });
+        ASSERT_EQ(twin.Difference(), "") << "stroke point " << i;
+    }
+    twin.Both([](Tmavelo& editor, TSharedState& state) {
+        editor.MouseUp(0, 0);
+        editor.Tool = kindPolygon;
+        editor.SetPenWidth(4);
+        editor.SetPenColor(clRed);
+        state.NewPolygon = true;
+    });
+    for (int i = 0; i < 100; ++i) {
+        const TPoint at{(i * 41) % 120, (i * 29) % 80};
+        const bool drag = i % 3 != 0;
+        const TShiftState shift = i % 7 == 0 ? ssLeft | ssShift : ssLeft;
+        twin.Both([&](Tmavelo& editor, TSharedState&) {
+            editor.MouseDown(at.X, at.Y, ssLeft);
+            if (drag) editor.MouseMove(at.X + 9, at.Y - 4, shift);
+            editor.MouseUp(at.X + 9, at.Y - 4);
+        });
+        ASSERT_EQ(twin.Difference(), "") << "corner " << i;
+    }
+}
+
+// The kept pictures stay within their budget however long the drawing.
+TEST(KeptPicturesTest, MemoryStaysWithinTheBudget) {
+    const std::size_t budget = 32 * 16 * 4 * 5;
+    TImage image(32, 16);
+    TSharedState state;
+    TMemoryClipboard clipboard;
+    Tmavelo editor(image, state, clipboard,
+                   {.KeepPictures = true, .BudgetBytes = budget, .Spacing = 1});
+    editor.Tool = kindLine;
+    for (int i = 0; i < 500; ++i) {
+        editor.MouseDown(i % 32, 3, ssLeft);
+        editor.MouseMove(5, i % 16, ssLeft);
+        editor.MouseUp(5, i % 16);
+    }
+    for (int i = 0; i < 400; ++i) editor.Undo();
+    EXPECT_GT(editor.KeptPictureBytes(), 0U);
+    EXPECT_LE(editor.KeptPictureBytes(), budget);
+}
+
+}  // namespace
