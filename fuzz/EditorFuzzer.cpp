@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -42,8 +43,8 @@ enum class Step : std::uint8_t {
 
 constexpr std::array<std::uint8_t, 7> toolCodes = {
     kindSelection, kindRectangle, kindEllipse, kindPencil, kindLine, kindPolygon, kindText};
-// Bounds one input's work: every move repaints the whole drawing, so an input
-// of many shapes and many moves grows with their product.
+// Bounds one input's work: a repaint draws every shape, so an input of many
+// shapes and many repaints grows with their product.
 constexpr int maxOperations = 3000;
 
 // What lives for the whole run. libFuzzer's entry points are free functions,
@@ -51,14 +52,14 @@ constexpr int maxOperations = 3000;
 // input (a fresh one costs page faults every time) and reset to what a new
 // one is; the operation count is the figure to compare between changes.
 struct FuzzRun {
-    // Most inputs draw on a small image: every move clears and repaints the
-    // whole image, and the editor's rules do not depend on its size. One in
-    // sixteen draws on one of the window's size.
+    // Most inputs draw on a small image: a repaint covers the whole image,
+    // and the editor's rules do not depend on its size. One in sixteen draws
+    // on one of the window's size. One in four is also played on an editor
+    // that repaints from scratch every time, the reference for the picture.
     TImage WindowImage{680, 320};
     TImage SmallImage{161, 97};
-    TImage& ImageFor(FuzzedDataProvider& input) {
-        return input.ConsumeIntegralInRange<int>(0, 15) == 0 ? WindowImage : SmallImage;
-    }
+    TImage ReferenceWindowImage{680, 320};
+    TImage ReferenceSmallImage{161, 97};
     TEditorChecks Checks;
     std::uint64_t Operations = 0;
     std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
@@ -80,11 +81,15 @@ void ReportOperations() {
 // Plays one input's steps on a fresh window, checking after each operation.
 class Player {
 public:
-    Player(FuzzRun& run, FuzzedDataProvider& input)
-        : window_(run.ImageFor(input)),
+    Player(FuzzRun& run, FuzzedDataProvider& input, std::uint8_t layout)
+        : window_(layout % 16 == 0 ? run.WindowImage : run.SmallImage),
           checks_(run.Checks),
           input_(input),
-          operations_(run.Operations) {}
+          operations_(run.Operations) {
+        if (layout / 16 >= 4) return;
+        TImage& image = layout % 16 == 0 ? run.ReferenceWindowImage : run.ReferenceSmallImage;
+        reference_.emplace(image, TRepaintOptions{.KeepPictures = false});
+    }
 
     bool Done() const { return done_ >= maxOperations || input_.remaining_bytes() == 0; }
     void Play(Step step);
@@ -95,9 +100,11 @@ private:
     void Operate(TOperation operation, Action&& action) {
         checks_.Before(window_.Editor, window_.Clipboard, operation);
         action(window_);
+        if (reference_) action(*reference_);
         ++operations_;
         ++done_;
-        checks_.After(window_.Editor, window_.State, window_.Clipboard, operation);
+        checks_.After(window_.Editor, window_.State, window_.Clipboard, operation,
+                      reference_ ? &reference_->Editor : nullptr);
     }
     bool HugeFrameOnTop() const;
     // How the text dialog is answered, read only when a press shows it.
@@ -119,6 +126,7 @@ private:
     }
 
     TFuzzWindow window_;
+    std::optional<TFuzzWindow> reference_;
     TEditorChecks& checks_;
     FuzzedDataProvider& input_;
     std::uint64_t& operations_;
@@ -169,8 +177,9 @@ bool Player::HugeFrameOnTop() const {
     const TShapeList& shapes = window_.Editor.Shapes;
     if (shapes.empty() || shapes.back()->Kind != kindSelection) return false;
     const Tnastroj& frame = *shapes.back();
-    const std::int64_t width = std::llabs(std::int64_t(frame.X1) - frame.X2);
-    const std::int64_t height = std::llabs(std::int64_t(frame.Y1) - frame.Y2);
+    const TPoint end = window_.Editor.ShownEnd();
+    const std::int64_t width = std::llabs(std::int64_t(frame.X1) - end.X);
+    const std::int64_t height = std::llabs(std::int64_t(frame.Y1) - end.Y);
     return width * height > (std::int64_t(1) << 20);
 }
 
@@ -258,7 +267,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    Player player(Run(), input);
+    Player player(Run(), input, input.ConsumeIntegral<std::uint8_t>());
     while (!player.Done()) player.Play(input.ConsumeEnum<Step>());
     player.Finish();
     return 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -98,7 +99,8 @@ void TEditorChecks::Before(Tmavelo& editor, const TMemoryClipboard& clipboard,
 }
 
 void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
-                          const TMemoryClipboard& clipboard, TOperation operation) {
+                          const TMemoryClipboard& clipboard, TOperation operation,
+                          Tmavelo* reference) {
     CheckShapeSlots(editor);
     CheckListChange(editor, operation);
     CheckFlags(editor, state, operation);
@@ -108,10 +110,12 @@ void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
         Require(clipboard.AssignCount() == clipboardAssigns_,
                 "the clipboard filled without a copy");
     if (operation == TOperation::Undo || operation == TOperation::Redo)
-        CheckHistoryRoundTrip(editor);
-    // Once the editor keeps a cached picture instead of repainting the whole
-    // list at every step, the picture after each operation is compared here
-    // with a repaint of the whole list from scratch.
+        CheckHistoryRoundTrip(editor, reference);
+    if (reference == nullptr) return;
+    const std::string difference = DifferenceFromFullRepaint(editor, *reference);
+    if (difference.empty()) return;
+    std::fprintf(stderr, "the picture differs from a full repaint: %s\n", difference.c_str());
+    std::abort();
 }
 
 void TEditorChecks::CheckListChange(const Tmavelo& editor, TOperation operation) const {
@@ -181,9 +185,11 @@ void TEditorChecks::CheckCopy(Tmavelo& editor, const TMemoryClipboard& clipboard
     Require(clipboard.AssignCount() == clipboardAssigns_ + (copies ? 1 : 0),
             "a copy filled the clipboard when it must not, or did not when it must");
     if (!copies) return;
+    // A frame still being dragged is copied as it shows.
     const Tnastroj& frame = *editor.Shapes.back();
-    const std::int64_t width = std::llabs(std::int64_t(frame.X1) - frame.X2);
-    const std::int64_t height = std::llabs(std::int64_t(frame.Y1) - frame.Y2);
+    const TPoint end = editor.ShownEnd();
+    const std::int64_t width = std::llabs(std::int64_t(frame.X1) - end.X);
+    const std::int64_t height = std::llabs(std::int64_t(frame.Y1) - end.Y);
     if (width == 0 || height == 0) {
         Require(!clipboard.HasPicture(), "a copy of a flat frame left a picture");
         return;
@@ -202,18 +208,22 @@ void TEditorChecks::CheckCopy(Tmavelo& editor, const TMemoryClipboard& clipboard
 
 // After an undo or redo the picture is a repaint of the whole list: undoing
 // and redoing once more must give back exactly the same picture and lists.
-void TEditorChecks::CheckHistoryRoundTrip(Tmavelo& editor) {
+void TEditorChecks::CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference) {
     if (Same(editor.Shapes, drawing_)) return;
     TBitmap& picture = editor.Image->Picture();
     const std::size_t expected = PictureChecksum(picture);
     Listed(editor.Shapes, drawing_);
     Listed(editor.RedoList, redo_);
-    if (!editor.Shapes.empty()) {
-        editor.Undo();
-        editor.Redo();
-    } else {
-        editor.Redo();
-        editor.Undo();
+    const bool undoFirst = !editor.Shapes.empty();
+    for (Tmavelo* each : {&editor, reference}) {
+        if (each == nullptr) continue;
+        if (undoFirst) {
+            each->Undo();
+            each->Redo();
+        } else {
+            each->Redo();
+            each->Undo();
+        }
     }
     Require(Same(editor.Shapes, drawing_) && Same(editor.RedoList, redo_),
             "undo and redo did not give back the same lists");

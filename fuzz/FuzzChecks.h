@@ -33,8 +33,10 @@ class TEditorChecks {
 public:
     // Remembers what the operation's checks compare against.
     void Before(Tmavelo& editor, const TMemoryClipboard& clipboard, TOperation operation);
+    // `reference`, when given, is an editor that repaints from scratch every
+    // time and was sent the same calls: the pictures must match.
     void After(Tmavelo& editor, const TSharedState& state, const TMemoryClipboard& clipboard,
-               TOperation operation);
+               TOperation operation, Tmavelo* reference);
     // The checks too costly for every step, once the input has been played.
     void AtEnd(Tmavelo& editor);
 
@@ -43,7 +45,7 @@ private:
     void CheckPress(const Tmavelo& editor) const;
     void CheckPen(const Tmavelo& editor, TOperation operation) const;
     void CheckCopy(Tmavelo& editor, const TMemoryClipboard& clipboard);
-    void CheckHistoryRoundTrip(Tmavelo& editor);
+    void CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference);
 
     std::vector<const Tnastroj*> drawing_;
     std::vector<const Tnastroj*> redo_;

@@ -21,9 +21,9 @@ TImage& FreshImage(TImage& image) {
 }  // namespace
 
 // The window's start-up as far as the editor sees it.
-TFuzzWindow::TFuzzWindow(TImage& image)
+TFuzzWindow::TFuzzWindow(TImage& image, const TRepaintOptions& repaint)
     : Image(FreshImage(image)),
-      Editor(image, State, Clipboard),
+      Editor(image, State, Clipboard, repaint),
       palette_(paletteWidth, paletteHeight) {
     Editor.ClearArea(0, 0, Image.Width(), Image.Height(), clWhite);
     Editor.SetFillColor(clNone);

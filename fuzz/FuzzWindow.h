@@ -35,7 +35,8 @@ TTextDialogAnswer ReadTextDialogAnswer(FuzzedDataProvider& input);
 class TFuzzWindow {
 public:
     // `image` is cleared and its canvas reset: a fresh window's drawing.
-    explicit TFuzzWindow(TImage& image);
+    // `repaint` chooses how the editor rebuilds its picture.
+    explicit TFuzzWindow(TImage& image, const TRepaintOptions& repaint = {});
 
     TImage& Image;
     TSharedState State;
