@@ -100,7 +100,9 @@ private:
     void Operate(TOperation operation, Action&& action) {
         checks_.Before(window_.Editor, window_.Clipboard, operation);
         action(window_);
-        if (reference_) action(*reference_);
+        // A copy changes neither the picture nor the editor (checked), so the
+        // reference, which only stands for the picture, is spared it.
+        if (reference_ && operation != TOperation::Copy) action(*reference_);
         ++operations_;
         ++done_;
         checks_.After(window_.Editor, window_.State, window_.Clipboard, operation,
@@ -131,8 +133,10 @@ private:
     FuzzedDataProvider& input_;
     std::uint64_t& operations_;
     int done_ = 0;
-    // A copy of a frame far larger than the image fills tens of megabytes;
-    // repeating it within one input finds nothing new.
+    // Each copy allocates two pictures of the frame's size, tens of megabytes
+    // for a frame far larger than the image; more than a few copies, or more
+    // than one huge one, within one input find nothing new.
+    int copiesLeft_ = 8;
     bool hugeCopyLeft_ = true;
 };
 
@@ -164,6 +168,8 @@ void Player::Play(Step step) {
         case Step::Redo:
             return Operate(TOperation::Redo, [&](TFuzzWindow& w) { w.Redo(); });
         case Step::Copy:
+            if (copiesLeft_ == 0) return;
+            --copiesLeft_;
             if (HugeFrameOnTop() && !std::exchange(hugeCopyLeft_, false)) return;
             return Operate(TOperation::Copy, [&](TFuzzWindow& w) { w.Copy(); });
         case Step::Stroke:
@@ -180,7 +186,7 @@ bool Player::HugeFrameOnTop() const {
     const TPoint end = window_.Editor.ShownEnd();
     const std::int64_t width = std::llabs(std::int64_t(frame.X1) - end.X);
     const std::int64_t height = std::llabs(std::int64_t(frame.Y1) - end.Y);
-    return width * height > (std::int64_t(1) << 20);
+    return width * height > 16 * std::int64_t(window_.Image.Width()) * window_.Image.Height();
 }
 
 void Player::Pointer(Step step) {
