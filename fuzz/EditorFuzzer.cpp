@@ -1,16 +1,25 @@
-// Turns bytes into what a user and the window can do to the editor: presses,
-// moves and releases anywhere in the 32-bit range with any flags, double
-// clicks, tool buttons, colours, widths, fills, undo, redo, copy, polygon
-// closing and the text dialog, and checks the editor after every step.
+// Turns bytes into what a user can do to the window and so to the editor:
+// presses, moves and releases anywhere in the 32-bit range with any buttons
+// and Shift, double clicks, long strokes and runs of clicks, tool buttons,
+// palette picks, custom colours, the width and fill boxes, undo, redo and
+// copy at any moment (during a gesture too), and the text dialog with any
+// text and font. The editor is checked after every operation.
 #include "FuzzChecks.h"
+#include "FuzzInput.h"
+#include "FuzzWindow.h"
+#include "ui/PalettePicture.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QGuiApplication>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
-#include <vector>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -20,119 +29,226 @@ enum class Step : std::uint8_t {
     Release,
     DoubleClick,
     ToolButton,
-    PenColor,
-    PenWidth,
-    FillColor,
+    PalettePress,
+    CustomColor,
+    WidthBox,
+    FillBox,
     Undo,
     Redo,
     Copy,
-    ClosePolygon,
-    TextDialog,
-    kMaxValue = TextDialog  // the name FuzzedDataProvider::ConsumeEnum looks for
+    Stroke,
+    Clicks,
+    kMaxValue = Clicks  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
 
 constexpr std::array<std::uint8_t, 7> toolCodes = {
     kindSelection, kindRectangle, kindEllipse, kindPencil, kindLine, kindPolygon, kindText};
-constexpr int maxSteps = 400;
+// Bounds one input's work: a repaint draws every shape, so an input of many
+// shapes and many repaints grows with their product.
+constexpr int maxOperations = 3000;
 
-// The window's drawing image, the shared flags, the clipboard and the text
-// dialog's font, with an editor set up as the window does it.
-struct Session {
-    Session() { editor.SetFillColor(clNone); }
-
-    TImage image{680, 320};
-    TSharedState state;
-    TMemoryClipboard clipboard;
-    Tmavelo editor{image, state, clipboard};
-    TFont dialogFont;
-    std::vector<std::uint32_t> pixelScratch;
-    // A copy of a frame far larger than the image takes a second or more
-    // under the sanitizers; repeating it finds nothing new.
-    int copiesLeft = 3;
+// What lives for the whole run. libFuzzer's entry points are free functions,
+// so it can only be reached from here. The images are reused from input to
+// input (a fresh one costs page faults every time) and reset to what a new
+// one is; the operation count is the figure to compare between changes.
+struct FuzzRun {
+    // Most inputs draw on a small image: a repaint covers the whole image,
+    // and the editor's rules do not depend on its size. One in sixteen draws
+    // on one of the window's size. One in four is also played on an editor
+    // that repaints from scratch every time, the reference for the picture.
+    TImage WindowImage{680, 320};
+    TImage SmallImage{161, 97};
+    TImage ReferenceWindowImage{680, 320};
+    TImage ReferenceSmallImage{161, 97};
+    TEditorChecks Checks;
+    std::uint64_t Operations = 0;
+    std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
 };
 
-// Mostly near the image, where the pixels are; sometimes anywhere at all.
-std::int32_t Coordinate(FuzzedDataProvider& input, std::int32_t extent) {
-    if (input.ConsumeIntegralInRange<int>(0, 7) != 0) {
-        return input.ConsumeIntegralInRange<std::int32_t>(-40, extent + 40);
+FuzzRun& Run() {
+    static FuzzRun* const run = new FuzzRun;
+    return *run;
+}
+
+void ReportOperations() {
+    const FuzzRun& run = Run();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - run.Start;
+    const double seconds = elapsed.count() > 0 ? elapsed.count() : 1;
+    std::fprintf(stderr, "operations: %llu\noperations per second: %.0f\n",
+                 static_cast<unsigned long long>(run.Operations), double(run.Operations) / seconds);
+}
+
+// Plays one input's steps on a fresh window, checking after each operation.
+class Player {
+public:
+    Player(FuzzRun& run, FuzzedDataProvider& input, std::uint8_t layout)
+        : window_(layout % 16 == 0 ? run.WindowImage : run.SmallImage),
+          checks_(run.Checks),
+          input_(input),
+          operations_(run.Operations) {
+        if (layout / 16 >= 4) return;
+        TImage& image = layout % 16 == 0 ? run.ReferenceWindowImage : run.ReferenceSmallImage;
+        reference_.emplace(image, TRepaintOptions{.KeepPictures = false});
     }
-    return input.ConsumeIntegral<std::int32_t>();
-}
 
-std::int32_t Width(FuzzedDataProvider& input) {
-    if (input.ConsumeIntegralInRange<int>(0, 15) != 0) {
-        return input.ConsumeIntegralInRange<std::int32_t>(-2, 60);
+    bool Done() const { return done_ >= maxOperations || input_.remaining_bytes() == 0; }
+    void Play(Step step);
+    void Finish() { checks_.AtEnd(window_.Editor); }
+
+private:
+    template <class Action>
+    void Operate(TOperation operation, Action&& action) {
+        checks_.Before(window_.Editor, window_.Clipboard, operation);
+        action(window_);
+        // A copy changes neither the picture nor the editor (checked), so the
+        // reference, which only stands for the picture, is spared it.
+        if (reference_ && operation != TOperation::Copy) action(*reference_);
+        ++operations_;
+        ++done_;
+        checks_.After(window_.Editor, window_.State, window_.Clipboard, operation,
+                      reference_ ? &reference_->Editor : nullptr);
     }
-    return input.ConsumeIntegral<std::int32_t>();
-}
+    bool HugeFrameOnTop() const;
+    // How the text dialog is answered, read only when a press shows it.
+    TTextDialogAnswer DialogAnswer(bool pressing) {
+        if (!pressing || window_.Editor.Tool != kindText) return {};
+        return ReadTextDialogAnswer(input_);
+    }
+    void Pointer(Step step);
+    void PalettePress();
+    void Stroke();
+    void Clicks();
+    TPoint Point() {
+        const std::int32_t x = Coordinate(input_, window_.Image.Width());
+        return {x, Coordinate(input_, window_.Image.Height())};
+    }
+    TPointerWalk Walk(TPoint start) {
+        return {input_.ConsumeIntegral<std::uint64_t>(), start, window_.Image.Width(),
+                window_.Image.Height()};
+    }
 
-void ChooseTool(Session& s, std::uint8_t tool) {
-    if (s.editor.Tool == kindPolygon && !s.editor.Shapes.empty()) s.editor.ClosePolygon();
-    s.editor.Tool = tool;
-    if (tool == kindPolygon) s.state.NewPolygon = true;
-}
+    TFuzzWindow window_;
+    std::optional<TFuzzWindow> reference_;
+    TEditorChecks& checks_;
+    FuzzedDataProvider& input_;
+    std::uint64_t& operations_;
+    int done_ = 0;
+    // Each copy allocates two pictures of the frame's size, tens of megabytes
+    // for a frame far larger than the image; more than a few copies, or more
+    // than one huge one, within one input find nothing new.
+    int copiesLeft_ = 8;
+    bool hugeCopyLeft_ = true;
+};
 
-// The text dialog shown before a text-tool press: cancelled, or accepted
-// with its text and font handed to the editor.
-void TextDialog(Session& s, FuzzedDataProvider& input) {
-    s.state.Accepted = input.ConsumeBool();
-    if (!s.state.Accepted) return;
-    s.editor.Text = input.ConsumeRandomLengthString(80);
-    s.dialogFont.Height = input.ConsumeIntegralInRange<int>(0, 7) != 0
-                              ? input.ConsumeIntegralInRange<std::int32_t>(-200, 200)
-                              : input.ConsumeIntegral<std::int32_t>();
-    s.dialogFont.Color = input.ConsumeIntegral<std::uint32_t>() & 0xFFFFFF;
-    s.dialogFont.Bold = input.ConsumeBool();
-    s.editor.Font = &s.dialogFont;
-}
-
-void Pointer(Session& s, Step step, FuzzedDataProvider& input) {
-    const std::int32_t x = Coordinate(input, s.image.Width());
-    const std::int32_t y = Coordinate(input, s.image.Height());
-    const auto shift = input.ConsumeIntegral<TShiftState>();
-    if (step == Step::Press) s.editor.MouseDown(x, y, shift);
-    if (step == Step::Move) s.editor.MouseMove(x, y, shift);
-    if (step == Step::Release) s.editor.MouseUp(x, y);
-}
-
-void Apply(Session& s, Step step, FuzzedDataProvider& input) {
+void Player::Play(Step step) {
     switch (step) {
         case Step::Press:
         case Step::Move:
         case Step::Release:
-            Pointer(s, step, input);
-            return;
         case Step::DoubleClick:
-            Image1DblClick(s.editor, s.state);
-            return;
+            return Pointer(step);
         case Step::ToolButton:
-            ChooseTool(s, input.PickValueInArray(toolCodes));
-            return;
-        case Step::PenColor:
-            s.editor.SetPenColor(input.ConsumeIntegral<TColor>() & 0xFFFFFF);
-            return;
-        case Step::PenWidth:
-            s.editor.SetPenWidth(Width(input));
-            return;
-        case Step::FillColor:
-            s.editor.SetFillColor(input.ConsumeBool() ? clNone
-                                                      : input.ConsumeIntegral<TColor>() & 0xFFFFFF);
-            return;
+            return Operate(TOperation::Setting, [&, tool = input_.PickValueInArray(toolCodes)](
+                                                    TFuzzWindow& w) { w.ToolButton(tool); });
+        case Step::PalettePress:
+            return PalettePress();
+        case Step::CustomColor:
+            return Operate(TOperation::Setting,
+                           [&, color = input_.ConsumeIntegral<TColor>()](TFuzzWindow& w) {
+                               w.CustomColor(color & 0xFFFFFF);
+                           });
+        case Step::WidthBox:
+            if (!window_.WidthBoxUsable()) return;
+            return Operate(TOperation::Setting,
+                           [&, width = TypedWidth(input_)](TFuzzWindow& w) { w.WidthBox(width); });
+        case Step::FillBox:
+            return Operate(TOperation::Setting, [&](TFuzzWindow& w) { w.FillBox(); });
         case Step::Undo:
-            Sp1Click(s.editor);
-            return;
+            return Operate(TOperation::Undo, [&](TFuzzWindow& w) { w.Undo(); });
         case Step::Redo:
-            Opakova1Click(s.editor);
-            return;
+            return Operate(TOperation::Redo, [&](TFuzzWindow& w) { w.Redo(); });
         case Step::Copy:
-            if (s.copiesLeft-- > 0) KopirovatClick(s.editor);
-            return;
-        case Step::ClosePolygon:
-            s.editor.ClosePolygon();
-            return;
-        case Step::TextDialog:
-            TextDialog(s, input);
-            return;
+            if (copiesLeft_ == 0) return;
+            --copiesLeft_;
+            if (HugeFrameOnTop() && !std::exchange(hugeCopyLeft_, false)) return;
+            return Operate(TOperation::Copy, [&](TFuzzWindow& w) { w.Copy(); });
+        case Step::Stroke:
+            return Stroke();
+        case Step::Clicks:
+            return Clicks();
+    }
+}
+
+bool Player::HugeFrameOnTop() const {
+    const TShapeList& shapes = window_.Editor.Shapes;
+    if (shapes.empty() || shapes.back()->Kind != kindSelection) return false;
+    const Tnastroj& frame = *shapes.back();
+    const TPoint end = window_.Editor.ShownEnd();
+    const std::int64_t width = std::llabs(std::int64_t(frame.X1) - end.X);
+    const std::int64_t height = std::llabs(std::int64_t(frame.Y1) - end.Y);
+    return width * height > 16 * std::int64_t(window_.Image.Width()) * window_.Image.Height();
+}
+
+void Player::Pointer(Step step) {
+    const TPoint at = Point();
+    const auto shift = input_.ConsumeIntegral<TShiftState>();
+    const TTextDialogAnswer answer = DialogAnswer(step != Step::Move && step != Step::Release);
+    switch (step) {
+        case Step::Press:
+            return Operate(TOperation::Press,
+                           [&](TFuzzWindow& w) { w.Press(at.X, at.Y, shift, answer); });
+        case Step::Move:
+            return Operate(TOperation::Move, [&](TFuzzWindow& w) { w.Move(at.X, at.Y, shift); });
+        case Step::Release:
+            return Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
+        default:
+            return Operate(TOperation::Press,
+                           [&](TFuzzWindow& w) { w.DoubleClick(at.X, at.Y, shift, answer); });
+    }
+}
+
+// Cells, grid lines and the pixels just outside the palette.
+void Player::PalettePress() {
+    const auto x = input_.ConsumeIntegralInRange<std::int32_t>(-2, paletteWidth + 1);
+    const auto y = input_.ConsumeIntegralInRange<std::int32_t>(-2, paletteHeight + 1);
+    const auto shift = input_.ConsumeIntegral<TShiftState>();
+    Operate(TOperation::Setting, [&](TFuzzWindow& w) { w.PalettePress(x, y, shift); });
+}
+
+// One left-button drag through many points, Shift held now and then.
+void Player::Stroke() {
+    const TPoint start = Point();
+    const int moves = BurstLength(input_);
+    const auto pressShift = TShiftState(input_.ConsumeIntegral<TShiftState>() | ssLeft);
+    TPointerWalk walk = Walk(start);
+    const TTextDialogAnswer answer = DialogAnswer(true);
+    Operate(TOperation::Press,
+            [&](TFuzzWindow& w) { w.Press(start.X, start.Y, pressShift, answer); });
+    TPoint at = start;
+    for (int i = 0; i < moves && done_ < maxOperations; ++i) {
+        at = walk.Next();
+        const auto shift = TShiftState(ssLeft | ((walk.Bits() & 3) == 0 ? ssShift : 0));
+        Operate(TOperation::Move, [&](TFuzzWindow& w) { w.Move(at.X, at.Y, shift); });
+    }
+    Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
+}
+
+// Many clicks across the image, some dragged a little: many shapes, or one
+// polygon of many corners.
+void Player::Clicks() {
+    const int clicks = BurstLength(input_);
+    TPointerWalk walk = Walk(Point());
+    for (int i = 0; i < clicks && done_ < maxOperations; ++i) {
+        TPoint at = walk.Next();
+        const std::uint32_t bits = walk.Bits();
+        const auto shift = TShiftState(ssLeft | ((bits & 7) == 0 ? ssShift : 0));
+        const TTextDialogAnswer answer = DialogAnswer(true);
+        Operate(TOperation::Press, [&](TFuzzWindow& w) { w.Press(at.X, at.Y, shift, answer); });
+        if (bits & 8) {
+            at = walk.Next();
+            Operate(TOperation::Move, [&](TFuzzWindow& w) { w.Move(at.X, at.Y, shift); });
+        }
+        Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
     }
 }
 
@@ -150,20 +266,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // object for the whole run; it is never destroyed.
     static QGuiApplication* const application = new QGuiApplication(*argc, *argv);
     (void)application;
+    Run();
+    std::atexit(ReportOperations);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    Session session;
-    for (int i = 0; i < maxSteps && input.remaining_bytes() > 0; ++i) {
-        const Step step = input.ConsumeEnum<Step>();
-        const ShapeCensus before = TakeCensus(session.editor);
-        Apply(session, step, input);
-        CheckLists(session.editor, before, step == Step::Press);
-        CheckGestureFlags(session.editor);
-        CheckPenKept(session.editor, false, session.pixelScratch);
-    }
-    CheckPenKept(session.editor, true, session.pixelScratch);
+    Player player(Run(), input, input.ConsumeIntegral<std::uint8_t>());
+    while (!player.Done()) player.Play(input.ConsumeEnum<Step>());
+    player.Finish();
     return 0;
 }

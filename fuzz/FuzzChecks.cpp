@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -13,104 +15,232 @@ void Require(bool holds, const char* what) {
     std::abort();
 }
 
-std::vector<const Tnastroj*> Listed(const TShapeList& list) {
-    std::vector<const Tnastroj*> shapes;
-    shapes.reserve(list.size());
+void Listed(const TShapeList& list, std::vector<const Tnastroj*>& shapes) {
+    shapes.clear();
     for (const auto& shape : list) shapes.push_back(shape.get());
-    return shapes;
 }
 
-bool Contains(const std::vector<const Tnastroj*>& shapes, const Tnastroj* shape) {
-    return std::find(shapes.begin(), shapes.end(), shape) != shapes.end();
+// The first `count` entries of `list` are `shapes`' first `count`.
+bool SamePrefix(const TShapeList& list, const std::vector<const Tnastroj*>& shapes,
+                std::size_t count) {
+    if (list.size() < count || shapes.size() < count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (list[i].get() != shapes[i]) return false;
+    }
+    return true;
 }
 
-void CheckFrames(const Tmavelo& editor) {
-    for (std::size_t i = 0; i + 1 < editor.Shapes.size(); ++i) {
-        Require(editor.Shapes[i]->Kind != kindSelection, "a selection frame below the last shape");
+bool Same(const TShapeList& list, const std::vector<const Tnastroj*>& shapes) {
+    return list.size() == shapes.size() && SamePrefix(list, shapes, shapes.size());
+}
+
+// Undo and redo move exactly one shape between the two lists' ends.
+bool MovedOne(const TShapeList& from, const std::vector<const Tnastroj*>& fromBefore,
+              const TShapeList& to, const std::vector<const Tnastroj*>& toBefore) {
+    return !fromBefore.empty() && from.size() + 1 == fromBefore.size() &&
+           to.size() == toBefore.size() + 1 && SamePrefix(from, fromBefore, from.size()) &&
+           SamePrefix(to, toBefore, toBefore.size()) && to.back().get() == fromBefore.back();
+}
+
+void CheckShapeSlots(const Tmavelo& editor) {
+    Require(std::int64_t(editor.Current) == std::int64_t(editor.Shapes.size()) - 1,
+            "Current is not the last index");
+    const std::size_t count = editor.Shapes.size();
+    if (count > 0) Require(editor.Shapes.back() != nullptr, "an empty slot in the drawing");
+    if (!editor.RedoList.empty())
+        Require(editor.RedoList.back() != nullptr, "an empty slot in the redo list");
+    // Every list change happens at the end, so a frame can only come to lie
+    // below the last shape right there.
+    if (count > 1) {
+        Require(editor.Shapes[count - 2]->Kind != kindSelection,
+                "a selection frame below the last shape");
     }
 }
 
-// A shape gone from both lists was in the redo list, or was the frame on top
-// of the drawing, and the step was a press.
-void CheckDropped(const ShapeCensus& before, const ShapeCensus& after, bool pressed) {
-    for (const Tnastroj* shape : before.Drawing) {
-        if (Contains(after.Drawing, shape) || Contains(after.Redo, shape)) continue;
-        Require(pressed, "a shape lost without a press");
-        Require(shape == before.Drawing.back() && before.FrameOnTop,
-                "a press dropped a shape other than the leftover frame");
-    }
-    for (const Tnastroj* shape : before.Redo) {
-        if (Contains(after.Drawing, shape) || Contains(after.Redo, shape)) continue;
-        Require(pressed, "the redo list lost a shape without a press");
-    }
+void CheckFlags(const Tmavelo& editor, const TSharedState& state, TOperation operation) {
+    Require(editor.Drawing || !editor.Constrained, "Constrained outside a gesture");
+    Require(!state.PolygonJustClosed || state.NewPolygon,
+            "a polygon just closed, but the next polygon press would go on with it");
+    if (operation == TOperation::Release)
+        Require(!editor.Drawing && !editor.Constrained, "a release left the gesture running");
+    if (operation == TOperation::Press) Require(state.Accepted, "a press left Accepted cleared");
 }
 
-void CheckMade(const ShapeCensus& before, const ShapeCensus& after, bool pressed) {
-    int made = 0;
-    for (const Tnastroj* shape : after.Drawing) {
-        if (Contains(before.Drawing, shape) || Contains(before.Redo, shape)) continue;
-        ++made;
-        Require(shape == after.Drawing.back(), "a new shape that is not the last one");
-    }
-    for (const Tnastroj* shape : after.Redo) {
-        Require(Contains(before.Drawing, shape) || Contains(before.Redo, shape),
-                "a shape appeared in the redo list");
-    }
-    Require(made <= (pressed ? 1 : 0), "a shape made by something other than one press");
-}
-
-void DrawOverSentinelPen(TCanvas& canvas, Tnastroj& shape) {
+void DrawOverSentinelPen(TImage& surface, Tnastroj& shape) {
     constexpr TColor sentinelColor = 0x00A5C3E1;
     constexpr std::int32_t sentinelWidth = 2;
-    canvas.Pen.Color = sentinelColor;
-    canvas.Pen.Width = sentinelWidth;
+    TCanvas& canvas = surface.Canvas();
+    TImage* const image = shape.Image;
+    shape.Image = &surface;
+    canvas.Pen = TPen{sentinelColor, sentinelWidth};
     DrawStoredShape(shape);
+    shape.Image = image;
     Require(canvas.Pen.Color == sentinelColor, "a Draw changed the pen colour");
     Require(canvas.Pen.Width == sentinelWidth, "a Draw changed the pen width");
 }
 
 }  // namespace
 
-ShapeCensus TakeCensus(const Tmavelo& editor) {
-    const bool frameOnTop = !editor.Shapes.empty() && editor.Shapes.back()->Kind == kindSelection;
-    return {Listed(editor.Shapes), Listed(editor.RedoList), frameOnTop};
+std::size_t PictureChecksum(TBitmap& picture) {
+    const std::size_t pixels = std::size_t(picture.Width()) * std::size_t(picture.Height());
+    const std::string_view bytes(reinterpret_cast<const char*>(picture.Bits()),
+                                 pixels * sizeof(std::uint32_t));
+    return std::hash<std::string_view>{}(bytes);
 }
 
-void CheckLists(const Tmavelo& editor, const ShapeCensus& before, bool pressed) {
-    Require(std::int64_t(editor.Current) == std::int64_t(editor.Shapes.size()) - 1,
-            "Current is not the last index");
-    const ShapeCensus after = TakeCensus(editor);
-    for (const Tnastroj* shape : after.Drawing) {
-        Require(shape != nullptr, "an empty slot in the drawing");
-        Require(!Contains(after.Redo, shape), "a shape in both lists");
-        Require(std::count(after.Drawing.begin(), after.Drawing.end(), shape) == 1,
-                "a shape twice in the drawing");
+void TEditorChecks::Before(Tmavelo& editor, const TMemoryClipboard& clipboard,
+                           TOperation operation) {
+    Listed(editor.Shapes, drawing_);
+    Listed(editor.RedoList, redo_);
+    frameOnTop_ = !editor.Shapes.empty() && editor.Shapes.back()->Kind == kindSelection;
+    pen_ = editor.Image->Canvas().Pen;
+    clipboardAssigns_ = clipboard.AssignCount();
+    if (operation == TOperation::Copy) pictureChecksum_ = PictureChecksum(editor.Image->Picture());
+}
+
+void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
+                          const TMemoryClipboard& clipboard, TOperation operation,
+                          Tmavelo* reference) {
+    CheckShapeSlots(editor);
+    CheckListChange(editor, operation);
+    CheckFlags(editor, state, operation);
+    CheckPen(editor, operation);
+    if (operation == TOperation::Copy) CheckCopy(editor, clipboard);
+    if (operation != TOperation::Copy)
+        Require(clipboard.AssignCount() == clipboardAssigns_,
+                "the clipboard filled without a copy");
+    if (operation == TOperation::Undo || operation == TOperation::Redo)
+        CheckHistoryRoundTrip(editor, reference);
+    if (reference == nullptr) return;
+    const std::string difference = DifferenceFromFullRepaint(editor, *reference);
+    if (difference.empty()) return;
+    std::fprintf(stderr, "the picture differs from a full repaint: %s\n", difference.c_str());
+    std::abort();
+}
+
+void TEditorChecks::CheckListChange(const Tmavelo& editor, TOperation operation) const {
+    const bool unchanged = Same(editor.Shapes, drawing_) && Same(editor.RedoList, redo_);
+    if (unchanged) return;
+    switch (operation) {
+        case TOperation::Press:
+            CheckPress(editor);
+            return;
+        case TOperation::Undo:
+            Require(MovedOne(editor.Shapes, drawing_, editor.RedoList, redo_),
+                    "undo did more than move the last shape to the redo list");
+            return;
+        case TOperation::Redo:
+            Require(MovedOne(editor.RedoList, redo_, editor.Shapes, drawing_),
+                    "redo did more than move the last undone shape back");
+            return;
+        default:
+            Require(false, "the shape lists changed without a press, undo or redo");
     }
-    for (const Tnastroj* shape : after.Redo)
-        Require(shape != nullptr, "an empty slot in the redo list");
-    CheckFrames(editor);
-    CheckDropped(before, after, pressed);
-    CheckMade(before, after, pressed);
 }
 
-void CheckPenKept(Tmavelo& editor, bool everyShape, std::vector<std::uint32_t>& scratch) {
+// A press may drop a leftover frame from the top; then it either leaves both
+// lists as they are or empties the redo list and adds one new shape.
+void TEditorChecks::CheckPress(const Tmavelo& editor) const {
+    std::size_t kept = drawing_.size();
+    if (frameOnTop_ && !SamePrefix(editor.Shapes, drawing_, kept)) --kept;
+    Require(SamePrefix(editor.Shapes, drawing_, kept),
+            "a press changed a shape below the top of the drawing");
+    if (editor.Shapes.size() == kept) {
+        Require(Same(editor.RedoList, redo_), "a press that made nothing changed the redo list");
+        return;
+    }
+    Require(editor.Shapes.size() == kept + 1, "a press made more than one shape");
+    Require(editor.RedoList.empty(), "a press made a shape but kept the redo list");
+    const Tnastroj* made = editor.Shapes.back().get();
+    Require(std::find(drawing_.begin(), drawing_.begin() + std::ptrdiff_t(kept), made) ==
+                drawing_.begin() + std::ptrdiff_t(kept),
+            "a press put a shape of the drawing on top again");
+    Require(made->Kind == editor.Tool, "a press made a shape of another kind than the tool");
+}
+
+// Every Draw hands the pen back; only a new shape's constructor sets the pen
+// colour, to the shape's own, and a text shape's does not even do that.
+void TEditorChecks::CheckPen(const Tmavelo& editor, TOperation operation) const {
+    const TPen& pen = editor.Image->Canvas().Pen;
+    Require(pen.Width == pen_.Width, "the canvas's pen width changed");
+    const Tnastroj* top = editor.Shapes.empty() ? nullptr : editor.Shapes.back().get();
+    const bool made = operation == TOperation::Press && top != nullptr &&
+                      editor.Shapes.size() >= drawing_.size() &&
+                      (drawing_.empty() || top != drawing_.back());
+    if (made && top->Kind != kindText) {
+        Require(pen.Color == top->PenColor, "a new shape did not set the pen colour to its own");
+        return;
+    }
+    Require(pen.Color == pen_.Color, "the canvas's pen colour changed");
+}
+
+// The copy takes the frame's size (scaled down to fit only when huge) and
+// leaves the picture as it was; anything else than a frame on top with the
+// selection tool chosen copies nothing.
+void TEditorChecks::CheckCopy(Tmavelo& editor, const TMemoryClipboard& clipboard) {
+    Require(PictureChecksum(editor.Image->Picture()) == pictureChecksum_,
+            "a copy changed the picture");
+    const bool copies = editor.Current >= 1 && editor.Shapes.back()->Kind == kindSelection &&
+                        editor.Tool == kindSelection;
+    Require(clipboard.AssignCount() == clipboardAssigns_ + (copies ? 1 : 0),
+            "a copy filled the clipboard when it must not, or did not when it must");
+    if (!copies) return;
+    // A frame still being dragged is copied as it shows.
+    const Tnastroj& frame = *editor.Shapes.back();
+    const TPoint end = editor.ShownEnd();
+    const std::int64_t width = std::llabs(std::int64_t(frame.X1) - end.X);
+    const std::int64_t height = std::llabs(std::int64_t(frame.Y1) - end.Y);
+    if (width == 0 || height == 0) {
+        Require(!clipboard.HasPicture(), "a copy of a flat frame left a picture");
+        return;
+    }
+    Require(clipboard.HasPicture(), "a copy of a frame left no picture");
+    const TBitmap& picture = clipboard.Picture();
+    if (width <= 4096 && height <= 4096) {
+        Require(picture.Width() == width && picture.Height() == height,
+                "a copy's picture does not have the frame's size");
+        return;
+    }
+    Require(picture.Width() >= 1 && picture.Width() <= width && picture.Height() >= 1 &&
+                picture.Height() <= height,
+            "a huge frame's copy is larger than the frame");
+}
+
+// After an undo or redo the picture is a repaint of the whole list: undoing
+// and redoing once more must give back exactly the same picture and lists.
+void TEditorChecks::CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference) {
+    if (Same(editor.Shapes, drawing_)) return;
     TBitmap& picture = editor.Image->Picture();
-    TCanvas& canvas = picture.Canvas();
-    const std::size_t pixelCount = std::size_t(picture.Width()) * std::size_t(picture.Height());
-    scratch.assign(picture.Bits(), picture.Bits() + pixelCount);
-    const TPen pen = canvas.Pen;
-    const TBrush brush = canvas.Brush;
-    const TPoint penPosition = canvas.PenPos();
-    for (TShapeList* list : {&editor.Shapes, &editor.RedoList}) {
-        const std::size_t first = everyShape || list->empty() ? 0 : list->size() - 1;
-        for (std::size_t i = first; i < list->size(); ++i) DrawOverSentinelPen(canvas, *(*list)[i]);
+    const std::size_t expected = PictureChecksum(picture);
+    Listed(editor.Shapes, drawing_);
+    Listed(editor.RedoList, redo_);
+    const bool undoFirst = !editor.Shapes.empty();
+    for (Tmavelo* each : {&editor, reference}) {
+        if (each == nullptr) continue;
+        if (undoFirst) {
+            each->Undo();
+            each->Redo();
+        } else {
+            each->Redo();
+            each->Undo();
+        }
     }
-    std::copy(scratch.begin(), scratch.end(), picture.Bits());
-    canvas.Pen = pen;
-    canvas.Brush = brush;
-    canvas.MoveTo(penPosition.X, penPosition.Y);
+    Require(Same(editor.Shapes, drawing_) && Same(editor.RedoList, redo_),
+            "undo and redo did not give back the same lists");
+    Require(PictureChecksum(picture) == expected, "undo then redo did not give back the picture");
 }
 
-void CheckGestureFlags(const Tmavelo& editor) {
-    Require(editor.Drawing || !editor.Constrained, "Constrained outside a gesture");
+void TEditorChecks::AtEnd(Tmavelo& editor) {
+    Listed(editor.Shapes, scratch_);
+    for (std::size_t i = 0; i + 1 < scratch_.size(); ++i)
+        Require(scratch_[i]->Kind != kindSelection, "a selection frame below the last shape");
+    for (const auto& shape : editor.RedoList) scratch_.push_back(shape.get());
+    Require(std::find(scratch_.begin(), scratch_.end(), nullptr) == scratch_.end(),
+            "an empty slot in a list");
+    std::sort(scratch_.begin(), scratch_.end());
+    Require(std::adjacent_find(scratch_.begin(), scratch_.end()) == scratch_.end(),
+            "a shape held twice");
+    for (TShapeList* list : {&editor.Shapes, &editor.RedoList}) {
+        for (auto& shape : *list) DrawOverSentinelPen(sentinelImage_, *shape);
+    }
 }

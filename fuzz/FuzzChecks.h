@@ -1,32 +1,60 @@
 #pragma once
 
-#include "core/KresliaciUnit.h"
+// What must hold after every operation on the editor, whatever came before.
+// A broken rule aborts with a message, which libFuzzer reports as a crash.
+// The checks cost little next to the operation itself: they compare what an
+// operation may have changed, never copy the picture.
 
+#include "core/KresliaciUnit.h"
+#include "platform/Clipboard.h"
+#include "platform/Image.h"
+#include "platform/Pen.h"
+
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
-// What must hold between any two events, whatever came before. A broken
-// invariant aborts with a message, which libFuzzer reports as a crash.
-
-// Which shapes the editor held before a step, so the step can be checked for
-// shapes lost or made where no rule allows it.
-// Shapes are only compared by address: a dropped one is already destroyed.
-struct ShapeCensus {
-    std::vector<const Tnastroj*> Drawing;
-    std::vector<const Tnastroj*> Redo;
-    bool FrameOnTop = false;
+// What an operation is allowed to do to the shape lists, the pen and the
+// clipboard.
+enum class TOperation : std::uint8_t {
+    Press,  // may drop a leftover frame, empty the redo list, make one shape
+    Move,
+    Release,  // ends the gesture
+    Undo,     // moves the last shape to the redo list, or nothing
+    Redo,     // moves it back, or nothing
+    Copy,     // may fill the clipboard; the picture stays
+    Setting,  // a tool, colour or width: no list or picture changes
 };
 
-ShapeCensus TakeCensus(const Tmavelo& editor);
+// A checksum of every pixel of the picture.
+std::size_t PictureChecksum(TBitmap& picture);
 
-// `pressed`: the step was a press, the only event that makes shapes and the
-// only one that may drop them (the redo list, a leftover frame).
-void CheckLists(const Tmavelo& editor, const ShapeCensus& before, bool pressed);
+class TEditorChecks {
+public:
+    // Remembers what the operation's checks compare against.
+    void Before(Tmavelo& editor, const TMemoryClipboard& clipboard, TOperation operation);
+    // `reference`, when given, is an editor that repaints from scratch every
+    // time and was sent the same calls: the pictures must match.
+    void After(Tmavelo& editor, const TSharedState& state, const TMemoryClipboard& clipboard,
+               TOperation operation, Tmavelo* reference);
+    // The checks too costly for every step, once the input has been played.
+    void AtEnd(Tmavelo& editor);
 
-// Draws shapes over a known pen and checks that each Draw hands the pen back;
-// the image, pen and brush are put back afterwards, so the check changes
-// nothing the editor could see. `everyShape` false: only the last shape of
-// each list, the ones a step can have changed.
-// `scratch` keeps the image's pixels meanwhile; reused from step to step.
-void CheckPenKept(Tmavelo& editor, bool everyShape, std::vector<std::uint32_t>& scratch);
+private:
+    void CheckListChange(const Tmavelo& editor, TOperation operation) const;
+    void CheckPress(const Tmavelo& editor) const;
+    void CheckPen(const Tmavelo& editor, TOperation operation) const;
+    void CheckCopy(Tmavelo& editor, const TMemoryClipboard& clipboard);
+    void CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference);
 
-void CheckGestureFlags(const Tmavelo& editor);
+    std::vector<const Tnastroj*> drawing_;
+    std::vector<const Tnastroj*> redo_;
+    std::vector<const Tnastroj*> scratch_;
+    // Remembered as a flag: a press destroys the frame it drops.
+    bool frameOnTop_ = false;
+    TPen pen_;
+    int clipboardAssigns_ = 0;
+    std::size_t pictureChecksum_ = 0;
+    // A small surface for drawing every shape over a known pen at the end.
+    TImage sentinelImage_{8, 8};
+};

@@ -29,11 +29,6 @@ ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --label-exclu
 
 if [[ -d fuzz && -f fuzz/CMakeLists.txt ]]; then
   echo "== Fuzz the editor for ${MAVELO_FUZZ_SECONDS:-60} seconds"
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DMAVELO_FUZZ=ON -DMAVELO_TESTS=OFF -DMAVELO_BENCH=OFF > /dev/null
-  cmake --build build-fuzz --target editor_fuzzer --parallel "$jobs"
-  mkdir -p build-fuzz/corpus
-  build-fuzz/fuzz/editor_fuzzer -max_total_time="${MAVELO_FUZZ_SECONDS:-60}" \
-    -rss_limit_mb=4096 -print_final_stats=1 build-fuzz/corpus fuzz/seeds
+  scripts/fuzz.sh "${MAVELO_FUZZ_SECONDS:-60}"
 fi
 echo "All tests passed."

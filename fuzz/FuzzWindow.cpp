@@ -1,0 +1,140 @@
+#include "FuzzWindow.h"
+
+#include "FuzzInput.h"
+#include "ui/PalettePicture.h"
+
+namespace {
+
+// A reused image back to what a new one is: white, with a new canvas's pen,
+// brush, font and pen position.
+TImage& FreshImage(TImage& image) {
+    TCanvas& canvas = image.Canvas();
+    canvas.Pen = TPen{};
+    canvas.Font = TFont{};
+    canvas.Brush = TBrush{};
+    canvas.FillRect({0, 0, image.Width(), image.Height()});
+    canvas.Brush = TBrush{};
+    canvas.MoveTo(0, 0);
+    return image;
+}
+
+}  // namespace
+
+// The window's start-up as far as the editor sees it.
+TFuzzWindow::TFuzzWindow(TImage& image, const TRepaintOptions& repaint)
+    : Image(FreshImage(image)),
+      Editor(image, State, Clipboard, repaint),
+      palette_(paletteWidth, paletteHeight) {
+    Editor.ClearArea(0, 0, Image.Width(), Image.Height(), clWhite);
+    Editor.SetFillColor(clNone);
+    PaintPalette(palette_.Canvas());
+}
+
+void TFuzzWindow::Press(std::int32_t x, std::int32_t y, TShiftState shift,
+                        const TTextDialogAnswer& answer) {
+    if (Editor.Tool == kindPencil) widthBoxEnabled_ = false;
+    if (Editor.Tool == kindText) {
+        ShowTextDialog(answer);
+        if (State.Accepted) {
+            Editor.Text = enteredText_;
+            Editor.Font = textFont_;
+        }
+    }
+    Editor.MouseDown(x, y, shift);
+}
+
+void TFuzzWindow::Move(std::int32_t x, std::int32_t y, TShiftState shift) {
+    Editor.MouseMove(x, y, shift);
+}
+
+void TFuzzWindow::Release(std::int32_t x, std::int32_t y) {
+    Editor.MouseUp(x, y);
+}
+
+// Only the left button's double click reaches the handler; the press that
+// the event stands for comes with the double-click flag whatever the button.
+void TFuzzWindow::DoubleClick(std::int32_t x, std::int32_t y, TShiftState shift,
+                              const TTextDialogAnswer& answer) {
+    if (shift & ssLeft) Image1DblClick(Editor, State);
+    Press(x, y, TShiftState(shift | ssDouble), answer);
+}
+
+// Every tool button closes a polygon under construction first; the width box
+// follows the tool (the text tool leaves it as it is).
+void TFuzzWindow::ToolButton(std::uint8_t tool) {
+    if (Editor.Tool == kindPolygon && !Editor.Shapes.empty()) Editor.ClosePolygon();
+    Editor.Tool = tool;
+    if (tool == kindPolygon) State.NewPolygon = true;
+    if (tool == kindText) return;
+    widthBoxEnabled_ = tool != kindPencil && tool != kindSelection;
+}
+
+void TFuzzWindow::PalettePress(std::int32_t x, std::int32_t y, TShiftState shift) {
+    if (x < 0 || y < 0 || x >= paletteWidth || y >= paletteHeight) return;
+    if (!IsInsideCell(x, y)) return;
+    if (State.PolygonJustClosed && Editor.Current >= 0) return;
+    const TColor color = palette_.Canvas().GetPixel(x, y);
+    if (shift & ssLeft) Editor.SetPenColor(color);
+    if (shift & ssRight) {
+        Editor.SetFillColor(color);
+        fillBoxShowsNoFill_ = false;
+    }
+}
+
+void TFuzzWindow::CustomColor(TColor color) {
+    TCanvas& canvas = palette_.Canvas();
+    canvas.Brush.SetColor(color);
+    canvas.FillRect(CustomCellRect(State.CustomColorSlot));
+    State.CustomColorSlot = (State.CustomColorSlot + 1) % customCellCount;
+}
+
+void TFuzzWindow::WidthBox(std::int32_t typedWidth) {
+    if (widthBoxEnabled_) Editor.SetPenWidth(typedWidth);
+}
+
+void TFuzzWindow::FillBox() {
+    fillBoxShowsNoFill_ = !fillBoxShowsNoFill_;
+    if (fillBoxShowsNoFill_) Editor.SetFillColor(clNone);
+}
+
+void TFuzzWindow::Undo() {
+    Sp1Click(Editor);
+}
+
+void TFuzzWindow::Redo() {
+    Opakova1Click(Editor);
+}
+
+void TFuzzWindow::Copy() {
+    KopirovatClick(Editor);
+}
+
+// Each showing clears Accepted; a confirmed font replaces the contents of
+// the dialog's font object and makes it the font handed over; only OK hands
+// over the text and sets Accepted.
+void TFuzzWindow::ShowTextDialog(const TTextDialogAnswer& answer) {
+    State.Accepted = false;
+    if (answer.FontConfirmed) {
+        const TColor color = dialogFont_.Color;
+        dialogFont_ = answer.Font;
+        if (answer.KeepFontColor) dialogFont_.Color = color;
+        textFont_ = &dialogFont_;
+    }
+    if (!answer.Ok) return;
+    textFont_ = &dialogFont_;
+    enteredText_ = answer.Text;
+    State.Accepted = true;
+}
+
+TTextDialogAnswer ReadTextDialogAnswer(FuzzedDataProvider& input) {
+    enum class Ending : std::uint8_t { Ok, Cancel, Escape, CloseFrame, kMaxValue = CloseFrame };
+    TTextDialogAnswer answer;
+    if (input.ConsumeIntegralInRange<int>(0, 3) == 0 && input.ConsumeBool()) {
+        answer.FontConfirmed = true;
+        answer.Font = ChosenFont(input);
+        answer.KeepFontColor = input.ConsumeBool();
+    }
+    answer.Ok = input.ConsumeEnum<Ending>() == Ending::Ok;
+    if (answer.Ok) answer.Text = TypedText(input);
+    return answer;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// What the main window does to the editor, handler by handler, without the
+// window: the fuzzer cannot run a widget per input. The handlers whose logic
+// lives in the core (double click, undo, redo, copy) are called as they are;
+// those that live in the window (tool buttons, palette, width and fill
+// boxes, the text dialog before a text press) are followed here step by step
+// in the window's order.
+
+#include "core/KresliaciUnit.h"
+#include "platform/Bitmap.h"
+#include "platform/Clipboard.h"
+#include "platform/Font.h"
+#include "platform/Image.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <string>
+
+// What the user does in the text dialog that a press with the text tool
+// shows: now and then the font button first, its dialog confirmed with a
+// font or cancelled; then OK with a text, or Cancel, Esc or the frame's close
+// button, which all leave the dialog without OK.
+struct TTextDialogAnswer {
+    bool FontConfirmed = false;
+    TFont Font;
+    bool KeepFontColor = true;  // the font dialog does not choose colours
+    bool Ok = false;
+    std::string Text;
+};
+
+TTextDialogAnswer ReadTextDialogAnswer(FuzzedDataProvider& input);
+
+class TFuzzWindow {
+public:
+    // `image` is cleared and its canvas reset: a fresh window's drawing.
+    // `repaint` chooses how the editor rebuilds its picture.
+    explicit TFuzzWindow(TImage& image, const TRepaintOptions& repaint = {});
+
+    TImage& Image;
+    TSharedState State;
+    TMemoryClipboard Clipboard;
+    Tmavelo Editor;
+
+    // A press on the drawing; with the text tool the text dialog is shown
+    // first and gets `answer`.
+    void Press(std::int32_t x, std::int32_t y, TShiftState shift, const TTextDialogAnswer& answer);
+    void Move(std::int32_t x, std::int32_t y, TShiftState shift);
+    void Release(std::int32_t x, std::int32_t y);
+    // The left button's double-click event, then the press it stands for.
+    void DoubleClick(std::int32_t x, std::int32_t y, TShiftState shift,
+                     const TTextDialogAnswer& answer);
+    void ToolButton(std::uint8_t tool);
+    // A press on the palette at (x, y), anywhere on or off its cells.
+    void PalettePress(std::int32_t x, std::int32_t y, TShiftState shift);
+    // The colour dialog confirmed with `color`: the next custom cell takes it.
+    void CustomColor(TColor color);
+    // False when the width box is disabled and cannot be used.
+    bool WidthBoxUsable() const { return widthBoxEnabled_; }
+    void WidthBox(std::int32_t typedWidth);
+    // Picks the fill box's other item; only "no fill" reaches the editor.
+    void FillBox();
+    void Undo();
+    void Redo();
+    void Copy();
+
+private:
+    void ShowTextDialog(const TTextDialogAnswer& answer);
+
+    TBitmap palette_;
+    bool widthBoxEnabled_ = false;
+    bool fillBoxShowsNoFill_ = true;
+    // The text dialog: its font object for the whole run, the font it hands
+    // over (none until the first OK or confirmed font) and the last OK's text.
+    TFont dialogFont_;
+    const TFont* textFont_ = nullptr;
+    std::string enteredText_;
+};
