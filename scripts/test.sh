@@ -2,7 +2,7 @@
 # Builds Mavelo and runs every test: the formatting check, the plain build,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # end-to-end tests on a virtual X display (the program and its Debian package),
-# and the fuzzer for a bounded time.
+# and the fuzzer for a bounded time. A test that hangs fails at its time-out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -16,7 +16,7 @@ echo "== Build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMAVELO_TESTS=ON -DMAVELO_BENCH=ON > /dev/null
 cmake --build build --parallel "$jobs"
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 900
 
 echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -25,7 +25,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMAVELO_SANITIZE=ON \
   -DMAVELO_BENCH=OFF > /dev/null
 cmake --build build-asan --parallel "$jobs"
-ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --label-exclude e2e
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 1200 --label-exclude e2e
 
 if [[ -d fuzz && -f fuzz/CMakeLists.txt ]]; then
   echo "== Fuzz the editor for ${MAVELO_FUZZ_SECONDS:-60} seconds"

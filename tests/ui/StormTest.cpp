@@ -8,13 +8,15 @@
 #include "WindowTest.h"
 
 #include "platform/Image.h"
+#include "ui/FontDialogForm.h"
 #include "ui/PalettePicture.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <algorithm>
 #include <array>
@@ -42,9 +44,6 @@ const char* const typedTexts[] = {
     "e\u0301\u0302\u0303",
     "",
 };
-const char* const fontFamilies[] = {"DejaVu Sans",     "DejaVu Serif",    "DejaVu Sans Mono",
-                                    "Liberation Sans", "Liberation Mono", "Nie je taký"};
-
 enum class Event {
     Press,
     Move,
@@ -342,13 +341,8 @@ private:
 
     void AnswerTextDialog(TFunkciaTextForm& dialog) {
         if (OneIn(4)) {
-            QFont font(PickFrom(fontFamilies), Uniform(1, 72));
-            font.setItalic(OneIn(2));
-            font.setUnderline(OneIn(3));
-            font.setStrikeOut(OneIn(3));
-            font.setBold(OneIn(2));
-            WhenModalShows<QFontDialog>([this, font](QFontDialog& fonts) {
-                fonts.setCurrentFont(font);
+            WhenModalShows<TFontDialogForm>([this](TFontDialogForm& fonts) {
+                ChooseAnyFont(fonts);
                 Finish(fonts);
             });
             Push(dialog.Vyberfont);
@@ -365,6 +359,22 @@ private:
             default:
                 return Finish(dialog);
         }
+    }
+
+    // Any family, style, size, effects and colour the font dialog offers,
+    // and now and then a size typed out of range.
+    void ChooseAnyFont(TFontDialogForm& fonts) {
+        PickRow(*fonts.FamilyList);
+        PickRow(*fonts.StyleList);
+        fonts.SizeEdit->setText(QString::number(OneIn(8) ? Uniform(-5000, 5000) : Uniform(1, 72)));
+        fonts.UnderlineBox->setChecked(OneIn(3));
+        fonts.StrikeOutBox->setChecked(OneIn(3));
+        if (fonts.ColorBox->count() > 0)
+            fonts.ColorBox->setCurrentIndex(Uniform(0, fonts.ColorBox->count() - 1));
+    }
+
+    void PickRow(QListWidget& list) {
+        if (list.count() > 0) list.setCurrentRow(Uniform(0, list.count() - 1));
     }
 
     // A dialog's button is pushed as from the keyboard: the dialog can come

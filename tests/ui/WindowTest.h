@@ -32,6 +32,8 @@ void WhenModalShows(std::function<void(Dialog&)> act) {
         if (dialog == nullptr || !dialog->isVisible()) {
             if (!deadline.hasExpired()) return;
             ADD_FAILURE() << "the expected dialog did not show";
+            // Whatever else is up is closed, so the test fails instead of hanging.
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
         } else {
             act(*dialog);
         }
