@@ -42,27 +42,12 @@ TEvenOddScan::TEvenOddScan(std::span<const TPoint> points, std::int64_t width,
 // Drops the edges that end above row y and takes in those that start on or
 // above it.
 void TEvenOddScan::Advance(std::int64_t y) {
-    std::vector<TActiveEntry>& active = buffers_.Active;
     const std::vector<TScanEdge>& edges = buffers_.Edges;
-    if (y < lastRow_) {
-        active.clear();
-        nextEdge_ = 0;
-        firstExpiry_ = INT64_MAX;
-        bandEnd_ = bandTop_;
-    }
-    lastRow_ = y;
-    if (y > firstExpiry_) {
-        std::erase_if(active, [y](const TActiveEntry& entry) { return entry.LastRow < y; });
-        firstExpiry_ = INT64_MAX;
-        for (const TActiveEntry& entry : active)
-            firstExpiry_ = std::min(firstExpiry_, entry.LastRow);
-    }
-    for (; nextEdge_ < edges.size() && edges[nextEdge_].Upper.Y <= y; ++nextEdge_) {
-        const std::int64_t last = std::int64_t(edges[nextEdge_].Lower.Y) - 1;
-        if (last < y) continue;
-        active.push_back({last, std::uint32_t(nextEdge_)});
-        firstExpiry_ = std::min(firstExpiry_, last);
-    }
+    const bool restarted = AdvanceActive(
+        scan_, buffers_.Active, y, edges.size(),
+        [&edges](std::size_t i) { return std::int64_t(edges[i].Upper.Y); },
+        [&edges](std::size_t i) { return std::int64_t(edges[i].Lower.Y) - 1; });
+    if (restarted) bandEnd_ = bandTop_;
 }
 
 // The first pixel column at or right of where the edge crosses row y,
@@ -128,7 +113,7 @@ void TEvenOddScan::MakeBand(std::int64_t y) {
     buffers_.Parity.assign(std::size_t(bandEnd_ - bandTop_) * std::size_t(width_ + 2), 0);
     std::vector<TScanEdge>& edges = buffers_.Edges;
     for (const TActiveEntry& entry : buffers_.Active) DepositCrossings(edges[entry.Index]);
-    for (std::size_t i = nextEdge_; i < edges.size() && edges[i].Upper.Y < bandEnd_; ++i) {
+    for (std::size_t i = scan_.Next; i < edges.size() && edges[i].Upper.Y < bandEnd_; ++i) {
         DepositCrossings(edges[i]);
     }
 }

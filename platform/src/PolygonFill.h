@@ -69,10 +69,8 @@ private:
     std::int64_t width_;
     TScanBuffers& buffers_;
     std::int64_t top_, bottom_;
-    std::size_t nextEdge_ = 0;  // the first edge of the table not yet active
-    std::int64_t lastRow_ = INT64_MIN;
+    TActiveScan scan_;                        // where the scan stands in the edge table
     std::int64_t bandTop_ = 0, bandEnd_ = 0;  // the rows [bandTop_, bandEnd_) of the band made
-    std::int64_t firstExpiry_ = INT64_MAX;    // the last row of the active edge that ends first
 };
 
 }  // namespace raster

@@ -29,27 +29,12 @@ TStrokeRows::TStrokeRows(std::span<const TPoint> points, const TPenDisc& disc, s
 // Drops the capsules that end above row y and takes in those that start on
 // or above it.
 void TStrokeRows::Advance(std::int64_t y) {
-    std::vector<TActiveEntry>& active = buffers_.Active;
     const std::vector<TCapsule>& capsules = buffers_.Capsules;
-    if (y < lastRow_) {
-        active.clear();
-        nextCapsule_ = 0;
-        firstExpiry_ = INT64_MAX;
-        bandEnd_ = bandTop_;
-    }
-    lastRow_ = y;
-    if (y > firstExpiry_) {
-        std::erase_if(active, [y](const TActiveEntry& entry) { return entry.LastRow < y; });
-        firstExpiry_ = INT64_MAX;
-        for (const TActiveEntry& entry : active)
-            firstExpiry_ = std::min(firstExpiry_, entry.LastRow);
-    }
-    for (; nextCapsule_ < capsules.size() && capsules[nextCapsule_].TopRow() <= y; ++nextCapsule_) {
-        const std::int64_t bottom = capsules[nextCapsule_].BottomRow();
-        if (bottom < y) continue;
-        active.push_back({bottom, std::uint32_t(nextCapsule_)});
-        firstExpiry_ = std::min(firstExpiry_, bottom);
-    }
+    const bool restarted = AdvanceActive(
+        scan_, buffers_.Active, y, capsules.size(),
+        [&capsules](std::size_t i) { return capsules[i].TopRow(); },
+        [&capsules](std::size_t i) { return capsules[i].BottomRow(); });
+    if (restarted) bandEnd_ = bandTop_;
 }
 
 void TStrokeRows::Row(std::int64_t y, std::vector<TSpan>& spans) {
@@ -81,8 +66,7 @@ void TStrokeRows::MakeBand(std::int64_t y) {
     buffers_.Reach.assign(std::size_t(bandEnd_ - bandTop_) * std::size_t(width_), -1);
     std::vector<TCapsule>& capsules = buffers_.Capsules;
     for (const TActiveEntry& entry : buffers_.Active) DepositRows(capsules[entry.Index]);
-    for (std::size_t i = nextCapsule_; i < capsules.size() && capsules[i].TopRow() < bandEnd_;
-         ++i) {
+    for (std::size_t i = scan_.Next; i < capsules.size() && capsules[i].TopRow() < bandEnd_; ++i) {
         DepositRows(capsules[i]);
     }
 }

@@ -56,9 +56,7 @@ private:
     std::int64_t width_;
     TStrokeBuffers& buffers_;
     std::int64_t top_ = INT64_MAX, bottom_ = INT64_MIN;
-    std::size_t nextCapsule_ = 0;  // the first capsule of the table not yet active
-    std::int64_t lastRow_ = INT64_MIN;
-    std::int64_t firstExpiry_ = INT64_MAX;    // the last row of the active capsule that ends first
+    TActiveScan scan_;                        // where the scan stands in the capsule table
     std::int64_t bandTop_ = 0, bandEnd_ = 0;  // the rows [bandTop_, bandEnd_) of the band made
 };
 
