@@ -68,6 +68,77 @@ bool ClipMinor(const TLineWalk& walk, std::int64_t limit, std::int64_t& kFirst,
     return true;
 }
 
+// Pixel k lies at start + k majorStep + q(k) minorStep, as an offset from
+// the bitmap's first pixel.
+struct TWalkOffsets {
+    std::int64_t start;  // the offset of (major0, minor0); may lie off the bitmap
+    std::int64_t majorStep, minorStep;
+};
+
+TWalkOffsets WalkOffsets(const TLineWalk& walk, std::int64_t stride) {
+    const std::int64_t majorStep = walk.xMajor ? walk.majorSign : walk.majorSign * stride;
+    const std::int64_t minorStep = walk.xMajor ? walk.minorSign * stride : walk.minorSign;
+    const std::int64_t start =
+        walk.xMajor ? walk.minor0 * stride + walk.major0 : walk.major0 * stride + walk.minor0;
+    return {start, majorStep, minorStep};
+}
+
+// Below this many steps every numerator 2 k rise + bias and the divisor
+// 2 steps stay under 2^32, where a multiply by the rounded-up reciprocal
+// 2^64 / divisor gives the exact floor of the quotient.
+constexpr std::int64_t reciprocalSteps = std::int64_t(1) << 15;
+
+// Each pixel's minor offset comes from its own multiply, so no pixel waits
+// for the one before it (an error term carried from pixel to pixel makes a
+// chain of several cycles per pixel).
+void WalkByReciprocal(const TSurface& surface, const TLineWalk& walk, std::int64_t kFirst,
+                      std::int64_t kLast, std::uint32_t pixel) {
+    const TWalkOffsets offsets = WalkOffsets(walk, surface.Width());
+    const std::uint64_t reciprocal = UINT64_MAX / std::uint64_t(2 * walk.steps) + 1;
+    const auto twoRise = std::uint64_t(2 * walk.rise);
+    std::uint64_t numerator = std::uint64_t(2 * kFirst * walk.rise + walk.bias);
+    std::int64_t at = offsets.start + kFirst * offsets.majorStep;
+    std::uint32_t* pixels = surface.Row(0);
+    for (std::int64_t k = kFirst; k <= kLast; ++k) {
+        const auto across = static_cast<std::int64_t>((UInt128(reciprocal) * numerator) >> 64);
+        pixels[at + across * offsets.minorStep] = pixel;
+        numerator += twoRise;
+        at += offsets.majorStep;
+    }
+}
+
+// Any length: the minor step is carried by an error term from pixel to pixel.
+void WalkByError(const TSurface& surface, const TLineWalk& walk, std::int64_t kFirst,
+                 std::int64_t kLast, std::uint32_t pixel) {
+    const std::int64_t twoSteps = 2 * walk.steps;
+    const std::int64_t twoRise = 2 * walk.rise;
+    std::int64_t minor = walk.minor0;
+    std::int64_t error = walk.bias;
+    if (kFirst > 0) {
+        const Int128 numerator = Int128(2) * kFirst * walk.rise + walk.bias;
+        minor += walk.minorSign * static_cast<std::int64_t>(numerator / twoSteps);
+        error = static_cast<std::int64_t>(numerator % twoSteps);
+    }
+    const std::int64_t major = walk.major0 + walk.majorSign * kFirst;
+    const std::int64_t stride = surface.Width();
+    // Offsets, not pointers: the step after the last pixel may point off the bitmap.
+    std::int64_t at = walk.xMajor ? minor * stride + major : major * stride + minor;
+    const TWalkOffsets offsets = WalkOffsets(walk, stride);
+    const std::int64_t diagonalStep = offsets.majorStep + offsets.minorStep;
+    std::uint32_t* pixels = surface.Row(0);
+    // The minor step is taken by mask, not by branch: on a slanted line it
+    // comes at no pattern a branch predictor could learn. The error is kept
+    // twoSteps low, so its sign alone says whether the step is due.
+    std::int64_t pending = error - twoSteps;
+    for (std::int64_t k = kFirst; k <= kLast; ++k) {
+        pixels[at] = pixel;
+        pending += twoRise;
+        const std::int64_t notDue = pending >> 63;
+        pending -= twoSteps & ~notDue;
+        at += diagonalStep - (offsets.minorStep & notDue);
+    }
+}
+
 }  // namespace
 
 void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
@@ -83,33 +154,10 @@ void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t
         if (kFirst > kLast || !ClipMinor(walk, minorLimit, kFirst, kLast) || kFirst > kLast) return;
     }
 
-    const std::int64_t twoSteps = 2 * walk.steps;
-    const std::int64_t twoRise = 2 * walk.rise;
-    std::int64_t minor = walk.minor0;
-    std::int64_t error = walk.bias;
-    if (kFirst > 0) {
-        const Int128 numerator = Int128(2) * kFirst * walk.rise + walk.bias;
-        minor += walk.minorSign * static_cast<std::int64_t>(numerator / twoSteps);
-        error = static_cast<std::int64_t>(numerator % twoSteps);
-    }
-    const std::int64_t major = walk.major0 + walk.majorSign * kFirst;
-    const std::int64_t stride = surface.Width();
-    // Offsets, not pointers: the step after the last pixel may point off the bitmap.
-    std::int64_t at = walk.xMajor ? minor * stride + major : major * stride + minor;
-    const std::int64_t majorStep = walk.xMajor ? walk.majorSign : walk.majorSign * stride;
-    const std::int64_t minorStep = walk.xMajor ? walk.minorSign * stride : walk.minorSign;
-    const std::int64_t diagonalStep = majorStep + minorStep;
-    std::uint32_t* pixels = surface.Row(0);
-    // The minor step is taken by mask, not by branch: on a slanted line it
-    // comes at no pattern a branch predictor could learn. The error is kept
-    // twoSteps low, so its sign alone says whether the step is due.
-    std::int64_t pending = error - twoSteps;
-    for (std::int64_t k = kFirst; k <= kLast; ++k) {
-        pixels[at] = pixel;
-        pending += twoRise;
-        const std::int64_t notDue = pending >> 63;
-        pending -= twoSteps & ~notDue;
-        at += diagonalStep - (minorStep & notDue);
+    if (walk.steps < reciprocalSteps) {
+        WalkByReciprocal(surface, walk, kFirst, kLast, pixel);
+    } else {
+        WalkByError(surface, walk, kFirst, kLast, pixel);
     }
 }
 
