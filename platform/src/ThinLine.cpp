@@ -139,9 +139,43 @@ void WalkByError(const TSurface& surface, const TLineWalk& walk, std::int64_t kF
     }
 }
 
+// The common case, a short line with both ends on the bitmap: no clipping,
+// and its set-up in a few instructions without branches on its direction.
+void DrawShortInside(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
+    const std::int64_t dx = std::int64_t(to.X) - from.X;
+    const std::int64_t dy = std::int64_t(to.Y) - from.Y;
+    const std::int64_t stride = surface.Width();
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
+    if (steps == 0) return;
+    const std::int64_t minorDelta = xMajor ? dy : dx;
+    const std::int64_t xStep = dx < 0 ? -1 : 1;
+    const std::int64_t yStep = dy < 0 ? -stride : stride;
+    const std::int64_t majorStep = xMajor ? xStep : yStep;
+    const std::int64_t minorStep = xMajor ? yStep : xStep;
+    const auto twoRise = std::uint64_t(2 * std::llabs(minorDelta));
+    std::uint64_t numerator = std::uint64_t(minorDelta > 0 ? steps - 1 : steps);
+    const std::uint64_t reciprocal = UINT64_MAX / std::uint64_t(2 * steps) + 1;
+    std::uint32_t* pixels = surface.Row(0);
+    // Offsets, not pointers: the step after the last pixel may point off the bitmap.
+    std::int64_t at = std::int64_t(from.Y) * stride + from.X;
+    for (std::int64_t k = 0; k < steps; ++k) {
+        const auto across = static_cast<std::int64_t>((UInt128(reciprocal) * numerator) >> 64);
+        pixels[at + across * minorStep] = pixel;
+        numerator += twoRise;
+        at += majorStep;
+    }
+}
+
 }  // namespace
 
 void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
+    const bool inside = surface.Contains(from.X, from.Y) && surface.Contains(to.X, to.Y);
+    if (inside &&
+        std::int64_t(std::abs(to.X - from.X)) + std::abs(to.Y - from.Y) < reciprocalSteps) {
+        DrawShortInside(surface, from, to, pixel);
+        return;
+    }
     const TLineWalk walk = MakeWalk(from, to);
     if (walk.steps == 0 || surface.Empty()) return;
     const std::int64_t majorLimit = walk.xMajor ? surface.Width() : surface.Height();
