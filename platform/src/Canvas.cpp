@@ -47,9 +47,9 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
         raster::TCapsule stroke(from, to, disc);
         const std::int64_t first = std::max<std::int64_t>(stroke.TopRow(), 0);
         const std::int64_t last = std::min<std::int64_t>(stroke.BottomRow(), Height() - 1);
-        for (std::int64_t row = first; row <= last; ++row) {
-            surface.FillSpan(row, stroke.Row(row), pixel);
-        }
+        stroke.ForEachRow(first, last, [&surface, pixel](std::int64_t row, raster::TSpan span) {
+            surface.FillSpan(row, span, pixel);
+        });
     }
     Changed();
 }
