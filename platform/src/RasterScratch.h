@@ -16,6 +16,9 @@ struct TRasterScratch {
     std::vector<raster::TRowRuns> OutlineRows;
     std::vector<raster::TSpan> Spans;
     std::vector<raster::TSpan> Inside;
+    // A polygon of few corners: its stroke's spans per row, and how many.
+    std::vector<raster::TSpan> RowSpans;
+    std::vector<std::uint8_t> RowCounts;
     raster::TStrokeBuffers Stroke;
     raster::TScanBuffers Scan;
     std::vector<std::int32_t> SourceColumns;

@@ -9,9 +9,94 @@
 
 namespace raster {
 
-void PaintWidePolygon(const TSurface& surface, std::span<const TPoint> points, std::int32_t width,
+namespace {
+
+// Up to this many corners, each edge's stroke is walked on its own over all
+// its rows (its bounds stay in registers) and its spans are kept per row;
+// more corners than that take the shared scan of TStrokeRows.
+constexpr std::size_t fewCorners = 16;
+
+// The stroke's spans, clipped to the bitmap's columns, per row of
+// [top, top + rows): up to one per edge.
+struct TEdgeSpans {
+    std::int64_t top;
+    std::size_t perRow;
+    std::vector<TSpan>& spans;
+    std::vector<std::uint8_t>& counts;
+
+    std::span<TSpan> Row(std::int64_t y) {
+        const std::size_t row = std::size_t(y - top);
+        return {spans.data() + row * perRow, counts[row]};
+    }
+};
+
+void GatherEdgeSpans(std::span<const TPoint> points, const TPenDisc& disc, std::int64_t width,
+                     std::int64_t bottom, TEdgeSpans& rows) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        TCapsule capsule(points[i], points[(i + 1) % points.size()], disc);
+        const std::int64_t first = std::max(capsule.TopRow(), rows.top);
+        const std::int64_t last = std::min(capsule.BottomRow(), bottom);
+        capsule.ForEachRow(first, last, [&rows, width](std::int64_t y, TSpan span) {
+            span = {std::max<std::int64_t>(span.First, 0), std::min(span.Last, width - 1)};
+            if (span.Empty()) return;
+            const std::size_t row = std::size_t(y - rows.top);
+            rows.spans[row * rows.perRow + rows.counts[row]++] = span;
+        });
+    }
+}
+
+// Sorts a row's spans and joins those that overlap or touch: the sorted,
+// disjoint runs of the stroke on that row. Returns how many.
+std::size_t JoinSpans(std::span<TSpan> spans) {
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        const TSpan span = spans[i];
+        std::size_t j = i;
+        for (; j > 0 && spans[j - 1].First > span.First; --j) spans[j] = spans[j - 1];
+        spans[j] = span;
+    }
+    std::size_t joined = 0;
+    for (const TSpan& span : spans) {
+        if (joined > 0 && span.First <= spans[joined - 1].Last + 1) {
+            spans[joined - 1].Last = std::max(spans[joined - 1].Last, span.Last);
+            continue;
+        }
+        spans[joined++] = span;
+    }
+    return joined;
+}
+
+void PaintFewCorners(const TSurface& surface, std::span<const TPoint> points, const TPenDisc& disc,
+                     const TFigurePaint& paint, TRasterScratch& scratch) {
+    std::int64_t top = INT64_MAX, bottom = INT64_MIN;
+    for (const TPoint& point : points) {
+        top = std::min<std::int64_t>(top, point.Y);
+        bottom = std::max<std::int64_t>(bottom, point.Y);
+    }
+    top = std::max<std::int64_t>(top + disc.TopRow(), 0);
+    bottom = std::min<std::int64_t>(bottom + disc.BottomRow(), surface.Height() - 1);
+    if (top > bottom) return;
+    const std::size_t rowCount = std::size_t(bottom - top + 1);
+    scratch.RowCounts.assign(rowCount, 0);
+    scratch.RowSpans.resize(rowCount * points.size());
+    TEdgeSpans rows{top, points.size(), scratch.RowSpans, scratch.RowCounts};
+    GatherEdgeSpans(points, disc, surface.Width(), bottom, rows);
+    std::optional<TEvenOddScan> inside;
+    if (paint.Brush) inside.emplace(points, surface.Width(), scratch.Scan);
+    for (std::int64_t y = top; y <= bottom; ++y) {
+        const std::span<TSpan> row = rows.Row(y);
+        const std::span<const TSpan> stroke = row.first(JoinSpans(row));
+        if (inside) {
+            scratch.Inside.clear();
+            inside->Row(y, scratch.Inside);
+            for (const TSpan& span : scratch.Inside)
+                FillUncovered(surface, y, span, stroke, *paint.Brush);
+        }
+        for (const TSpan& span : stroke) surface.FillSpan(y, span, paint.Pen);
+    }
+}
+
+void PaintManyCorners(const TSurface& surface, std::span<const TPoint> points, const TPenDisc& disc,
                       const TFigurePaint& paint, TRasterScratch& scratch) {
-    const TPenDisc disc(width, scratch.DiscRows);
     TStrokeRows stroke(points, disc, surface.Width(), scratch.Stroke);
     std::optional<TEvenOddScan> inside;
     if (paint.Brush) inside.emplace(points, surface.Width(), scratch.Scan);
@@ -28,6 +113,17 @@ void PaintWidePolygon(const TSurface& surface, std::span<const TPoint> points, s
         stroke.Row(y, scratch.Spans);
         for (const TSpan& span : scratch.Spans) surface.FillSpan(y, span, paint.Pen);
     }
+}
+
+}  // namespace
+
+void PaintWidePolygon(const TSurface& surface, std::span<const TPoint> points, std::int32_t width,
+                      const TFigurePaint& paint, TRasterScratch& scratch) {
+    const TPenDisc disc(width, scratch.DiscRows);
+    if (points.size() <= fewCorners)
+        PaintFewCorners(surface, points, disc, paint, scratch);
+    else
+        PaintManyCorners(surface, points, disc, paint, scratch);
 }
 
 }  // namespace raster
