@@ -42,6 +42,13 @@ std::size_t WideStrokeRow(const TRectangleOutline& outline, const TPenDisc& disc
     return JoinStrokeRuns(leftRun, {right + widest.First, right + widest.Last}, stroke);
 }
 
+std::int64_t SameRowsThrough(const TRectangleOutline& outline, const TPenDisc& disc,
+                             std::int64_t y) {
+    const std::int64_t lastSame = outline.Bottom() + disc.TopRow() - 1;
+    if (y <= outline.Top() + disc.BottomRow() || y > lastSame) return y;
+    return lastSame;
+}
+
 std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, std::int64_t y,
                           std::array<TSpan, 2>& stroke) {
     const std::int64_t firstSource = std::max(outline.Top(), y - disc.BottomRow());

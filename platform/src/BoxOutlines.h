@@ -40,6 +40,11 @@ private:
 std::size_t WideStrokeRow(const TRectangleOutline& outline, const TPenDisc& disc, std::int64_t y,
                           std::array<TSpan, 2>& stroke);
 
+// Away from the top and bottom sides, by more than the disc reaches, every
+// row of a rectangle's wide stroke and interior is the same.
+std::int64_t SameRowsThrough(const TRectangleOutline& outline, const TPenDisc& disc,
+                             std::int64_t y);
+
 class TEllipseOutline;
 
 // The wide stroke of an ellipse's row: the left arc's run as the general

@@ -83,6 +83,55 @@ std::size_t WideStrokeRow(const Outline& outline, const TPenDisc& disc, std::int
     return JoinStrokeRuns(left, right, stroke);
 }
 
+// The spans one row of a figure paints, each with its colour, clipped to
+// the bitmap's columns: the stroke's runs and the pieces of the interior
+// they leave.
+class TRowPaint {
+public:
+    explicit TRowPaint(std::int64_t width) : width_(width) {}
+
+    void Add(TSpan span, std::uint32_t pixel) {
+        span = {std::max<std::int64_t>(span.First, 0), std::min(span.Last, width_ - 1)};
+        if (span.Empty()) return;
+        spans_[count_] = span;
+        pixels_[count_++] = pixel;
+    }
+    void Paint(const TSurface& surface, std::int64_t y) const {
+        std::uint32_t* row = surface.Row(y);
+        for (std::size_t i = 0; i < count_; ++i) {
+            FillPixels(row + spans_[i].First, spans_[i].Last - spans_[i].First + 1, pixels_[i]);
+        }
+    }
+
+private:
+    std::int64_t width_;
+    // Two stroke runs and at most three pieces of the interior.
+    std::array<TSpan, 5> spans_;
+    std::array<std::uint32_t, 5> pixels_;
+    std::size_t count_ = 0;
+};
+
+template <class Outline>
+TRowPaint WideOutlineRow(const Outline& outline, const TPenDisc& disc, const TFigurePaint& paint,
+                         std::int64_t y, std::int64_t width) {
+    TRowPaint row(width);
+    std::array<TSpan, 2> stroke;
+    const std::size_t count = WideStrokeRow(outline, disc, y, stroke);
+    for (std::size_t i = 0; i < count; ++i) row.Add(stroke[i], paint.Pen);
+    if (paint.Brush && y >= outline.Top() && y <= outline.Bottom()) {
+        ForEachUncovered(outline.Interior(y), std::span(stroke.data(), count),
+                         [&row, &paint](TSpan piece) { row.Add(piece, *paint.Brush); });
+    }
+    return row;
+}
+
+// The last row from y on that paints as row y does; most outlines change
+// from row to row.
+template <class Outline>
+std::int64_t SameRowsThrough(const Outline&, const TPenDisc&, std::int64_t y) {
+    return y;
+}
+
 template <class Outline>
 void PaintWideOutline(const TSurface& surface, Outline& outline, const TPenDisc& disc,
                       const TFigurePaint& paint) {
@@ -92,14 +141,11 @@ void PaintWideOutline(const TSurface& surface, Outline& outline, const TPenDisc&
     if (first > last) return;
     outline.Prepare(std::max(outline.Top(), first - disc.BottomRow()),
                     std::min(outline.Bottom(), last - disc.TopRow()));
-    std::array<TSpan, 2> stroke;
     for (std::int64_t y = first; y <= last; ++y) {
-        const std::size_t count = WideStrokeRow(outline, disc, y, stroke);
-        for (std::size_t i = 0; i < count; ++i) surface.FillSpan(y, stroke[i], paint.Pen);
-        if (paint.Brush && y >= outline.Top() && y <= outline.Bottom()) {
-            FillUncovered(surface, y, outline.Interior(y), std::span(stroke.data(), count),
-                          *paint.Brush);
-        }
+        const TRowPaint row = WideOutlineRow(outline, disc, paint, y, surface.Width());
+        const std::int64_t through = std::min(last, SameRowsThrough(outline, disc, y));
+        for (; y < through; ++y) row.Paint(surface, y);
+        row.Paint(surface, y);
     }
 }
 
