@@ -63,7 +63,9 @@ std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, 
 // curve exactly mirrored about both axes.
 class TEllipseOutline {
 public:
-    TEllipseOutline(const TBox& box, std::vector<TRowRuns>& rows);
+    // rows and widths are buffers the outline fills.
+    TEllipseOutline(const TBox& box, std::vector<TRowRuns>& rows,
+                    std::vector<std::int64_t>& widths);
     std::int64_t Top() const { return box_.Top; }
     std::int64_t Bottom() const { return box_.Bottom - 1; }
     void Prepare(std::int64_t first, std::int64_t last);
@@ -77,10 +79,13 @@ private:
     std::int64_t HalfWidth(std::int64_t quadrantRow) const;
     std::int64_t KeptHalfWidth(std::int64_t quadrantRow);
     TRowRuns Compute(std::int64_t y);
+    void PrepareSmall(std::int64_t first, std::int64_t last);
+    TRowRuns RunsOfWidths(std::int64_t outer, std::int64_t next) const;
 
     TBox box_;
     std::int64_t semiX_, semiY_;
     std::vector<TRowRuns>& rows_;
+    std::vector<std::int64_t>& widths_;  // half widths by quadrant row, for PrepareSmall
     std::int64_t firstPrepared_ = 0;
     // The last two half widths worked out: neighbouring rows share one.
     std::array<std::int64_t, 2> keptRows_{-1, -1}, keptWidths_{};

@@ -14,6 +14,7 @@
 struct TRasterScratch {
     raster::TDiscRows DiscRows;
     std::vector<raster::TRowRuns> OutlineRows;
+    std::vector<std::int64_t> OutlineWidths;
     std::vector<raster::TSpan> Spans;
     std::vector<raster::TSpan> Inside;
     // A polygon of few corners: its stroke's spans per row, and how many.

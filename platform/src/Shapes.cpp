@@ -60,7 +60,7 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
         Rectangle(x1, y1, x2, y2);
         return;
     }
-    TEllipseOutline outline(box, Scratch().OutlineRows);
+    TEllipseOutline outline(box, Scratch().OutlineRows, Scratch().OutlineWidths);
     PaintFigure(TSurface(surface_), outline, Pen, FigurePaint(Pen, Brush), Scratch());
     Changed();
 }
