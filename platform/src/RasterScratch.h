@@ -20,6 +20,9 @@ struct TRasterScratch {
     // A polygon of few corners: its stroke's spans per row, and how many.
     std::vector<raster::TSpan> RowSpans;
     std::vector<std::uint8_t> RowCounts;
+    // ... and where its edges cross each row, and how many.
+    std::vector<std::int64_t> RowCrossings;
+    std::vector<std::uint8_t> CrossingCounts;
     raster::TStrokeBuffers Stroke;
     raster::TScanBuffers Scan;
     std::vector<std::int32_t> SourceColumns;

@@ -2,7 +2,9 @@
 
 #include "PolygonFill.h"
 #include "RasterScratch.h"
+#include "SpanPaint.h"
 #include "StrokeRows.h"
+#include "WideMath.h"
 
 #include <algorithm>
 #include <optional>
@@ -45,6 +47,74 @@ void GatherEdgeSpans(std::span<const TPoint> points, const TPenDisc& disc, std::
     }
 }
 
+// The first pixel column at or right of where each non-horizontal edge
+// crosses each row of [top, bottom] (an edge holds the rows from its upper
+// end to just above its lower end), clamped to [-1, width] so that
+// off-bitmap crossings keep their order; up to one per edge and row.
+struct TEdgeCrossings {
+    std::int64_t top;
+    std::size_t perRow;
+    std::vector<std::int64_t>& columns;
+    std::vector<std::uint8_t>& counts;
+
+    std::span<std::int64_t> Row(std::int64_t y) {
+        const std::size_t row = std::size_t(y - top);
+        return {columns.data() + row * perRow, counts[row]};
+    }
+    void Add(std::int64_t y, std::int64_t column) {
+        const std::size_t row = std::size_t(y - top);
+        columns[row * perRow + counts[row]++] = column;
+    }
+};
+
+void GatherEdgeCrossings(TPoint upper, TPoint lower, std::int64_t width, std::int64_t bottom,
+                         TEdgeCrossings& rows) {
+    const std::int64_t first = std::max<std::int64_t>(upper.Y, rows.top);
+    const std::int64_t last = std::min<std::int64_t>(std::int64_t(lower.Y) - 1, bottom);
+    const std::int64_t dx = std::int64_t(lower.X) - upper.X;
+    const std::int64_t dy = std::int64_t(lower.Y) - upper.Y;
+    if (IsSmall(upper.X) && IsSmall(upper.Y) && IsSmall(lower.X) && IsSmall(lower.Y)) {
+        TFloorSequence offset = CeilSequence((first - upper.Y) * dx, dx, dy);
+        for (std::int64_t y = first; y <= last; ++y) {
+            rows.Add(y, std::clamp<std::int64_t>(upper.X + offset.Value(), -1, width));
+            offset.Next();
+        }
+        return;
+    }
+    for (std::int64_t y = first; y <= last; ++y) {
+        const Int128 column = upper.X + CeilDiv<Int128>(Int128(y - upper.Y) * dx, dy);
+        rows.Add(y, static_cast<std::int64_t>(std::clamp<Int128>(column, -1, width)));
+    }
+}
+
+void GatherCrossings(std::span<const TPoint> points, std::int64_t width, std::int64_t bottom,
+                     TEdgeCrossings& rows) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        TPoint upper = points[i];
+        TPoint lower = points[(i + 1) % points.size()];
+        if (upper.Y == lower.Y) continue;
+        if (upper.Y > lower.Y) std::swap(upper, lower);
+        GatherEdgeCrossings(upper, lower, width, bottom, rows);
+    }
+}
+
+// Paints the inside of one row by the even-odd rule (between the first and
+// second crossing, the third and fourth, ...), except where the stroke goes.
+void FillInsideRow(const TSurface& surface, std::int64_t y, std::span<std::int64_t> crossings,
+                   std::span<const TSpan> stroke, std::uint32_t pixel) {
+    for (std::size_t i = 1; i < crossings.size(); ++i) {
+        const std::int64_t column = crossings[i];
+        std::size_t j = i;
+        for (; j > 0 && crossings[j - 1] > column; --j) crossings[j] = crossings[j - 1];
+        crossings[j] = column;
+    }
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        if (crossings[i] >= crossings[i + 1]) continue;
+        ForEachUncovered({crossings[i], crossings[i + 1] - 1}, stroke,
+                         [&surface, y, pixel](TSpan piece) { surface.FillSpan(y, piece, pixel); });
+    }
+}
+
 // Sorts a row's spans and joins those that overlap or touch: the sorted,
 // disjoint runs of the stroke on that row. Returns how many.
 std::size_t JoinSpans(std::span<TSpan> spans) {
@@ -80,17 +150,16 @@ void PaintFewCorners(const TSurface& surface, std::span<const TPoint> points, co
     scratch.RowSpans.resize(rowCount * points.size());
     TEdgeSpans rows{top, points.size(), scratch.RowSpans, scratch.RowCounts};
     GatherEdgeSpans(points, disc, surface.Width(), bottom, rows);
-    std::optional<TEvenOddScan> inside;
-    if (paint.Brush) inside.emplace(points, surface.Width(), scratch.Scan);
+    TEdgeCrossings crossings{top, points.size(), scratch.RowCrossings, scratch.CrossingCounts};
+    if (paint.Brush) {
+        scratch.CrossingCounts.assign(rowCount, 0);
+        scratch.RowCrossings.resize(rowCount * points.size());
+        GatherCrossings(points, surface.Width(), bottom, crossings);
+    }
     for (std::int64_t y = top; y <= bottom; ++y) {
         const std::span<TSpan> row = rows.Row(y);
         const std::span<const TSpan> stroke = row.first(JoinSpans(row));
-        if (inside) {
-            scratch.Inside.clear();
-            inside->Row(y, scratch.Inside);
-            for (const TSpan& span : scratch.Inside)
-                FillUncovered(surface, y, span, stroke, *paint.Brush);
-        }
+        if (paint.Brush) FillInsideRow(surface, y, crossings.Row(y), stroke, *paint.Brush);
         for (const TSpan& span : stroke) surface.FillSpan(y, span, paint.Pen);
     }
 }
