@@ -3,6 +3,7 @@
 #include "WideMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace raster {
@@ -88,13 +89,33 @@ TWalkOffsets WalkOffsets(const TLineWalk& walk, std::int64_t stride) {
 // 2^64 / divisor gives the exact floor of the quotient.
 constexpr std::int64_t reciprocalSteps = std::int64_t(1) << 15;
 
+// The rounded-up reciprocals 2^64 / (2 steps) of the lines the editor draws
+// most, worked out when the program is built: a division costs more than a
+// short line's pixels.
+constexpr std::int64_t tabledSteps = 1024;
+
+constexpr std::array<std::uint64_t, tabledSteps> MakeReciprocals() {
+    std::array<std::uint64_t, tabledSteps> reciprocals{};
+    for (std::int64_t steps = 1; steps < tabledSteps; ++steps) {
+        reciprocals[std::size_t(steps)] = UINT64_MAX / std::uint64_t(2 * steps) + 1;
+    }
+    return reciprocals;
+}
+
+constexpr std::array<std::uint64_t, tabledSteps> shortReciprocals = MakeReciprocals();
+
+std::uint64_t Reciprocal(std::int64_t steps) {
+    if (steps < tabledSteps) return shortReciprocals[std::size_t(steps)];
+    return UINT64_MAX / std::uint64_t(2 * steps) + 1;
+}
+
 // Each pixel's minor offset comes from its own multiply, so no pixel waits
 // for the one before it (an error term carried from pixel to pixel makes a
 // chain of several cycles per pixel).
 void WalkByReciprocal(const TSurface& surface, const TLineWalk& walk, std::int64_t kFirst,
                       std::int64_t kLast, std::uint32_t pixel) {
     const TWalkOffsets offsets = WalkOffsets(walk, surface.Width());
-    const std::uint64_t reciprocal = UINT64_MAX / std::uint64_t(2 * walk.steps) + 1;
+    const std::uint64_t reciprocal = Reciprocal(walk.steps);
     const auto twoRise = std::uint64_t(2 * walk.rise);
     std::uint64_t numerator = std::uint64_t(2 * kFirst * walk.rise + walk.bias);
     std::int64_t at = offsets.start + kFirst * offsets.majorStep;
@@ -139,23 +160,30 @@ void WalkByError(const TSurface& surface, const TLineWalk& walk, std::int64_t kF
     }
 }
 
+// -1 for a negative value, 0 otherwise.
+constexpr std::int64_t SignMask(std::int64_t value) {
+    return value >> 63;
+}
+
 // The common case, a short line with both ends on the bitmap: no clipping,
-// and its set-up in a few instructions without branches on its direction.
+// and its set-up by masks, not branches, which a line in any direction
+// would mispredict.
 void DrawShortInside(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
     const std::int64_t dx = std::int64_t(to.X) - from.X;
     const std::int64_t dy = std::int64_t(to.Y) - from.Y;
     const std::int64_t stride = surface.Width();
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t xMajor = -std::int64_t(std::llabs(dx) >= std::llabs(dy));  // all ones or 0
     const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
     if (steps == 0) return;
-    const std::int64_t minorDelta = xMajor ? dy : dx;
-    const std::int64_t xStep = dx < 0 ? -1 : 1;
-    const std::int64_t yStep = dy < 0 ? -stride : stride;
-    const std::int64_t majorStep = xMajor ? xStep : yStep;
-    const std::int64_t minorStep = xMajor ? yStep : xStep;
+    const std::int64_t minorDelta = (dy & xMajor) | (dx & ~xMajor);
+    const std::int64_t xStep = 1 | SignMask(dx);
+    const std::int64_t yStep = (stride ^ SignMask(dy)) - SignMask(dy);
+    const std::int64_t majorStep = (xStep & xMajor) | (yStep & ~xMajor);
+    const std::int64_t minorStep = (yStep & xMajor) | (xStep & ~xMajor);
     const auto twoRise = std::uint64_t(2 * std::llabs(minorDelta));
-    std::uint64_t numerator = std::uint64_t(minorDelta > 0 ? steps - 1 : steps);
-    const std::uint64_t reciprocal = UINT64_MAX / std::uint64_t(2 * steps) + 1;
+    // The bias: an exact half goes to the smaller coordinate.
+    std::uint64_t numerator = std::uint64_t(steps - std::int64_t(minorDelta > 0));
+    const std::uint64_t reciprocal = Reciprocal(steps);
     std::uint32_t* pixels = surface.Row(0);
     // Offsets, not pointers: the step after the last pixel may point off the bitmap.
     std::int64_t at = std::int64_t(from.Y) * stride + from.X;
