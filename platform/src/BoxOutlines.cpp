@@ -73,6 +73,15 @@ TEllipseOutline::TEllipseOutline(const TBox& box, std::vector<TRowRuns>& rows,
       rows_(rows),
       widths_(widths) {}
 
+// The runs of a row whose quadrant row has half width `outer`, the next
+// quadrant row out having `next`.
+inline TRowRuns TEllipseOutline::RunsOfWidths(std::int64_t outer, std::int64_t next) const {
+    const std::int64_t inner = std::min(next + 1, outer);
+    const std::int64_t leftCentre = box_.Left + semiX_;
+    const std::int64_t rightCentre = box_.Right - 1 - semiX_;
+    return {{leftCentre - outer, leftCentre - inner}, {rightCentre + inner, rightCentre + outer}};
+}
+
 void TEllipseOutline::Prepare(std::int64_t first, std::int64_t last) {
     firstPrepared_ = first;
     rows_.clear();
@@ -149,15 +158,6 @@ std::int64_t TEllipseOutline::KeptHalfWidth(std::int64_t quadrantRow) {
 TRowRuns TEllipseOutline::Compute(std::int64_t y) {
     const std::int64_t row = QuadrantRow(y);
     return RunsOfWidths(KeptHalfWidth(row), KeptHalfWidth(row + 1));
-}
-
-// The runs of a row whose quadrant row has half width `outer`, the next
-// quadrant row out having `next`.
-TRowRuns TEllipseOutline::RunsOfWidths(std::int64_t outer, std::int64_t next) const {
-    const std::int64_t inner = std::min(next + 1, outer);
-    const std::int64_t leftCentre = box_.Left + semiX_;
-    const std::int64_t rightCentre = box_.Right - 1 - semiX_;
-    return {{leftCentre - outer, leftCentre - inner}, {rightCentre + inner, rightCentre + outer}};
 }
 
 TSpan TEllipseOutline::Interior(std::int64_t y) const {

@@ -43,7 +43,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     if (width == 1) {
         raster::DrawThinLine(surface, from, to, pixel);
     } else {
-        const raster::TPenDisc disc(width, Scratch().DiscRows);
+        const raster::TPenDisc disc(width, Scratch().DiscRowsFor(width));
         raster::TCapsule stroke(from, to, disc);
         const std::int64_t first = std::max<std::int64_t>(stroke.TopRow(), 0);
         const std::int64_t last = std::min<std::int64_t>(stroke.BottomRow(), Height() - 1);

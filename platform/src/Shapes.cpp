@@ -38,7 +38,7 @@ void PaintFigure(const TSurface& surface, Outline& outline, const TPen& pen,
         PaintThinOutline(surface, outline, paint);
         return;
     }
-    const TPenDisc disc(width, scratch.DiscRows);
+    const TPenDisc disc(width, scratch.DiscRowsFor(width));
     PaintWideOutline(surface, outline, disc, paint);
 }
 

@@ -30,7 +30,12 @@ inline void FillPixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixe
     }
     const std::array<std::uint32_t, 4> quad{pixel, pixel, pixel, pixel};
     std::uint32_t* const lastQuad = at + count - 4;
-    for (; at < lastQuad; at += 4) std::memcpy(at, quad.data(), sizeof quad);
+    // Two stores a turn: a processor can take more than one a cycle.
+    for (; at + 4 < lastQuad; at += 8) {
+        std::memcpy(at, quad.data(), sizeof quad);
+        std::memcpy(at + 4, quad.data(), sizeof quad);
+    }
+    if (at < lastQuad) std::memcpy(at, quad.data(), sizeof quad);
     std::memcpy(lastQuad, quad.data(), sizeof quad);
 }
 

@@ -188,7 +188,7 @@ void PaintManyCorners(const TSurface& surface, std::span<const TPoint> points, c
 
 void PaintWidePolygon(const TSurface& surface, std::span<const TPoint> points, std::int32_t width,
                       const TFigurePaint& paint, TRasterScratch& scratch) {
-    const TPenDisc disc(width, scratch.DiscRows);
+    const TPenDisc disc(width, scratch.DiscRowsFor(width));
     if (points.size() <= fewCorners)
         PaintFewCorners(surface, points, disc, paint, scratch);
     else
