@@ -2,7 +2,6 @@
 
 #include "PolygonFill.h"
 #include "RasterScratch.h"
-#include "SpanPaint.h"
 #include "StrokeRows.h"
 #include "WideMath.h"
 
@@ -98,10 +97,10 @@ void GatherCrossings(std::span<const TPoint> points, std::int64_t width, std::in
     }
 }
 
-// Paints the inside of one row by the even-odd rule (between the first and
-// second crossing, the third and fourth, ...), except where the stroke goes.
+// Paints the inside of one row by the even-odd rule: between the first and
+// second crossing, the third and fourth, and so on.
 void FillInsideRow(const TSurface& surface, std::int64_t y, std::span<std::int64_t> crossings,
-                   std::span<const TSpan> stroke, std::uint32_t pixel) {
+                   std::uint32_t pixel) {
     for (std::size_t i = 1; i < crossings.size(); ++i) {
         const std::int64_t column = crossings[i];
         std::size_t j = i;
@@ -109,30 +108,8 @@ void FillInsideRow(const TSurface& surface, std::int64_t y, std::span<std::int64
         crossings[j] = column;
     }
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-        if (crossings[i] >= crossings[i + 1]) continue;
-        ForEachUncovered({crossings[i], crossings[i + 1] - 1}, stroke,
-                         [&surface, y, pixel](TSpan piece) { surface.FillSpan(y, piece, pixel); });
+        surface.FillSpan(y, crossings[i], crossings[i + 1] - 1, pixel);
     }
-}
-
-// Sorts a row's spans and joins those that overlap or touch: the sorted,
-// disjoint runs of the stroke on that row. Returns how many.
-std::size_t JoinSpans(std::span<TSpan> spans) {
-    for (std::size_t i = 1; i < spans.size(); ++i) {
-        const TSpan span = spans[i];
-        std::size_t j = i;
-        for (; j > 0 && spans[j - 1].First > span.First; --j) spans[j] = spans[j - 1];
-        spans[j] = span;
-    }
-    std::size_t joined = 0;
-    for (const TSpan& span : spans) {
-        if (joined > 0 && span.First <= spans[joined - 1].Last + 1) {
-            spans[joined - 1].Last = std::max(spans[joined - 1].Last, span.Last);
-            continue;
-        }
-        spans[joined++] = span;
-    }
-    return joined;
 }
 
 void PaintFewCorners(const TSurface& surface, std::span<const TPoint> points, const TPenDisc& disc,
@@ -156,11 +133,12 @@ void PaintFewCorners(const TSurface& surface, std::span<const TPoint> points, co
         scratch.RowCrossings.resize(rowCount * points.size());
         GatherCrossings(points, surface.Width(), bottom, crossings);
     }
+    // The brush goes first and the stroke over it, its spans as they come
+    // (overlaps and all): each pixel ends in the stroke's colour or, inside
+    // and off the stroke, in the brush's.
     for (std::int64_t y = top; y <= bottom; ++y) {
-        const std::span<TSpan> row = rows.Row(y);
-        const std::span<const TSpan> stroke = row.first(JoinSpans(row));
-        if (paint.Brush) FillInsideRow(surface, y, crossings.Row(y), stroke, *paint.Brush);
-        for (const TSpan& span : stroke) surface.FillSpan(y, span, paint.Pen);
+        if (paint.Brush) FillInsideRow(surface, y, crossings.Row(y), *paint.Brush);
+        for (const TSpan& span : rows.Row(y)) surface.FillSpan(y, span, paint.Pen);
     }
 }
 
