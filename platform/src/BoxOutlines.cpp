@@ -115,9 +115,11 @@ void TEllipseOutline::PrepareSmall(std::int64_t first, std::int64_t last) {
         while (x >= 0 && 4 * std::uint64_t(x) * std::uint64_t(x) * b * b >= bound) --x;
         widths_.push_back(x);
     }
+    rows_.resize(std::size_t(last - first + 1));
     for (std::int64_t y = first; y <= last; ++y) {
         const std::int64_t row = QuadrantRow(y) - nearest;
-        rows_.push_back(RunsOfWidths(widths_[std::size_t(row)], widths_[std::size_t(row + 1)]));
+        rows_[std::size_t(y - first)] =
+            RunsOfWidths(widths_[std::size_t(row)], widths_[std::size_t(row + 1)]);
     }
 }
 
