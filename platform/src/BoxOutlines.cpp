@@ -65,6 +65,11 @@ std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, 
     return JoinStrokeRuns(left, {mirror - left.Last, mirror - left.First}, stroke);
 }
 
+std::optional<std::int64_t> MirrorRowSum(const TEllipseOutline& outline, const TPenDisc& disc) {
+    if (disc.CentreShift() != 0) return std::nullopt;
+    return outline.Top() + outline.Bottom();
+}
+
 TEllipseOutline::TEllipseOutline(const TBox& box, std::vector<TRowRuns>& rows,
                                  std::vector<std::int64_t>& widths)
     : box_(box),

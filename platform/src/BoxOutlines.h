@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace raster {
@@ -53,6 +54,11 @@ class TEllipseOutline;
 // itself one pixel to the right).
 std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, std::int64_t y,
                           std::array<TSpan, 2>& stroke);
+
+// An odd pen's disc is symmetric top to bottom, and so is the ellipse's
+// outline: rows y and Top + Bottom - y of its wide stroke and interior are
+// the same.
+std::optional<std::int64_t> MirrorRowSum(const TEllipseOutline& outline, const TPenDisc& disc);
 
 // An ellipse whose outline touches all four sides of the box, at least 3 by
 // 3. One quadrant is worked out (semi-axes a = (width-1)/2, b = (height-1)/2

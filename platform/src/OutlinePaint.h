@@ -15,6 +15,7 @@
 #include "PenDisc.h"
 #include "SpanPaint.h"
 #include "Surface.h"
+#include "WideMath.h"
 
 #include <algorithm>
 #include <array>
@@ -132,13 +133,19 @@ std::int64_t SameRowsThrough(const Outline&, const TPenDisc&, std::int64_t y) {
     return y;
 }
 
+// Where rows y and sum - y of a figure paint alike (its outline and the
+// pen's disc both symmetric top to bottom), sum; otherwise none. Most
+// figures are not known to be.
 template <class Outline>
-void PaintWideOutline(const TSurface& surface, Outline& outline, const TPenDisc& disc,
-                      const TFigurePaint& paint) {
-    const std::int64_t first = std::max<std::int64_t>(outline.Top() + disc.TopRow(), 0);
-    const std::int64_t last =
-        std::min<std::int64_t>(outline.Bottom() + disc.BottomRow(), surface.Height() - 1);
-    if (first > last) return;
+std::optional<std::int64_t> MirrorRowSum(const Outline&, const TPenDisc&) {
+    return std::nullopt;
+}
+
+// Rows [first, last] (a range the bitmap shows), each worked out once and
+// painted, with runs of identical rows painted from one.
+template <class Outline>
+void PaintWideRows(const TSurface& surface, Outline& outline, const TPenDisc& disc,
+                   const TFigurePaint& paint, std::int64_t first, std::int64_t last) {
     outline.Prepare(std::max(outline.Top(), first - disc.BottomRow()),
                     std::min(outline.Bottom(), last - disc.TopRow()));
     for (std::int64_t y = first; y <= last; ++y) {
@@ -147,6 +154,45 @@ void PaintWideOutline(const TSurface& surface, Outline& outline, const TPenDisc&
         for (; y < through; ++y) row.Paint(surface, y);
         row.Paint(surface, y);
     }
+}
+
+// The shown rows [first, last] of a figure whose rows y and sum - y paint
+// alike: the upper half of what shows or mirrors onto it is worked out, and
+// each row painted where it and its twin show. Returns false, painting
+// nothing, when those rows do not form one range.
+template <class Outline>
+bool PaintMirroredRows(const TSurface& surface, Outline& outline, const TPenDisc& disc,
+                       const TFigurePaint& paint, std::int64_t first, std::int64_t last,
+                       std::int64_t sum) {
+    const std::int64_t middle = FloorDiv<std::int64_t>(sum, 2);  // y <= sum - y
+    // Shown upper rows, and the upper twins of shown lower rows.
+    const std::int64_t from = std::min(first, sum - last);
+    const std::int64_t to = std::min(middle, std::max(last, sum - first));
+    if (to - from > 2 * (last - first) + 2) return false;
+    outline.Prepare(std::max(outline.Top(), from - disc.BottomRow()),
+                    std::min(outline.Bottom(), to - disc.TopRow()));
+    for (std::int64_t y = from; y <= to; ++y) {
+        const std::int64_t twin = sum - y;
+        const bool shows = y >= first && y <= last;
+        const bool twinShows = twin != y && twin >= first && twin <= last;
+        if (!shows && !twinShows) continue;
+        const TRowPaint row = WideOutlineRow(outline, disc, paint, y, surface.Width());
+        if (shows) row.Paint(surface, y);
+        if (twinShows) row.Paint(surface, twin);
+    }
+    return true;
+}
+
+template <class Outline>
+void PaintWideOutline(const TSurface& surface, Outline& outline, const TPenDisc& disc,
+                      const TFigurePaint& paint) {
+    const std::int64_t first = std::max<std::int64_t>(outline.Top() + disc.TopRow(), 0);
+    const std::int64_t last =
+        std::min<std::int64_t>(outline.Bottom() + disc.BottomRow(), surface.Height() - 1);
+    if (first > last) return;
+    const std::optional<std::int64_t> sum = MirrorRowSum(outline, disc);
+    if (sum && PaintMirroredRows(surface, outline, disc, paint, first, last, *sum)) return;
+    PaintWideRows(surface, outline, disc, paint, first, last);
 }
 
 }  // namespace raster
