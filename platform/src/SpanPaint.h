@@ -9,7 +9,9 @@
 namespace raster {
 
 // Calls visit(piece) for each run of `area` that none of `covered` (sorted,
-// disjoint) takes, left to right; pieces may reach off the bitmap.
+// disjoint) takes, left to right: how a brush fills what a wide stroke
+// leaves inside a shape, so no pixel is painted twice. Pieces may be empty
+// or reach off the bitmap.
 template <class Visit>
 void ForEachUncovered(TSpan area, std::span<const TSpan> covered, Visit visit) {
     std::int64_t next = area.First;
@@ -21,11 +23,5 @@ void ForEachUncovered(TSpan area, std::span<const TSpan> covered, Visit visit) {
     }
     visit(TSpan{next, area.Last});
 }
-
-// Paints the part of `area` on row y that none of `covered` (sorted, disjoint)
-// takes: how a brush fills what a wide stroke leaves inside a shape, so no
-// pixel is painted twice.
-void FillUncovered(const TSurface& surface, std::int64_t y, TSpan area,
-                   std::span<const TSpan> covered, std::uint32_t pixel);
 
 }  // namespace raster
