@@ -167,9 +167,4 @@ TRowRuns TEllipseOutline::Compute(std::int64_t y) {
     return RunsOfWidths(KeptHalfWidth(row), KeptHalfWidth(row + 1));
 }
 
-TSpan TEllipseOutline::Interior(std::int64_t y) const {
-    const TRowRuns runs = Runs(y);
-    return {runs.Left.Last + 1, runs.Right.First - 1};
-}
-
 }  // namespace raster

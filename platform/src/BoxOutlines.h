@@ -76,7 +76,10 @@ public:
     std::int64_t Bottom() const { return box_.Bottom - 1; }
     void Prepare(std::int64_t first, std::int64_t last);
     TRowRuns Runs(std::int64_t y) const { return rows_[std::size_t(y - firstPrepared_)]; }
-    TSpan Interior(std::int64_t y) const;
+    TSpan Interior(std::int64_t y) const {
+        const TRowRuns runs = Runs(y);
+        return {runs.Left.Last + 1, runs.Right.First - 1};
+    }
     // The arcs are mirror images: column x of one is MirrorSum() - x of the other.
     std::int64_t MirrorSum() const { return box_.Left + box_.Right - 1; }
 

@@ -138,7 +138,10 @@ void PaintFewCorners(const TSurface& surface, std::span<const TPoint> points, co
     // and off the stroke, in the brush's.
     for (std::int64_t y = top; y <= bottom; ++y) {
         if (paint.Brush) FillInsideRow(surface, y, crossings.Row(y), *paint.Brush);
-        for (const TSpan& span : rows.Row(y)) surface.FillSpan(y, span, paint.Pen);
+        // The row shows and the spans are clipped already.
+        std::uint32_t* const row = surface.Row(y);
+        for (const TSpan& span : rows.Row(y))
+            FillPixels(row + span.First, span.Last - span.First + 1, paint.Pen);
     }
 }
 
