@@ -42,6 +42,13 @@ std::size_t WideStrokeRow(const TRectangleOutline& outline, const TPenDisc& disc
     return JoinStrokeRuns(leftRun, {right + widest.First, right + widest.Last}, stroke);
 }
 
+std::int64_t SameRowsThrough(const TRectangleOutline& outline, const TPenDisc& disc,
+                             std::int64_t y) {
+    const std::int64_t lastSame = outline.Bottom() + disc.TopRow() - 1;
+    if (y <= outline.Top() + disc.BottomRow() || y > lastSame) return y;
+    return lastSame;
+}
+
 std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, std::int64_t y,
                           std::array<TSpan, 2>& stroke) {
     const std::int64_t firstSource = std::max(outline.Top(), y - disc.BottomRow());
@@ -58,16 +65,67 @@ std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, 
     return JoinStrokeRuns(left, {mirror - left.Last, mirror - left.First}, stroke);
 }
 
-TEllipseOutline::TEllipseOutline(const TBox& box, std::vector<TRowRuns>& rows)
+std::optional<std::int64_t> MirrorRowSum(const TEllipseOutline& outline, const TPenDisc& disc) {
+    if (disc.CentreShift() != 0) return std::nullopt;
+    return outline.Top() + outline.Bottom();
+}
+
+TEllipseOutline::TEllipseOutline(const TBox& box, std::vector<TRowRuns>& rows,
+                                 std::vector<std::int64_t>& widths)
     : box_(box),
       semiX_((box.Right - box.Left - 1) / 2),
       semiY_((box.Bottom - box.Top - 1) / 2),
-      rows_(rows) {}
+      rows_(rows),
+      widths_(widths) {}
+
+// The runs of a row whose quadrant row has half width `outer`, the next
+// quadrant row out having `next`.
+inline TRowRuns TEllipseOutline::RunsOfWidths(std::int64_t outer, std::int64_t next) const {
+    const std::int64_t inner = std::min(next + 1, outer);
+    const std::int64_t leftCentre = box_.Left + semiX_;
+    const std::int64_t rightCentre = box_.Right - 1 - semiX_;
+    return {{leftCentre - outer, leftCentre - inner}, {rightCentre + inner, rightCentre + outer}};
+}
 
 void TEllipseOutline::Prepare(std::int64_t first, std::int64_t last) {
     firstPrepared_ = first;
     rows_.clear();
+    if (semiX_ < smallSemiAxis && semiY_ < smallSemiAxis) {
+        PrepareSmall(first, last);
+        return;
+    }
     for (std::int64_t y = first; y <= last; ++y) rows_.push_back(Compute(y));
+}
+
+// The half widths of every quadrant row the rows [first, last] need, from
+// the nearest to the centre outwards, each from the one before by stepping
+// in while the pixel lies outside: the two halves share them, and no row
+// needs a square root.
+void TEllipseOutline::PrepareSmall(std::int64_t first, std::int64_t last) {
+    const bool straddles = first <= box_.Bottom - 1 - semiY_ && last >= box_.Top + semiY_;
+    const std::int64_t nearest = straddles ? 0 : std::min(QuadrantRow(first), QuadrantRow(last));
+    const std::int64_t farthest = std::max(QuadrantRow(first), QuadrantRow(last)) + 1;
+    widths_.clear();
+    widths_.push_back(HalfWidth(nearest));
+    const std::uint64_t a = std::uint64_t(2 * semiX_ + 1), b = std::uint64_t(2 * semiY_ + 1);
+    for (std::int64_t row = nearest + 1; row <= farthest; ++row) {
+        std::int64_t x = widths_.back();
+        if (row > semiY_) {
+            widths_.push_back(-1);
+            continue;
+        }
+        // As in HalfWidth: the pixel is inside when 4 x^2 B^2 < A^2 (B^2 - (2 row)^2).
+        const std::uint64_t y2 = std::uint64_t(2 * row);
+        const std::uint64_t bound = a * a * (b * b - y2 * y2);
+        while (x >= 0 && 4 * std::uint64_t(x) * std::uint64_t(x) * b * b >= bound) --x;
+        widths_.push_back(x);
+    }
+    rows_.resize(std::size_t(last - first + 1));
+    for (std::int64_t y = first; y <= last; ++y) {
+        const std::int64_t row = QuadrantRow(y) - nearest;
+        rows_[std::size_t(y - first)] =
+            RunsOfWidths(widths_[std::size_t(row)], widths_[std::size_t(row + 1)]);
+    }
 }
 
 // Rows Top .. Top+b are quadrant rows b .. 0, and the lower half mirrors them.
@@ -106,16 +164,7 @@ std::int64_t TEllipseOutline::KeptHalfWidth(std::int64_t quadrantRow) {
 
 TRowRuns TEllipseOutline::Compute(std::int64_t y) {
     const std::int64_t row = QuadrantRow(y);
-    const std::int64_t outer = KeptHalfWidth(row);
-    const std::int64_t inner = std::min(KeptHalfWidth(row + 1) + 1, outer);
-    const std::int64_t leftCentre = box_.Left + semiX_;
-    const std::int64_t rightCentre = box_.Right - 1 - semiX_;
-    return {{leftCentre - outer, leftCentre - inner}, {rightCentre + inner, rightCentre + outer}};
-}
-
-TSpan TEllipseOutline::Interior(std::int64_t y) const {
-    const TRowRuns runs = Runs(y);
-    return {runs.Left.Last + 1, runs.Right.First - 1};
+    return RunsOfWidths(KeptHalfWidth(row), KeptHalfWidth(row + 1));
 }
 
 }  // namespace raster

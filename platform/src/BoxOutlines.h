@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace raster {
@@ -40,6 +41,11 @@ private:
 std::size_t WideStrokeRow(const TRectangleOutline& outline, const TPenDisc& disc, std::int64_t y,
                           std::array<TSpan, 2>& stroke);
 
+// Away from the top and bottom sides, by more than the disc reaches, every
+// row of a rectangle's wide stroke and interior is the same.
+std::int64_t SameRowsThrough(const TRectangleOutline& outline, const TPenDisc& disc,
+                             std::int64_t y);
+
 class TEllipseOutline;
 
 // The wide stroke of an ellipse's row: the left arc's run as the general
@@ -48,6 +54,11 @@ class TEllipseOutline;
 // itself one pixel to the right).
 std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, std::int64_t y,
                           std::array<TSpan, 2>& stroke);
+
+// An odd pen's disc is symmetric top to bottom, and so is the ellipse's
+// outline: rows y and Top + Bottom - y of its wide stroke and interior are
+// the same.
+std::optional<std::int64_t> MirrorRowSum(const TEllipseOutline& outline, const TPenDisc& disc);
 
 // An ellipse whose outline touches all four sides of the box, at least 3 by
 // 3. One quadrant is worked out (semi-axes a = (width-1)/2, b = (height-1)/2
@@ -58,12 +69,17 @@ std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, 
 // curve exactly mirrored about both axes.
 class TEllipseOutline {
 public:
-    TEllipseOutline(const TBox& box, std::vector<TRowRuns>& rows);
+    // rows and widths are buffers the outline fills.
+    TEllipseOutline(const TBox& box, std::vector<TRowRuns>& rows,
+                    std::vector<std::int64_t>& widths);
     std::int64_t Top() const { return box_.Top; }
     std::int64_t Bottom() const { return box_.Bottom - 1; }
     void Prepare(std::int64_t first, std::int64_t last);
     TRowRuns Runs(std::int64_t y) const { return rows_[std::size_t(y - firstPrepared_)]; }
-    TSpan Interior(std::int64_t y) const;
+    TSpan Interior(std::int64_t y) const {
+        const TRowRuns runs = Runs(y);
+        return {runs.Left.Last + 1, runs.Right.First - 1};
+    }
     // The arcs are mirror images: column x of one is MirrorSum() - x of the other.
     std::int64_t MirrorSum() const { return box_.Left + box_.Right - 1; }
 
@@ -72,10 +88,13 @@ private:
     std::int64_t HalfWidth(std::int64_t quadrantRow) const;
     std::int64_t KeptHalfWidth(std::int64_t quadrantRow);
     TRowRuns Compute(std::int64_t y);
+    void PrepareSmall(std::int64_t first, std::int64_t last);
+    TRowRuns RunsOfWidths(std::int64_t outer, std::int64_t next) const;
 
     TBox box_;
     std::int64_t semiX_, semiY_;
     std::vector<TRowRuns>& rows_;
+    std::vector<std::int64_t>& widths_;  // half widths by quadrant row, for PrepareSmall
     std::int64_t firstPrepared_ = 0;
     // The last two half widths worked out: neighbouring rows share one.
     std::array<std::int64_t, 2> keptRows_{-1, -1}, keptWidths_{};

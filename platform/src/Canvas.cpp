@@ -43,13 +43,13 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     if (width == 1) {
         raster::DrawThinLine(surface, from, to, pixel);
     } else {
-        const raster::TPenDisc disc(width, Scratch().DiscRows);
+        const raster::TPenDisc disc(width, Scratch().DiscRowsFor(width));
         raster::TCapsule stroke(from, to, disc);
         const std::int64_t first = std::max<std::int64_t>(stroke.TopRow(), 0);
         const std::int64_t last = std::min<std::int64_t>(stroke.BottomRow(), Height() - 1);
-        for (std::int64_t row = first; row <= last; ++row) {
-            surface.FillSpan(row, stroke.Row(row), pixel);
-        }
+        stroke.ForEachRow(first, last, [&surface, pixel](std::int64_t row, raster::TSpan span) {
+            surface.FillSpan(row, span, pixel);
+        });
     }
     Changed();
 }

@@ -11,6 +11,7 @@
 #include "WideMath.h"
 #include "platform/Geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace raster {
@@ -30,6 +31,35 @@ public:
         IncludeEnd(from_, y, span);
         IncludeEnd(to_, y, span);
         return span;
+    }
+
+    // Calls visit(y, span) for every row y in [first, last] with the
+    // stroke's pixels on it (span may be empty), as Row(y) gives them. A
+    // slanted small capsule keeps its bounds in registers from row to row.
+    template <class Visit>
+    void ForEachRow(std::int64_t first, std::int64_t last, Visit visit) {
+        if (!small_ || dx_ == 0 || dy_ == 0 || first > last) {
+            for (std::int64_t y = first; y <= last; ++y) visit(y, Row(y));
+            return;
+        }
+        StartSequences(first);
+        TFloorSequence crossFirst = crossFirst_, crossLast = crossLast_;
+        TFloorSequence dotFirst = dotFirst_, dotLast = dotLast_;
+        for (std::int64_t y = first; y <= last; ++y) {
+            const std::int64_t bodyFirst = std::max(crossFirst.Value(), dotFirst.Value());
+            const std::int64_t bodyLast = std::min(crossLast.Value(), dotLast.Value());
+            crossFirst.Next();
+            crossLast.Next();
+            dotFirst.Next();
+            dotLast.Next();
+            // X = 2x: the pixels run from ceil((first + fromX2) / 2) to floor((last + fromX2) / 2).
+            TSpan span{(bodyFirst + fromX2_ + 1) >> 1, (bodyLast + fromX2_) >> 1};
+            if (span.Empty()) span = {};
+            IncludeEnd(from_, y, span);
+            IncludeEnd(to_, y, span);
+            visit(y, span);
+        }
+        nextRow_ = INT64_MIN;
     }
 
 private:

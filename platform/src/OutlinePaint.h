@@ -15,6 +15,7 @@
 #include "PenDisc.h"
 #include "SpanPaint.h"
 #include "Surface.h"
+#include "WideMath.h"
 
 #include <algorithm>
 #include <array>
@@ -83,6 +84,105 @@ std::size_t WideStrokeRow(const Outline& outline, const TPenDisc& disc, std::int
     return JoinStrokeRuns(left, right, stroke);
 }
 
+// The spans one row of a figure paints, each with its colour, clipped to
+// the bitmap's columns: the stroke's runs and the pieces of the interior
+// they leave.
+class TRowPaint {
+public:
+    explicit TRowPaint(std::int64_t width) : width_(width) {}
+
+    void Add(TSpan span, std::uint32_t pixel) {
+        span = {std::max<std::int64_t>(span.First, 0), std::min(span.Last, width_ - 1)};
+        if (span.Empty()) return;
+        spans_[count_] = span;
+        pixels_[count_++] = pixel;
+    }
+    void Paint(const TSurface& surface, std::int64_t y) const {
+        std::uint32_t* row = surface.Row(y);
+        for (std::size_t i = 0; i < count_; ++i) {
+            FillPixels(row + spans_[i].First, spans_[i].Last - spans_[i].First + 1, pixels_[i]);
+        }
+    }
+
+private:
+    std::int64_t width_;
+    // Two stroke runs and at most three pieces of the interior.
+    std::array<TSpan, 5> spans_;
+    std::array<std::uint32_t, 5> pixels_;
+    std::size_t count_ = 0;
+};
+
+template <class Outline>
+TRowPaint WideOutlineRow(const Outline& outline, const TPenDisc& disc, const TFigurePaint& paint,
+                         std::int64_t y, std::int64_t width) {
+    TRowPaint row(width);
+    std::array<TSpan, 2> stroke;
+    const std::size_t count = WideStrokeRow(outline, disc, y, stroke);
+    for (std::size_t i = 0; i < count; ++i) row.Add(stroke[i], paint.Pen);
+    if (paint.Brush && y >= outline.Top() && y <= outline.Bottom()) {
+        ForEachUncovered(outline.Interior(y), std::span(stroke.data(), count),
+                         [&row, &paint](TSpan piece) { row.Add(piece, *paint.Brush); });
+    }
+    return row;
+}
+
+// The last row from y on that paints as row y does; most outlines change
+// from row to row.
+template <class Outline>
+std::int64_t SameRowsThrough(const Outline&, const TPenDisc&, std::int64_t y) {
+    return y;
+}
+
+// Where rows y and sum - y of a figure paint alike (its outline and the
+// pen's disc both symmetric top to bottom), sum; otherwise none. Most
+// figures are not known to be.
+template <class Outline>
+std::optional<std::int64_t> MirrorRowSum(const Outline&, const TPenDisc&) {
+    return std::nullopt;
+}
+
+// Rows [first, last] (a range the bitmap shows), each worked out once and
+// painted, with runs of identical rows painted from one.
+template <class Outline>
+void PaintWideRows(const TSurface& surface, Outline& outline, const TPenDisc& disc,
+                   const TFigurePaint& paint, std::int64_t first, std::int64_t last) {
+    outline.Prepare(std::max(outline.Top(), first - disc.BottomRow()),
+                    std::min(outline.Bottom(), last - disc.TopRow()));
+    for (std::int64_t y = first; y <= last; ++y) {
+        const TRowPaint row = WideOutlineRow(outline, disc, paint, y, surface.Width());
+        const std::int64_t through = std::min(last, SameRowsThrough(outline, disc, y));
+        for (; y < through; ++y) row.Paint(surface, y);
+        row.Paint(surface, y);
+    }
+}
+
+// The shown rows [first, last] of a figure whose rows y and sum - y paint
+// alike: the upper half of what shows or mirrors onto it is worked out, and
+// each row painted where it and its twin show. Returns false, painting
+// nothing, when those rows do not form one range.
+template <class Outline>
+bool PaintMirroredRows(const TSurface& surface, Outline& outline, const TPenDisc& disc,
+                       const TFigurePaint& paint, std::int64_t first, std::int64_t last,
+                       std::int64_t sum) {
+    const std::int64_t middle = FloorDiv<std::int64_t>(sum, 2);  // y <= sum - y
+    // Shown upper rows, and the upper twins of shown lower rows.
+    const std::int64_t from = std::min(first, sum - last);
+    const std::int64_t to = std::min(middle, std::max(last, sum - first));
+    if (to - from > 2 * (last - first) + 2) return false;
+    outline.Prepare(std::max(outline.Top(), from - disc.BottomRow()),
+                    std::min(outline.Bottom(), to - disc.TopRow()));
+    for (std::int64_t y = from; y <= to; ++y) {
+        const std::int64_t twin = sum - y;
+        const bool shows = y >= first && y <= last;
+        const bool twinShows = twin != y && twin >= first && twin <= last;
+        if (!shows && !twinShows) continue;
+        const TRowPaint row = WideOutlineRow(outline, disc, paint, y, surface.Width());
+        if (shows) row.Paint(surface, y);
+        if (twinShows) row.Paint(surface, twin);
+    }
+    return true;
+}
+
 template <class Outline>
 void PaintWideOutline(const TSurface& surface, Outline& outline, const TPenDisc& disc,
                       const TFigurePaint& paint) {
@@ -90,17 +190,9 @@ void PaintWideOutline(const TSurface& surface, Outline& outline, const TPenDisc&
     const std::int64_t last =
         std::min<std::int64_t>(outline.Bottom() + disc.BottomRow(), surface.Height() - 1);
     if (first > last) return;
-    outline.Prepare(std::max(outline.Top(), first - disc.BottomRow()),
-                    std::min(outline.Bottom(), last - disc.TopRow()));
-    std::array<TSpan, 2> stroke;
-    for (std::int64_t y = first; y <= last; ++y) {
-        const std::size_t count = WideStrokeRow(outline, disc, y, stroke);
-        for (std::size_t i = 0; i < count; ++i) surface.FillSpan(y, stroke[i], paint.Pen);
-        if (paint.Brush && y >= outline.Top() && y <= outline.Bottom()) {
-            FillUncovered(surface, y, outline.Interior(y), std::span(stroke.data(), count),
-                          *paint.Brush);
-        }
-    }
+    const std::optional<std::int64_t> sum = MirrorRowSum(outline, disc);
+    if (sum && PaintMirroredRows(surface, outline, disc, paint, first, last, *sum)) return;
+    PaintWideRows(surface, outline, disc, paint, first, last);
 }
 
 }  // namespace raster

@@ -6,10 +6,6 @@
 
 namespace raster {
 
-std::int32_t EffectivePenWidth(std::int32_t width) {
-    return std::clamp(width, 1, maxPenWidth);
-}
-
 TPenDisc::TPenDisc(std::int32_t width, TDiscRows& rows)
     : width_(EffectivePenWidth(width)), shift_(width_ % 2 == 0 ? 1 : 0), rows_(rows) {
     top_ = static_cast<std::int64_t>(CeilDiv<std::int64_t>(-width_ - shift_, 2));

@@ -8,6 +8,7 @@
 
 #include "Surface.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,9 @@ namespace raster {
 // makes, and it keeps the work of one stroke bounded.
 inline constexpr std::int32_t maxPenWidth = 4096;
 
-std::int32_t EffectivePenWidth(std::int32_t width);
+inline std::int32_t EffectivePenWidth(std::int32_t width) {
+    return std::clamp(width, 1, maxPenWidth);
+}
 
 // The rows of the last disc made, kept from call to call: a drawing mostly
 // repeats a few pen widths, and a stroke allocates nothing.

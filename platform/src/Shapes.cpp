@@ -38,7 +38,7 @@ void PaintFigure(const TSurface& surface, Outline& outline, const TPen& pen,
         PaintThinOutline(surface, outline, paint);
         return;
     }
-    const TPenDisc disc(width, scratch.DiscRows);
+    const TPenDisc disc(width, scratch.DiscRowsFor(width));
     PaintWideOutline(surface, outline, disc, paint);
 }
 
@@ -60,7 +60,7 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
         Rectangle(x1, y1, x2, y2);
         return;
     }
-    TEllipseOutline outline(box, Scratch().OutlineRows);
+    TEllipseOutline outline(box, Scratch().OutlineRows, Scratch().OutlineWidths);
     PaintFigure(TSurface(surface_), outline, Pen, FigurePaint(Pen, Brush), Scratch());
     Changed();
 }

@@ -6,10 +6,38 @@
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace raster {
+
+// Paints count >= 1 pixels from `at`. Most spans are a few to a few dozen
+// pixels, where a library fill spends more on its pixel-by-pixel head and
+// tail than on the span: here every store writes two or four pixels, the
+// last one overlapping those before it, whatever the count.
+inline void FillPixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+    if (count < 4) {
+        const std::array<std::uint32_t, 2> pair{pixel, pixel};
+        if (count == 1) {
+            *at = pixel;
+            return;
+        }
+        std::memcpy(at, pair.data(), sizeof pair);
+        std::memcpy(at + count - 2, pair.data(), sizeof pair);
+        return;
+    }
+    const std::array<std::uint32_t, 4> quad{pixel, pixel, pixel, pixel};
+    std::uint32_t* const lastQuad = at + count - 4;
+    // Two stores a turn: a processor can take more than one a cycle.
+    for (; at + 4 < lastQuad; at += 8) {
+        std::memcpy(at, quad.data(), sizeof quad);
+        std::memcpy(at + 4, quad.data(), sizeof quad);
+    }
+    if (at < lastQuad) std::memcpy(at, quad.data(), sizeof quad);
+    std::memcpy(lastQuad, quad.data(), sizeof quad);
+}
 
 // A run of pixels [First, Last] on one row; empty when First > Last. Ends are
 // 64-bit because a shape's span may reach far beyond the bitmap.
@@ -55,8 +83,7 @@ public:
         first = std::max<std::int64_t>(first, 0);
         last = std::min<std::int64_t>(last, width_ - 1);
         if (first > last) return;
-        std::uint32_t* row = Row(y);
-        std::fill(row + first, row + last + 1, pixel);
+        FillPixels(Row(y) + first, last - first + 1, pixel);
     }
 
     void FillSpan(std::int64_t y, TSpan span, std::uint32_t pixel) const {

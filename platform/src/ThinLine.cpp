@@ -3,6 +3,7 @@
 #include "WideMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace raster {
@@ -68,21 +69,68 @@ bool ClipMinor(const TLineWalk& walk, std::int64_t limit, std::int64_t& kFirst,
     return true;
 }
 
-}  // namespace
+// Pixel k lies at start + k majorStep + q(k) minorStep, as an offset from
+// the bitmap's first pixel.
+struct TWalkOffsets {
+    std::int64_t start;  // the offset of (major0, minor0); may lie off the bitmap
+    std::int64_t majorStep, minorStep;
+};
 
-void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
-    const TLineWalk walk = MakeWalk(from, to);
-    if (walk.steps == 0 || surface.Empty()) return;
-    const std::int64_t majorLimit = walk.xMajor ? surface.Width() : surface.Height();
-    const std::int64_t minorLimit = walk.xMajor ? surface.Height() : surface.Width();
-    std::int64_t kFirst = 0;
-    std::int64_t kLast = walk.steps - 1;
-    // Most lines lie on the bitmap whole and need no clipping.
-    if (!surface.Contains(from.X, from.Y) || !surface.Contains(to.X, to.Y)) {
-        ClipAxis(walk.major0, walk.majorSign, majorLimit, kFirst, kLast);
-        if (kFirst > kLast || !ClipMinor(walk, minorLimit, kFirst, kLast) || kFirst > kLast) return;
+TWalkOffsets WalkOffsets(const TLineWalk& walk, std::int64_t stride) {
+    const std::int64_t majorStep = walk.xMajor ? walk.majorSign : walk.majorSign * stride;
+    const std::int64_t minorStep = walk.xMajor ? walk.minorSign * stride : walk.minorSign;
+    const std::int64_t start =
+        walk.xMajor ? walk.minor0 * stride + walk.major0 : walk.major0 * stride + walk.minor0;
+    return {start, majorStep, minorStep};
+}
+
+// Below this many steps every numerator 2 k rise + bias and the divisor
+// 2 steps stay under 2^32, where a multiply by the rounded-up reciprocal
+// 2^64 / divisor gives the exact floor of the quotient.
+constexpr std::int64_t reciprocalSteps = std::int64_t(1) << 15;
+
+// The rounded-up reciprocals 2^64 / (2 steps) of the lines the editor draws
+// most, worked out when the program is built: a division costs more than a
+// short line's pixels.
+constexpr std::int64_t tabledSteps = 1024;
+
+constexpr std::array<std::uint64_t, tabledSteps> MakeReciprocals() {
+    std::array<std::uint64_t, tabledSteps> reciprocals{};
+    for (std::int64_t steps = 1; steps < tabledSteps; ++steps) {
+        reciprocals[std::size_t(steps)] = UINT64_MAX / std::uint64_t(2 * steps) + 1;
     }
+    return reciprocals;
+}
 
+constexpr std::array<std::uint64_t, tabledSteps> shortReciprocals = MakeReciprocals();
+
+std::uint64_t Reciprocal(std::int64_t steps) {
+    if (steps < tabledSteps) return shortReciprocals[std::size_t(steps)];
+    return UINT64_MAX / std::uint64_t(2 * steps) + 1;
+}
+
+// Each pixel's minor offset comes from its own multiply, so no pixel waits
+// for the one before it (an error term carried from pixel to pixel makes a
+// chain of several cycles per pixel).
+void WalkByReciprocal(const TSurface& surface, const TLineWalk& walk, std::int64_t kFirst,
+                      std::int64_t kLast, std::uint32_t pixel) {
+    const TWalkOffsets offsets = WalkOffsets(walk, surface.Width());
+    const std::uint64_t reciprocal = Reciprocal(walk.steps);
+    const auto twoRise = std::uint64_t(2 * walk.rise);
+    std::uint64_t numerator = std::uint64_t(2 * kFirst * walk.rise + walk.bias);
+    std::int64_t at = offsets.start + kFirst * offsets.majorStep;
+    std::uint32_t* pixels = surface.Row(0);
+    for (std::int64_t k = kFirst; k <= kLast; ++k) {
+        const auto across = static_cast<std::int64_t>((UInt128(reciprocal) * numerator) >> 64);
+        pixels[at + across * offsets.minorStep] = pixel;
+        numerator += twoRise;
+        at += offsets.majorStep;
+    }
+}
+
+// Any length: the minor step is carried by an error term from pixel to pixel.
+void WalkByError(const TSurface& surface, const TLineWalk& walk, std::int64_t kFirst,
+                 std::int64_t kLast, std::uint32_t pixel) {
     const std::int64_t twoSteps = 2 * walk.steps;
     const std::int64_t twoRise = 2 * walk.rise;
     std::int64_t minor = walk.minor0;
@@ -96,9 +144,8 @@ void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t
     const std::int64_t stride = surface.Width();
     // Offsets, not pointers: the step after the last pixel may point off the bitmap.
     std::int64_t at = walk.xMajor ? minor * stride + major : major * stride + minor;
-    const std::int64_t majorStep = walk.xMajor ? walk.majorSign : walk.majorSign * stride;
-    const std::int64_t minorStep = walk.xMajor ? walk.minorSign * stride : walk.minorSign;
-    const std::int64_t diagonalStep = majorStep + minorStep;
+    const TWalkOffsets offsets = WalkOffsets(walk, stride);
+    const std::int64_t diagonalStep = offsets.majorStep + offsets.minorStep;
     std::uint32_t* pixels = surface.Row(0);
     // The minor step is taken by mask, not by branch: on a slanted line it
     // comes at no pattern a branch predictor could learn. The error is kept
@@ -109,7 +156,70 @@ void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t
         pending += twoRise;
         const std::int64_t notDue = pending >> 63;
         pending -= twoSteps & ~notDue;
-        at += diagonalStep - (minorStep & notDue);
+        at += diagonalStep - (offsets.minorStep & notDue);
+    }
+}
+
+// -1 for a negative value, 0 otherwise.
+constexpr std::int64_t SignMask(std::int64_t value) {
+    return value >> 63;
+}
+
+// The common case, a short line with both ends on the bitmap: no clipping,
+// and its set-up by masks, not branches, which a line in any direction
+// would mispredict.
+void DrawShortInside(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
+    const std::int64_t dx = std::int64_t(to.X) - from.X;
+    const std::int64_t dy = std::int64_t(to.Y) - from.Y;
+    const std::int64_t stride = surface.Width();
+    const std::int64_t xMajor = -std::int64_t(std::llabs(dx) >= std::llabs(dy));  // all ones or 0
+    const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
+    if (steps == 0) return;
+    const std::int64_t minorDelta = (dy & xMajor) | (dx & ~xMajor);
+    const std::int64_t xStep = 1 | SignMask(dx);
+    const std::int64_t yStep = (stride ^ SignMask(dy)) - SignMask(dy);
+    const std::int64_t majorStep = (xStep & xMajor) | (yStep & ~xMajor);
+    const std::int64_t minorStep = (yStep & xMajor) | (xStep & ~xMajor);
+    const auto twoRise = std::uint64_t(2 * std::llabs(minorDelta));
+    // The bias: an exact half goes to the smaller coordinate.
+    std::uint64_t numerator = std::uint64_t(steps - std::int64_t(minorDelta > 0));
+    const std::uint64_t reciprocal = Reciprocal(steps);
+    std::uint32_t* pixels = surface.Row(0);
+    // Offsets, not pointers: the step after the last pixel may point off the bitmap.
+    std::int64_t at = std::int64_t(from.Y) * stride + from.X;
+    for (std::int64_t k = 0; k < steps; ++k) {
+        const auto across = static_cast<std::int64_t>((UInt128(reciprocal) * numerator) >> 64);
+        pixels[at + across * minorStep] = pixel;
+        numerator += twoRise;
+        at += majorStep;
+    }
+}
+
+}  // namespace
+
+void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
+    const bool inside = surface.Contains(from.X, from.Y) && surface.Contains(to.X, to.Y);
+    if (inside &&
+        std::int64_t(std::abs(to.X - from.X)) + std::abs(to.Y - from.Y) < reciprocalSteps) {
+        DrawShortInside(surface, from, to, pixel);
+        return;
+    }
+    const TLineWalk walk = MakeWalk(from, to);
+    if (walk.steps == 0 || surface.Empty()) return;
+    const std::int64_t majorLimit = walk.xMajor ? surface.Width() : surface.Height();
+    const std::int64_t minorLimit = walk.xMajor ? surface.Height() : surface.Width();
+    std::int64_t kFirst = 0;
+    std::int64_t kLast = walk.steps - 1;
+    // Most lines lie on the bitmap whole and need no clipping.
+    if (!surface.Contains(from.X, from.Y) || !surface.Contains(to.X, to.Y)) {
+        ClipAxis(walk.major0, walk.majorSign, majorLimit, kFirst, kLast);
+        if (kFirst > kLast || !ClipMinor(walk, minorLimit, kFirst, kLast) || kFirst > kLast) return;
+    }
+
+    if (walk.steps < reciprocalSteps) {
+        WalkByReciprocal(surface, walk, kFirst, kLast, pixel);
+    } else {
+        WalkByError(surface, walk, kFirst, kLast, pixel);
     }
 }
 

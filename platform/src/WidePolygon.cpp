@@ -3,15 +3,150 @@
 #include "PolygonFill.h"
 #include "RasterScratch.h"
 #include "StrokeRows.h"
+#include "WideMath.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace raster {
 
-void PaintWidePolygon(const TSurface& surface, std::span<const TPoint> points, std::int32_t width,
+namespace {
+
+// Up to this many corners, each edge's stroke is walked on its own over all
+// its rows (its bounds stay in registers) and its spans are kept per row;
+// more corners than that take the shared scan of TStrokeRows.
+constexpr std::size_t fewCorners = 16;
+
+// The stroke's spans, clipped to the bitmap's columns, per row of
+// [top, top + rows): up to one per edge.
+struct TEdgeSpans {
+    std::int64_t top;
+    std::size_t perRow;
+    std::vector<TSpan>& spans;
+    std::vector<std::uint8_t>& counts;
+
+    std::span<TSpan> Row(std::int64_t y) {
+        const std::size_t row = std::size_t(y - top);
+        return {spans.data() + row * perRow, counts[row]};
+    }
+};
+
+void GatherEdgeSpans(std::span<const TPoint> points, const TPenDisc& disc, std::int64_t width,
+                     std::int64_t bottom, TEdgeSpans& rows) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        TCapsule capsule(points[i], points[(i + 1) % points.size()], disc);
+        const std::int64_t first = std::max(capsule.TopRow(), rows.top);
+        const std::int64_t last = std::min(capsule.BottomRow(), bottom);
+        capsule.ForEachRow(first, last, [&rows, width](std::int64_t y, TSpan span) {
+            span = {std::max<std::int64_t>(span.First, 0), std::min(span.Last, width - 1)};
+            if (span.Empty()) return;
+            const std::size_t row = std::size_t(y - rows.top);
+            rows.spans[row * rows.perRow + rows.counts[row]++] = span;
+        });
+    }
+}
+
+// The first pixel column at or right of where each non-horizontal edge
+// crosses each row of [top, bottom] (an edge holds the rows from its upper
+// end to just above its lower end), clamped to [-1, width] so that
+// off-bitmap crossings keep their order; up to one per edge and row.
+struct TEdgeCrossings {
+    std::int64_t top;
+    std::size_t perRow;
+    std::vector<std::int64_t>& columns;
+    std::vector<std::uint8_t>& counts;
+
+    std::span<std::int64_t> Row(std::int64_t y) {
+        const std::size_t row = std::size_t(y - top);
+        return {columns.data() + row * perRow, counts[row]};
+    }
+    void Add(std::int64_t y, std::int64_t column) {
+        const std::size_t row = std::size_t(y - top);
+        columns[row * perRow + counts[row]++] = column;
+    }
+};
+
+void GatherEdgeCrossings(TPoint upper, TPoint lower, std::int64_t width, std::int64_t bottom,
+                         TEdgeCrossings& rows) {
+    const std::int64_t first = std::max<std::int64_t>(upper.Y, rows.top);
+    const std::int64_t last = std::min<std::int64_t>(std::int64_t(lower.Y) - 1, bottom);
+    const std::int64_t dx = std::int64_t(lower.X) - upper.X;
+    const std::int64_t dy = std::int64_t(lower.Y) - upper.Y;
+    if (IsSmall(upper.X) && IsSmall(upper.Y) && IsSmall(lower.X) && IsSmall(lower.Y)) {
+        TFloorSequence offset = CeilSequence((first - upper.Y) * dx, dx, dy);
+        for (std::int64_t y = first; y <= last; ++y) {
+            rows.Add(y, std::clamp<std::int64_t>(upper.X + offset.Value(), -1, width));
+            offset.Next();
+        }
+        return;
+    }
+    for (std::int64_t y = first; y <= last; ++y) {
+        const Int128 column = upper.X + CeilDiv<Int128>(Int128(y - upper.Y) * dx, dy);
+        rows.Add(y, static_cast<std::int64_t>(std::clamp<Int128>(column, -1, width)));
+    }
+}
+
+void GatherCrossings(std::span<const TPoint> points, std::int64_t width, std::int64_t bottom,
+                     TEdgeCrossings& rows) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        TPoint upper = points[i];
+        TPoint lower = points[(i + 1) % points.size()];
+        if (upper.Y == lower.Y) continue;
+        if (upper.Y > lower.Y) std::swap(upper, lower);
+        GatherEdgeCrossings(upper, lower, width, bottom, rows);
+    }
+}
+
+// Paints the inside of one row by the even-odd rule: between the first and
+// second crossing, the third and fourth, and so on.
+void FillInsideRow(const TSurface& surface, std::int64_t y, std::span<std::int64_t> crossings,
+                   std::uint32_t pixel) {
+    for (std::size_t i = 1; i < crossings.size(); ++i) {
+        const std::int64_t column = crossings[i];
+        std::size_t j = i;
+        for (; j > 0 && crossings[j - 1] > column; --j) crossings[j] = crossings[j - 1];
+        crossings[j] = column;
+    }
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        surface.FillSpan(y, crossings[i], crossings[i + 1] - 1, pixel);
+    }
+}
+
+void PaintFewCorners(const TSurface& surface, std::span<const TPoint> points, const TPenDisc& disc,
+                     const TFigurePaint& paint, TRasterScratch& scratch) {
+    std::int64_t top = INT64_MAX, bottom = INT64_MIN;
+    for (const TPoint& point : points) {
+        top = std::min<std::int64_t>(top, point.Y);
+        bottom = std::max<std::int64_t>(bottom, point.Y);
+    }
+    top = std::max<std::int64_t>(top + disc.TopRow(), 0);
+    bottom = std::min<std::int64_t>(bottom + disc.BottomRow(), surface.Height() - 1);
+    if (top > bottom) return;
+    const std::size_t rowCount = std::size_t(bottom - top + 1);
+    scratch.RowCounts.assign(rowCount, 0);
+    scratch.RowSpans.resize(rowCount * points.size());
+    TEdgeSpans rows{top, points.size(), scratch.RowSpans, scratch.RowCounts};
+    GatherEdgeSpans(points, disc, surface.Width(), bottom, rows);
+    TEdgeCrossings crossings{top, points.size(), scratch.RowCrossings, scratch.CrossingCounts};
+    if (paint.Brush) {
+        scratch.CrossingCounts.assign(rowCount, 0);
+        scratch.RowCrossings.resize(rowCount * points.size());
+        GatherCrossings(points, surface.Width(), bottom, crossings);
+    }
+    // The brush goes first and the stroke over it, its spans as they come
+    // (overlaps and all): each pixel ends in the stroke's colour or, inside
+    // and off the stroke, in the brush's.
+    for (std::int64_t y = top; y <= bottom; ++y) {
+        if (paint.Brush) FillInsideRow(surface, y, crossings.Row(y), *paint.Brush);
+        // The row shows and the spans are clipped already.
+        std::uint32_t* const row = surface.Row(y);
+        for (const TSpan& span : rows.Row(y))
+            FillPixels(row + span.First, span.Last - span.First + 1, paint.Pen);
+    }
+}
+
+void PaintManyCorners(const TSurface& surface, std::span<const TPoint> points, const TPenDisc& disc,
                       const TFigurePaint& paint, TRasterScratch& scratch) {
-    const TPenDisc disc(width, scratch.DiscRows);
     TStrokeRows stroke(points, disc, surface.Width(), scratch.Stroke);
     std::optional<TEvenOddScan> inside;
     if (paint.Brush) inside.emplace(points, surface.Width(), scratch.Scan);
@@ -28,6 +163,17 @@ void PaintWidePolygon(const TSurface& surface, std::span<const TPoint> points, s
         stroke.Row(y, scratch.Spans);
         for (const TSpan& span : scratch.Spans) surface.FillSpan(y, span, paint.Pen);
     }
+}
+
+}  // namespace
+
+void PaintWidePolygon(const TSurface& surface, std::span<const TPoint> points, std::int32_t width,
+                      const TFigurePaint& paint, TRasterScratch& scratch) {
+    const TPenDisc disc(width, scratch.DiscRowsFor(width));
+    if (points.size() <= fewCorners)
+        PaintFewCorners(surface, points, disc, paint, scratch);
+    else
+        PaintManyCorners(surface, points, disc, paint, scratch);
 }
 
 }  // namespace raster

@@ -39,19 +39,36 @@ void PlainLine(TBitmap& bitmap, TPoint from, TPoint to) {
     }
 }
 
+void ExpectLikePlain(TPoint from, TPoint to) {
+    TBitmap drawn(bitmapWidth, bitmapHeight), expected(bitmapWidth, bitmapHeight);
+    drawn.Canvas().MoveTo(from.X, from.Y);
+    drawn.Canvas().LineTo(to.X, to.Y);
+    PlainLine(expected, from, to);
+    const std::size_t count = std::size_t(bitmapWidth) * bitmapHeight;
+    ASSERT_TRUE(std::equal(drawn.Bits(), drawn.Bits() + count, expected.Bits()))
+        << from.X << "," << from.Y << " to " << to.X << "," << to.Y;
+}
+
 }  // namespace
 
 TEST(LineTo, ThinLinesMatchTheirPixelByPixelContract) {
     std::mt19937 random(5);
     std::uniform_int_distribution<int> column(-60, bitmapWidth + 60), row(-60, bitmapHeight + 60);
     for (int i = 0; i < 3000; ++i) {
-        const TPoint from{column(random), row(random)}, to{column(random), row(random)};
-        TBitmap drawn(bitmapWidth, bitmapHeight), expected(bitmapWidth, bitmapHeight);
-        drawn.Canvas().MoveTo(from.X, from.Y);
-        drawn.Canvas().LineTo(to.X, to.Y);
-        PlainLine(expected, from, to);
-        const std::size_t count = std::size_t(bitmapWidth) * bitmapHeight;
-        ASSERT_TRUE(std::equal(drawn.Bits(), drawn.Bits() + count, expected.Bits()))
-            << from.X << "," << from.Y << " to " << to.X << "," << to.Y;
+        ExpectLikePlain({column(random), row(random)}, {column(random), row(random)});
+    }
+}
+
+// Lines of tens of thousands of pixels are walked another way than short
+// ones; where they cross the bitmap they keep the same rule.
+TEST(LineTo, LongThinLinesMatchTheirPixelByPixelContract) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> far(-70000, 70000), near(-10, bitmapWidth + 10);
+    for (int i = 0; i < 300; ++i) {
+        const TPoint from{far(random), far(random)};
+        // Through a point near the bitmap, so that most of them cross it.
+        const TPoint through{near(random), near(random)};
+        const TPoint to{2 * through.X - from.X + near(random), 2 * through.Y - from.Y};
+        ExpectLikePlain(from, to);
     }
 }
