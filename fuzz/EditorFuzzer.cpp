@@ -52,14 +52,9 @@ constexpr int maxOperations = 3000;
 // input (a fresh one costs page faults every time) and reset to what a new
 // one is; the operation count is the figure to compare between changes.
 struct FuzzRun {
-    // Most inputs draw on a small image: a repaint covers the whole image,
-    // and the editor's rules do not depend on its size. One in sixteen draws
-    // on one of the window's size. One in four is also played on an editor
-    // that repaints from scratch every time, the reference for the picture.
     TImage WindowImage{680, 320};
     TImage SmallImage{161, 97};
-    TImage ReferenceWindowImage{680, 320};
-    TImage ReferenceSmallImage{161, 97};
+    TImage ReferenceImage{161, 97};
     TEditorChecks Checks;
     std::uint64_t Operations = 0;
     std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
@@ -78,17 +73,34 @@ void ReportOperations() {
                  static_cast<unsigned long long>(run.Operations), double(run.Operations) / seconds);
 }
 
+// What an input is played on, from its layout byte. Most inputs draw on a
+// small image: every repaint covers the whole image, and the editor's rules
+// do not depend on its size. One in four is also played on an editor that
+// repaints from scratch every time, the reference for the picture. One in 64
+// draws on an image of the window's size, without the reference: that
+// reference repaints 14 times the pixels of a small one at every step and
+// took most of a run's time. The byte is read from the input's end, where
+// libFuzzer's inputs hold 0x00 or 0xFF far more often than any other value;
+// both pick the plain small layout, so no costly layout is favoured.
+struct TLayout {
+    bool WindowSize = false;
+    bool Reference = false;
+};
+
+TLayout LayoutOf(std::uint8_t layout) {
+    return {.WindowSize = layout % 64 == 2, .Reference = layout % 4 == 1};
+}
+
 // Plays one input's steps on a fresh window, checking after each operation.
 class Player {
 public:
-    Player(FuzzRun& run, FuzzedDataProvider& input, std::uint8_t layout)
-        : window_(layout % 16 == 0 ? run.WindowImage : run.SmallImage),
+    Player(FuzzRun& run, FuzzedDataProvider& input, TLayout layout)
+        : window_(layout.WindowSize ? run.WindowImage : run.SmallImage),
           checks_(run.Checks),
           input_(input),
           operations_(run.Operations) {
-        if (layout / 16 >= 4) return;
-        TImage& image = layout % 16 == 0 ? run.ReferenceWindowImage : run.ReferenceSmallImage;
-        reference_.emplace(image, TRepaintOptions{.KeepPictures = false});
+        if (!layout.Reference) return;
+        reference_.emplace(run.ReferenceImage, TRepaintOptions{.KeepPictures = false});
     }
 
     bool Done() const { return done_ >= maxOperations || input_.remaining_bytes() == 0; }
@@ -133,7 +145,7 @@ private:
     FuzzedDataProvider& input_;
     std::uint64_t& operations_;
     int done_ = 0;
-    // Each copy allocates two pictures of the frame's size, tens of megabytes
+    // Each copy allocates a picture of the frame's size, tens of megabytes
     // for a frame far larger than the image; more than a few copies, or more
     // than one huge one, within one input find nothing new.
     int copiesLeft_ = 8;
@@ -273,7 +285,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    Player player(Run(), input, input.ConsumeIntegral<std::uint8_t>());
+    Player player(Run(), input, LayoutOf(input.ConsumeIntegral<std::uint8_t>()));
     while (!player.Done()) player.Play(input.ConsumeEnum<Step>());
     player.Finish();
     return 0;

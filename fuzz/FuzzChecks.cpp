@@ -88,8 +88,7 @@ std::size_t PictureChecksum(TBitmap& picture) {
     return std::hash<std::string_view>{}(bytes);
 }
 
-void TEditorChecks::Before(Tmavelo& editor, const TMemoryClipboard& clipboard,
-                           TOperation operation) {
+void TEditorChecks::Before(Tmavelo& editor, const TSizeClipboard& clipboard, TOperation operation) {
     Listed(editor.Shapes, drawing_);
     Listed(editor.RedoList, redo_);
     frameOnTop_ = !editor.Shapes.empty() && editor.Shapes.back()->Kind == kindSelection;
@@ -99,7 +98,7 @@ void TEditorChecks::Before(Tmavelo& editor, const TMemoryClipboard& clipboard,
 }
 
 void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
-                          const TMemoryClipboard& clipboard, TOperation operation,
+                          const TSizeClipboard& clipboard, TOperation operation,
                           Tmavelo* reference) {
     CheckShapeSlots(editor);
     CheckListChange(editor, operation);
@@ -177,7 +176,7 @@ void TEditorChecks::CheckPen(const Tmavelo& editor, TOperation operation) const 
 // The copy takes the frame's size (scaled down to fit only when huge) and
 // leaves the picture as it was; anything else than a frame on top with the
 // selection tool chosen copies nothing.
-void TEditorChecks::CheckCopy(Tmavelo& editor, const TMemoryClipboard& clipboard) {
+void TEditorChecks::CheckCopy(Tmavelo& editor, const TSizeClipboard& clipboard) {
     Require(PictureChecksum(editor.Image->Picture()) == pictureChecksum_,
             "a copy changed the picture");
     const bool copies = editor.Current >= 1 && editor.Shapes.back()->Kind == kindSelection &&
@@ -195,14 +194,13 @@ void TEditorChecks::CheckCopy(Tmavelo& editor, const TMemoryClipboard& clipboard
         return;
     }
     Require(clipboard.HasPicture(), "a copy of a frame left no picture");
-    const TBitmap& picture = clipboard.Picture();
     if (width <= 4096 && height <= 4096) {
-        Require(picture.Width() == width && picture.Height() == height,
+        Require(clipboard.Width() == width && clipboard.Height() == height,
                 "a copy's picture does not have the frame's size");
         return;
     }
-    Require(picture.Width() >= 1 && picture.Width() <= width && picture.Height() >= 1 &&
-                picture.Height() <= height,
+    Require(clipboard.Width() >= 1 && clipboard.Width() <= width && clipboard.Height() >= 1 &&
+                clipboard.Height() <= height,
             "a huge frame's copy is larger than the frame");
 }
 

@@ -5,8 +5,8 @@
 // The checks cost little next to the operation itself: they compare what an
 // operation may have changed, never copy the picture.
 
+#include "FuzzClipboard.h"
 #include "core/KresliaciUnit.h"
-#include "platform/Clipboard.h"
 #include "platform/Image.h"
 #include "platform/Pen.h"
 
@@ -32,10 +32,10 @@ std::size_t PictureChecksum(TBitmap& picture);
 class TEditorChecks {
 public:
     // Remembers what the operation's checks compare against.
-    void Before(Tmavelo& editor, const TMemoryClipboard& clipboard, TOperation operation);
+    void Before(Tmavelo& editor, const TSizeClipboard& clipboard, TOperation operation);
     // `reference`, when given, is an editor that repaints from scratch every
     // time and was sent the same calls: the pictures must match.
-    void After(Tmavelo& editor, const TSharedState& state, const TMemoryClipboard& clipboard,
+    void After(Tmavelo& editor, const TSharedState& state, const TSizeClipboard& clipboard,
                TOperation operation, Tmavelo* reference);
     // The checks too costly for every step, once the input has been played.
     void AtEnd(Tmavelo& editor);
@@ -44,7 +44,7 @@ private:
     void CheckListChange(const Tmavelo& editor, TOperation operation) const;
     void CheckPress(const Tmavelo& editor) const;
     void CheckPen(const Tmavelo& editor, TOperation operation) const;
-    void CheckCopy(Tmavelo& editor, const TMemoryClipboard& clipboard);
+    void CheckCopy(Tmavelo& editor, const TSizeClipboard& clipboard);
     void CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference);
 
     std::vector<const Tnastroj*> drawing_;
