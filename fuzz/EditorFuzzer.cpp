@@ -82,13 +82,19 @@ void ReportOperations() {
 // took most of a run's time. The byte is read from the input's end, where
 // libFuzzer's inputs hold 0x00 or 0xFF far more often than any other value;
 // both pick the plain small layout, so no costly layout is favoured.
+//
+// A copy of a frame more than 16 times the image's area (scaled down only
+// past 16M pixels) took a quarter of a second, as much as a thousand other
+// operations: one input in sixteen may make one.
 struct TLayout {
     bool WindowSize = false;
     bool Reference = false;
+    bool HugeCopy = false;
 };
 
 TLayout LayoutOf(std::uint8_t layout) {
-    return {.WindowSize = layout % 64 == 2, .Reference = layout % 4 == 1};
+    return {
+        .WindowSize = layout % 64 == 2, .Reference = layout % 4 == 1, .HugeCopy = layout / 16 == 9};
 }
 
 // Plays one input's steps on a fresh window, checking after each operation.
@@ -98,7 +104,8 @@ public:
         : window_(layout.WindowSize ? run.WindowImage : run.SmallImage),
           checks_(run.Checks),
           input_(input),
-          operations_(run.Operations) {
+          operations_(run.Operations),
+          hugeCopyLeft_(layout.HugeCopy) {
         if (!layout.Reference) return;
         reference_.emplace(run.ReferenceImage, TRepaintOptions{.KeepPictures = false});
     }
@@ -149,7 +156,7 @@ private:
     // for a frame far larger than the image; more than a few copies, or more
     // than one huge one, within one input find nothing new.
     int copiesLeft_ = 8;
-    bool hugeCopyLeft_ = true;
+    bool hugeCopyLeft_;
 };
 
 void Player::Play(Step step) {
