@@ -106,6 +106,7 @@ public:
           input_(input),
           operations_(run.Operations),
           hugeCopyLeft_(layout.HugeCopy) {
+        checks_.Start(window_.Editor);
         if (!layout.Reference) return;
         reference_.emplace(run.ReferenceImage, TRepaintOptions{.KeepPictures = false});
     }

@@ -26,11 +26,23 @@ enum class TOperation : std::uint8_t {
     Setting,  // a tool, colour or width: no list or picture changes
 };
 
-// A checksum of every pixel of the picture.
-std::size_t PictureChecksum(TBitmap& picture);
+// A picture's pixels, kept to compare a later picture with exactly. The
+// buffer is reused, so keeping costs one copy and no allocation.
+class TKeptPixels {
+public:
+    void Keep(const TBitmap& picture);
+    bool Same(const TBitmap& picture) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
 
 class TEditorChecks {
 public:
+    // A new input starts on `editor`, whose lists were made anew.
+    void Start(const Tmavelo& editor);
     // Remembers what the operation's checks compare against.
     void Before(Tmavelo& editor, const TSizeClipboard& clipboard, TOperation operation);
     // `reference`, when given, is an editor that repaints from scratch every
@@ -54,7 +66,7 @@ private:
     bool frameOnTop_ = false;
     TPen pen_;
     int clipboardAssigns_ = 0;
-    std::size_t pictureChecksum_ = 0;
+    TKeptPixels picture_;
     // A small surface for drawing every shape over a known pen at the end.
     TImage sentinelImage_{8, 8};
 };
