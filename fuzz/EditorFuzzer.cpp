@@ -85,7 +85,8 @@ void ReportOperations() {
 //
 // A copy of a frame more than 16 times the image's area (scaled down only
 // past 16M pixels) took a quarter of a second, as much as a thousand other
-// operations: one input in sixteen may make one.
+// operations, and a fuzzer left to choose copies them in input after input:
+// one input in 64 may make one.
 struct TLayout {
     bool WindowSize = false;
     bool Reference = false;
@@ -94,7 +95,7 @@ struct TLayout {
 
 TLayout LayoutOf(std::uint8_t layout) {
     return {
-        .WindowSize = layout % 64 == 2, .Reference = layout % 4 == 1, .HugeCopy = layout / 16 == 9};
+        .WindowSize = layout % 64 == 2, .Reference = layout % 4 == 1, .HugeCopy = layout / 4 == 37};
 }
 
 // Plays one input's steps on a fresh window, checking after each operation.
