@@ -3,7 +3,8 @@
 // What must hold after every operation on the editor, whatever came before.
 // A broken rule aborts with a message, which libFuzzer reports as a crash.
 // The checks cost little next to the operation itself: they compare what an
-// operation may have changed, never copy the picture.
+// operation may have changed, follow the shape lists' ends rather than copy
+// them, and copy the picture only around an undo, a redo or a copy.
 
 #include "FuzzClipboard.h"
 #include "core/KresliaciUnit.h"
