@@ -46,6 +46,10 @@ constexpr std::array<std::uint8_t, 7> toolCodes = {
 // Bounds one input's work: a repaint draws every shape, so an input of many
 // shapes and many repaints grows with their product.
 constexpr int maxOperations = 3000;
+// The small image most inputs draw on.
+constexpr int smallWidth = 161;
+constexpr int smallHeight = 97;
+constexpr std::size_t smallImageBytes = std::size_t(smallWidth) * smallHeight * 4;
 
 // What lives for the whole run. libFuzzer's entry points are free functions,
 // so it can only be reached from here. The images are reused from input to
@@ -53,8 +57,8 @@ constexpr int maxOperations = 3000;
 // one is; the operation count is the figure to compare between changes.
 struct FuzzRun {
     TImage WindowImage{680, 320};
-    TImage SmallImage{161, 97};
-    TImage ReferenceImage{161, 97};
+    TImage SmallImage{smallWidth, smallHeight};
+    TImage ReferenceImage{smallWidth, smallHeight};
     TEditorChecks Checks;
     std::uint64_t Operations = 0;
     std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
@@ -87,22 +91,37 @@ void ReportOperations() {
 // past 16M pixels) took a quarter of a second, as much as a thousand other
 // operations, and a fuzzer left to choose copies them in input after input:
 // one input in 64 may make one.
+//
+// The editor keeps pictures within a budget of 64 MB, which no input of a
+// small image outgrows, so the thinning of its checkpoints is never reached.
+// One in four of the inputs with the reference gives the editor a budget of
+// six pictures and checkpoints every second shape: they are thinned from
+// the tenth shape on, and each picture is compared with a full repaint.
 struct TLayout {
     bool WindowSize = false;
     bool Reference = false;
     bool HugeCopy = false;
+    bool TightBudget = false;
 };
 
 TLayout LayoutOf(std::uint8_t layout) {
-    return {
-        .WindowSize = layout % 64 == 2, .Reference = layout % 4 == 1, .HugeCopy = layout / 4 == 37};
+    return {.WindowSize = layout % 64 == 2,
+            .Reference = layout % 4 == 1,
+            .HugeCopy = layout / 4 == 37,
+            .TightBudget = layout / 64 == 1};
+}
+
+// The reference is only ever played on the small image.
+TRepaintOptions RepaintOptions(TLayout layout) {
+    if (!layout.Reference || !layout.TightBudget) return {};
+    return {.BudgetBytes = 6 * smallImageBytes, .Spacing = 2};
 }
 
 // Plays one input's steps on a fresh window, checking after each operation.
 class Player {
 public:
     Player(FuzzRun& run, FuzzedDataProvider& input, TLayout layout)
-        : window_(layout.WindowSize ? run.WindowImage : run.SmallImage),
+        : window_(layout.WindowSize ? run.WindowImage : run.SmallImage, RepaintOptions(layout)),
           checks_(run.Checks),
           input_(input),
           operations_(run.Operations),
