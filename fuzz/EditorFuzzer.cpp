@@ -46,20 +46,19 @@ constexpr std::array<std::uint8_t, 7> toolCodes = {
 // Bounds one input's work: a repaint draws every shape, so an input of many
 // shapes and many repaints grows with their product.
 constexpr int maxOperations = 3000;
+// The small image most inputs draw on.
+constexpr int smallWidth = 161;
+constexpr int smallHeight = 97;
+constexpr std::size_t smallImageBytes = std::size_t(smallWidth) * smallHeight * 4;
 
 // What lives for the whole run. libFuzzer's entry points are free functions,
 // so it can only be reached from here. The images are reused from input to
 // input (a fresh one costs page faults every time) and reset to what a new
 // one is; the operation count is the figure to compare between changes.
 struct FuzzRun {
-    // Most inputs draw on a small image: a repaint covers the whole image,
-    // and the editor's rules do not depend on its size. One in sixteen draws
-    // on one of the window's size. One in four is also played on an editor
-    // that repaints from scratch every time, the reference for the picture.
     TImage WindowImage{680, 320};
-    TImage SmallImage{161, 97};
-    TImage ReferenceWindowImage{680, 320};
-    TImage ReferenceSmallImage{161, 97};
+    TImage SmallImage{smallWidth, smallHeight};
+    TImage ReferenceImage{smallWidth, smallHeight};
     TEditorChecks Checks;
     std::uint64_t Operations = 0;
     std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
@@ -78,17 +77,58 @@ void ReportOperations() {
                  static_cast<unsigned long long>(run.Operations), double(run.Operations) / seconds);
 }
 
+// What an input is played on, from its layout byte. Most inputs draw on a
+// small image: every repaint covers the whole image, and the editor's rules
+// do not depend on its size. One in four is also played on an editor that
+// repaints from scratch every time, the reference for the picture. One in 64
+// draws on an image of the window's size, without the reference: that
+// reference repaints 14 times the pixels of a small one at every step and
+// took most of a run's time. The byte is read from the input's end, where
+// libFuzzer's inputs hold 0x00 or 0xFF far more often than any other value;
+// both pick the plain small layout, so no costly layout is favoured.
+//
+// A copy of a frame more than 16 times the image's area (scaled down only
+// past 16M pixels) took a quarter of a second, as much as a thousand other
+// operations, and a fuzzer left to choose copies them in input after input:
+// one input in 64 may make one.
+//
+// The editor keeps pictures within a budget of 64 MB, which no input of a
+// small image outgrows, so the thinning of its checkpoints is never reached.
+// One in four of the inputs with the reference gives the editor a budget of
+// six pictures and checkpoints every second shape: they are thinned from
+// the tenth shape on, and each picture is compared with a full repaint.
+struct TLayout {
+    bool WindowSize = false;
+    bool Reference = false;
+    bool HugeCopy = false;
+    bool TightBudget = false;
+};
+
+TLayout LayoutOf(std::uint8_t layout) {
+    return {.WindowSize = layout % 64 == 2,
+            .Reference = layout % 4 == 1,
+            .HugeCopy = layout / 4 == 37,
+            .TightBudget = layout / 64 == 1};
+}
+
+// The reference is only ever played on the small image.
+TRepaintOptions RepaintOptions(TLayout layout) {
+    if (!layout.Reference || !layout.TightBudget) return {};
+    return {.BudgetBytes = 6 * smallImageBytes, .Spacing = 2};
+}
+
 // Plays one input's steps on a fresh window, checking after each operation.
 class Player {
 public:
-    Player(FuzzRun& run, FuzzedDataProvider& input, std::uint8_t layout)
-        : window_(layout % 16 == 0 ? run.WindowImage : run.SmallImage),
+    Player(FuzzRun& run, FuzzedDataProvider& input, TLayout layout)
+        : window_(layout.WindowSize ? run.WindowImage : run.SmallImage, RepaintOptions(layout)),
           checks_(run.Checks),
           input_(input),
-          operations_(run.Operations) {
-        if (layout / 16 >= 4) return;
-        TImage& image = layout % 16 == 0 ? run.ReferenceWindowImage : run.ReferenceSmallImage;
-        reference_.emplace(image, TRepaintOptions{.KeepPictures = false});
+          operations_(run.Operations),
+          hugeCopyLeft_(layout.HugeCopy) {
+        checks_.Start(window_.Editor);
+        if (!layout.Reference) return;
+        reference_.emplace(run.ReferenceImage, TRepaintOptions{.KeepPictures = false});
     }
 
     bool Done() const { return done_ >= maxOperations || input_.remaining_bytes() == 0; }
@@ -133,11 +173,11 @@ private:
     FuzzedDataProvider& input_;
     std::uint64_t& operations_;
     int done_ = 0;
-    // Each copy allocates two pictures of the frame's size, tens of megabytes
+    // Each copy allocates a picture of the frame's size, tens of megabytes
     // for a frame far larger than the image; more than a few copies, or more
     // than one huge one, within one input find nothing new.
     int copiesLeft_ = 8;
-    bool hugeCopyLeft_ = true;
+    bool hugeCopyLeft_;
 };
 
 void Player::Play(Step step) {
@@ -273,7 +313,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    Player player(Run(), input, input.ConsumeIntegral<std::uint8_t>());
+    Player player(Run(), input, LayoutOf(input.ConsumeIntegral<std::uint8_t>()));
     while (!player.Done()) player.Play(input.ConsumeEnum<Step>());
     player.Finish();
     return 0;

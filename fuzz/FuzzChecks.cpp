@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -32,6 +30,15 @@ bool SamePrefix(const TShapeList& list, const std::vector<const Tnastroj*>& shap
 
 bool Same(const TShapeList& list, const std::vector<const Tnastroj*>& shapes) {
     return list.size() == shapes.size() && SamePrefix(list, shapes, shapes.size());
+}
+
+// Brings `shapes` up to `list` after a change that the checks found to be
+// at the end only: the entries that differ at the end are dropped and the
+// list's new ones added, so the copy costs no walk of the whole list.
+void FollowEnd(const TShapeList& list, std::vector<const Tnastroj*>& shapes) {
+    if (shapes.size() > list.size()) shapes.resize(list.size());
+    while (!shapes.empty() && shapes.back() != list[shapes.size() - 1].get()) shapes.pop_back();
+    for (std::size_t i = shapes.size(); i < list.size(); ++i) shapes.push_back(list[i].get());
 }
 
 // Undo and redo move exactly one shape between the two lists' ends.
@@ -81,35 +88,48 @@ void DrawOverSentinelPen(TImage& surface, Tnastroj& shape) {
 
 }  // namespace
 
-std::size_t PictureChecksum(TBitmap& picture) {
-    const std::size_t pixels = std::size_t(picture.Width()) * std::size_t(picture.Height());
-    const std::string_view bytes(reinterpret_cast<const char*>(picture.Bits()),
-                                 pixels * sizeof(std::uint32_t));
-    return std::hash<std::string_view>{}(bytes);
+void TKeptPixels::Keep(const TBitmap& picture) {
+    width_ = picture.Width();
+    height_ = picture.Height();
+    pixels_.assign(picture.Bits(), picture.Bits() + std::size_t(width_) * std::size_t(height_));
 }
 
-void TEditorChecks::Before(Tmavelo& editor, const TMemoryClipboard& clipboard,
-                           TOperation operation) {
+bool TKeptPixels::Same(const TBitmap& picture) const {
+    return picture.Width() == width_ && picture.Height() == height_ &&
+           std::equal(pixels_.begin(), pixels_.end(), picture.Bits());
+}
+
+void TEditorChecks::Start(const Tmavelo& editor) {
     Listed(editor.Shapes, drawing_);
     Listed(editor.RedoList, redo_);
+}
+
+// The lists as the last operation left them are already known: After
+// followed their change, and nothing touches the editor between operations.
+void TEditorChecks::Before(Tmavelo& editor, const TSizeClipboard& clipboard, TOperation operation) {
+    Require(editor.Shapes.size() == drawing_.size() && editor.RedoList.size() == redo_.size(),
+            "the shape lists changed between operations");
     frameOnTop_ = !editor.Shapes.empty() && editor.Shapes.back()->Kind == kindSelection;
     pen_ = editor.Image->Canvas().Pen;
     clipboardAssigns_ = clipboard.AssignCount();
-    if (operation == TOperation::Copy) pictureChecksum_ = PictureChecksum(editor.Image->Picture());
+    if (operation == TOperation::Copy) picture_.Keep(editor.Image->Picture());
 }
 
 void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
-                          const TMemoryClipboard& clipboard, TOperation operation,
+                          const TSizeClipboard& clipboard, TOperation operation,
                           Tmavelo* reference) {
     CheckShapeSlots(editor);
-    CheckListChange(editor, operation);
+    const bool listsChanged = !Same(editor.Shapes, drawing_) || !Same(editor.RedoList, redo_);
+    if (listsChanged) CheckListChange(editor, operation);
     CheckFlags(editor, state, operation);
     CheckPen(editor, operation);
+    FollowEnd(editor.Shapes, drawing_);
+    FollowEnd(editor.RedoList, redo_);
     if (operation == TOperation::Copy) CheckCopy(editor, clipboard);
     if (operation != TOperation::Copy)
         Require(clipboard.AssignCount() == clipboardAssigns_,
                 "the clipboard filled without a copy");
-    if (operation == TOperation::Undo || operation == TOperation::Redo)
+    if (listsChanged && (operation == TOperation::Undo || operation == TOperation::Redo))
         CheckHistoryRoundTrip(editor, reference);
     if (reference == nullptr) return;
     const std::string difference = DifferenceFromFullRepaint(editor, *reference);
@@ -118,9 +138,8 @@ void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
     std::abort();
 }
 
+// The lists differ from before the operation.
 void TEditorChecks::CheckListChange(const Tmavelo& editor, TOperation operation) const {
-    const bool unchanged = Same(editor.Shapes, drawing_) && Same(editor.RedoList, redo_);
-    if (unchanged) return;
     switch (operation) {
         case TOperation::Press:
             CheckPress(editor);
@@ -177,9 +196,8 @@ void TEditorChecks::CheckPen(const Tmavelo& editor, TOperation operation) const 
 // The copy takes the frame's size (scaled down to fit only when huge) and
 // leaves the picture as it was; anything else than a frame on top with the
 // selection tool chosen copies nothing.
-void TEditorChecks::CheckCopy(Tmavelo& editor, const TMemoryClipboard& clipboard) {
-    Require(PictureChecksum(editor.Image->Picture()) == pictureChecksum_,
-            "a copy changed the picture");
+void TEditorChecks::CheckCopy(Tmavelo& editor, const TSizeClipboard& clipboard) {
+    Require(picture_.Same(editor.Image->Picture()), "a copy changed the picture");
     const bool copies = editor.Current >= 1 && editor.Shapes.back()->Kind == kindSelection &&
                         editor.Tool == kindSelection;
     Require(clipboard.AssignCount() == clipboardAssigns_ + (copies ? 1 : 0),
@@ -195,25 +213,22 @@ void TEditorChecks::CheckCopy(Tmavelo& editor, const TMemoryClipboard& clipboard
         return;
     }
     Require(clipboard.HasPicture(), "a copy of a frame left no picture");
-    const TBitmap& picture = clipboard.Picture();
     if (width <= 4096 && height <= 4096) {
-        Require(picture.Width() == width && picture.Height() == height,
+        Require(clipboard.Width() == width && clipboard.Height() == height,
                 "a copy's picture does not have the frame's size");
         return;
     }
-    Require(picture.Width() >= 1 && picture.Width() <= width && picture.Height() >= 1 &&
-                picture.Height() <= height,
+    Require(clipboard.Width() >= 1 && clipboard.Width() <= width && clipboard.Height() >= 1 &&
+                clipboard.Height() <= height,
             "a huge frame's copy is larger than the frame");
 }
 
-// After an undo or redo the picture is a repaint of the whole list: undoing
-// and redoing once more must give back exactly the same picture and lists.
+// After an undo or redo that moved a shape, the picture is a repaint of the
+// whole list: undoing and redoing once more must give back exactly the same
+// picture and lists (drawing_ and redo_ already follow them).
 void TEditorChecks::CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference) {
-    if (Same(editor.Shapes, drawing_)) return;
     TBitmap& picture = editor.Image->Picture();
-    const std::size_t expected = PictureChecksum(picture);
-    Listed(editor.Shapes, drawing_);
-    Listed(editor.RedoList, redo_);
+    picture_.Keep(picture);
     const bool undoFirst = !editor.Shapes.empty();
     for (Tmavelo* each : {&editor, reference}) {
         if (each == nullptr) continue;
@@ -227,7 +242,7 @@ void TEditorChecks::CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference) {
     }
     Require(Same(editor.Shapes, drawing_) && Same(editor.RedoList, redo_),
             "undo and redo did not give back the same lists");
-    Require(PictureChecksum(picture) == expected, "undo then redo did not give back the picture");
+    Require(picture_.Same(picture), "undo then redo did not give back the picture");
 }
 
 void TEditorChecks::AtEnd(Tmavelo& editor) {

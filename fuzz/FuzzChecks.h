@@ -3,10 +3,11 @@
 // What must hold after every operation on the editor, whatever came before.
 // A broken rule aborts with a message, which libFuzzer reports as a crash.
 // The checks cost little next to the operation itself: they compare what an
-// operation may have changed, never copy the picture.
+// operation may have changed, follow the shape lists' ends rather than copy
+// them, and copy the picture only around an undo, a redo or a copy.
 
+#include "FuzzClipboard.h"
 #include "core/KresliaciUnit.h"
-#include "platform/Clipboard.h"
 #include "platform/Image.h"
 #include "platform/Pen.h"
 
@@ -26,16 +27,28 @@ enum class TOperation : std::uint8_t {
     Setting,  // a tool, colour or width: no list or picture changes
 };
 
-// A checksum of every pixel of the picture.
-std::size_t PictureChecksum(TBitmap& picture);
+// A picture's pixels, kept to compare a later picture with exactly. The
+// buffer is reused, so keeping costs one copy and no allocation.
+class TKeptPixels {
+public:
+    void Keep(const TBitmap& picture);
+    bool Same(const TBitmap& picture) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
 
 class TEditorChecks {
 public:
+    // A new input starts on `editor`, whose lists were made anew.
+    void Start(const Tmavelo& editor);
     // Remembers what the operation's checks compare against.
-    void Before(Tmavelo& editor, const TMemoryClipboard& clipboard, TOperation operation);
+    void Before(Tmavelo& editor, const TSizeClipboard& clipboard, TOperation operation);
     // `reference`, when given, is an editor that repaints from scratch every
     // time and was sent the same calls: the pictures must match.
-    void After(Tmavelo& editor, const TSharedState& state, const TMemoryClipboard& clipboard,
+    void After(Tmavelo& editor, const TSharedState& state, const TSizeClipboard& clipboard,
                TOperation operation, Tmavelo* reference);
     // The checks too costly for every step, once the input has been played.
     void AtEnd(Tmavelo& editor);
@@ -44,7 +57,7 @@ private:
     void CheckListChange(const Tmavelo& editor, TOperation operation) const;
     void CheckPress(const Tmavelo& editor) const;
     void CheckPen(const Tmavelo& editor, TOperation operation) const;
-    void CheckCopy(Tmavelo& editor, const TMemoryClipboard& clipboard);
+    void CheckCopy(Tmavelo& editor, const TSizeClipboard& clipboard);
     void CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference);
 
     std::vector<const Tnastroj*> drawing_;
@@ -54,7 +67,7 @@ private:
     bool frameOnTop_ = false;
     TPen pen_;
     int clipboardAssigns_ = 0;
-    std::size_t pictureChecksum_ = 0;
+    TKeptPixels picture_;
     // A small surface for drawing every shape over a known pen at the end.
     TImage sentinelImage_{8, 8};
 };

@@ -7,9 +7,9 @@
 // boxes, the text dialog before a text press) are followed here step by step
 // in the window's order.
 
+#include "FuzzClipboard.h"
 #include "core/KresliaciUnit.h"
 #include "platform/Bitmap.h"
-#include "platform/Clipboard.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
 
@@ -40,7 +40,7 @@ public:
 
     TImage& Image;
     TSharedState State;
-    TMemoryClipboard Clipboard;
+    TSizeClipboard Clipboard;
     Tmavelo Editor;
 
     // A press on the drawing; with the text tool the text dialog is shown
