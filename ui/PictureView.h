@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/Geometry.h"
 #include "platform/ShiftState.h"
 #include "ui/PixelBlocks.h"
 
@@ -43,6 +44,13 @@ public:
     QPoint PictureAt(const QPointF& windowPosition) const;
     // The same for a position in the widget's own units.
     QPoint ToPicture(const QPointF& position) const;
+
+    // The bitmap's pixels in `area` changed: only the part of the widget
+    // that shows them is painted again.
+    void ShowChanged(const TRect& area);
+    // The widget's area, in its own units, that holds every device pixel of
+    // the blocks showing the bitmap's pixels in `area`.
+    QRect AreaShowing(const TRect& area) const;
 
     QSize sizeHint() const override;
 
