@@ -48,9 +48,6 @@ public:
     // The bitmap's pixels in `area` changed: only the part of the widget
     // that shows them is painted again.
     void ShowChanged(const TRect& area);
-    // The widget's area, in its own units, that holds every device pixel of
-    // the blocks showing the bitmap's pixels in `area`.
-    QRect AreaShowing(const TRect& area) const;
 
     QSize sizeHint() const override;
 
@@ -62,6 +59,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The widget's area, in its own units, that holds every device pixel of
+    // the blocks showing the bitmap's pixels in `area`.
+    QRect AreaShowing(const TRect& area) const;
     void ReportPress(QMouseEvent* event, TShiftState extra);
     QPoint PointerOf(const QMouseEvent* event) const;
 
