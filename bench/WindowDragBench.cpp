@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QPaintEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -22,14 +23,19 @@
 
 namespace {
 
-// Counts the paints of the widget it watches: every move must be painted.
+// Counts the paints of the widget it watches, and the area they cover:
+// every move must be painted, and only where the drawing changed.
 class TPaintCounter : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++Paints;
+        if (event->type() != QEvent::Paint) return false;
+        ++Paints;
+        for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+            Pixels += double(rect.width()) * double(rect.height());
         return false;
     }
     long Paints = 0;
+    double Pixels = 0;  // in the widget's units
 };
 
 // The tool button a user presses for a tool.
@@ -57,6 +63,7 @@ void BM_WindowDragMove(benchmark::State& state) {
     QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(100, 80));
     QTest::mouseMove(form.Image1, QPoint(300, 200));
     const long paintsBefore = counter.Paints;
+    const double pixelsBefore = counter.Pixels;
     int step = 0;
     for (auto _ : state) {
         // Qt Test hands the move to the window and runs the event loop once,
@@ -67,6 +74,8 @@ void BM_WindowDragMove(benchmark::State& state) {
     QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(300, 200));
     state.counters["paints_per_move"] =
         double(counter.Paints - paintsBefore) / double(state.iterations());
+    state.counters["painted_pixels_per_move"] =
+        (counter.Pixels - pixelsBefore) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -20,6 +20,7 @@ Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
 Tmavelo::~Tmavelo() = default;
 
 void Tmavelo::ShapeChanged(std::int32_t index) {
+    shownStamp_ = 0;
     if (kept_ && index >= 0) kept_->ForgetShape(std::size_t(index));
 }
 

@@ -121,9 +121,20 @@ TDrawnState Tmavelo::RedrawFromKept(std::int32_t last) {
 }
 
 // Pen and font are not the picture's: every repaint hands them on as found.
+// When the image showed this same picture last, only what was drawn since,
+// on the image or on the picture, differs: that area is copied back alone.
 void Tmavelo::ShowPicture(const TKeptPicture& picture) {
     TCanvas& canvas = Image->Canvas();
-    canvas.Draw(0, 0, *picture.Pixels);
+    TCanvas& kept = picture.Pixels->Canvas();
+    if (picture.Stamp == shownStamp_) {
+        const TRect area = Union(canvas.ChangedArea(), kept.ChangedArea());
+        if (!IsEmpty(area)) canvas.CopyRect(area, kept, area);
+    } else {
+        canvas.Draw(0, 0, *picture.Pixels);
+    }
+    canvas.ForgetChanges();
+    kept.ForgetChanges();
+    shownStamp_ = picture.Stamp;
     canvas.Brush = picture.State.Brush;
     if (picture.State.PenPos) canvas.MoveTo(picture.State.PenPos->X, picture.State.PenPos->Y);
     lineShown_ = nullptr;

@@ -87,6 +87,7 @@ void TKeptPictures::ForgetShape(std::size_t index) {
 void TKeptPictures::Drop(TKeptPicture& picture) {
     if (picture.Pixels) spare_.push_back(std::move(picture.Pixels));
     picture.Pixels = nullptr;
+    picture.Stamp = 0;
     picture.Shapes = 0;
     picture.Last = nullptr;
 }
@@ -106,6 +107,8 @@ void TKeptPictures::Fill(TKeptPicture& picture, std::size_t count, const TShapeL
     if (!picture.Pixels) picture.Pixels = TakeBitmap();
     const std::size_t pixels = std::size_t(width_) * std::size_t(height_);
     std::copy_n(image.Bits(), pixels, picture.Pixels->Bits());
+    picture.Pixels->Canvas().ForgetChanges();
+    picture.Stamp = ++fills_;
     picture.Shapes = count;
     picture.Last = count == 0 ? nullptr : shapes[count - 1].get();
     picture.PenWidth = penWidth;

@@ -38,6 +38,10 @@ struct TKeptPicture {
     std::int32_t PenWidth = 1;
     TDrawnState State;
     std::unique_ptr<TBitmap> Pixels;  // null while nothing is kept
+    // Names one filling of Pixels: made anew by every Fill, 0 while nothing
+    // is kept. Later changes to Pixels go through its canvas, which keeps
+    // their area.
+    std::uint64_t Stamp = 0;
 
     bool Kept() const { return Pixels != nullptr; }
     // Still shows the first Shapes of `shapes`, drawn with this pen width.
@@ -97,6 +101,7 @@ private:
     std::size_t maxCheckpoints_;
     std::size_t spacing_;
     std::size_t made_ = 0;  // bitmaps held, in pictures or spare
+    std::uint64_t fills_ = 0;
     TKeptPicture under_;
     TGrowingPicture growing_;
     // checkpoints_[i] shows (i + 1) * spacing_ shapes.

@@ -209,7 +209,10 @@ public:
 
     // The shape at `index` of Shapes was changed, added or removed other than
     // through the editor's own operations: the kept pictures that show it are
-    // made again when next needed. 0 after the whole list was replaced.
+    // made again when next needed. 0 after the whole list was replaced. The
+    // next repaint also puts back the whole of a kept picture, not only the
+    // part drawn over since it was last shown, in case pixels were written
+    // past the canvas too.
     void ShapeChanged(std::int32_t index);
     // The memory that kept pictures take (0 when the editor keeps none).
     std::size_t KeptPictureBytes() const;
@@ -281,6 +284,10 @@ private:
     // lineShownThrough_ vertices, drawn since the image was last repainted.
     const Tnastroj* lineShown_ = nullptr;
     std::size_t lineShownThrough_ = 0;
+    // The Stamp of the kept picture the image showed when its canvas's
+    // changed area was last forgotten: the image is that picture but within
+    // the area drawn over since. 0 for none.
+    std::uint64_t shownStamp_ = 0;
 };
 
 // The window's handlers that belong to the drawing: what a double click on the

@@ -82,7 +82,7 @@ void TMainForm::BuildDrawing(QWidget* client) {
     Image1->setObjectName("Image1");
     Image1->setMinimumSize(0, 0);
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    image_.SetOnChange([view = Image1] { view->update(); });
+    image_.SetOnChange([view = Image1](const TRect& area) { view->ShowChanged(area); });
 }
 
 void TMainForm::BuildStatusBar() {

@@ -28,7 +28,7 @@ QStringList PenWidthItems() {
 TPictureView* MakePictureControl(TBitmap& picture, QWidget* panel, const char* name,
                                  const QRect& bounds, const QString& hint = {}) {
     auto* view = Place(new TPictureView(picture, panel), name, bounds, hint);
-    picture.Canvas().SetOnChange([view] { view->update(); });
+    picture.Canvas().SetOnChange([view](const TRect& area) { view->ShowChanged(area); });
     return view;
 }
 

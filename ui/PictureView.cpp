@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 TShiftState ShiftOf(const QMouseEvent* event) {
@@ -55,6 +57,34 @@ QPoint TPictureView::ToPicture(const QPointF& position) const {
 // widget's own position of the event is rounded to whole units.
 QPoint TPictureView::PointerOf(const QMouseEvent* event) const {
     return PictureAt(event->scenePosition());
+}
+
+// The blocks' device edges by the rule the paint uses, back in the widget's
+// units, rounded outwards. On a scaled screen Qt rounds a widget area to
+// device pixels on its own, so one unit more on every side keeps the
+// blocks' edge pixels inside what it paints.
+QRect TPictureView::AreaShowing(const TRect& area) const {
+    const TPixelBlocks columns = ColumnBlocks();
+    const TPixelBlocks rows = RowBlocks();
+    const double scale = devicePixelRatioF();
+    const QPointF origin = mapTo(window(), QPointF(0, 0));
+    const int margin = columns.IsOneToOne() ? 0 : 1;
+    const auto start = [scale, margin](int edge, double at) {
+        return int(std::floor(edge / scale - at)) - margin;
+    };
+    const auto end = [scale, margin](int edge, double at) {
+        return int(std::ceil(edge / scale - at)) + margin;
+    };
+    const QPoint topLeft(start(columns.Edge(area.Left), origin.x()),
+                         start(rows.Edge(area.Top), origin.y()));
+    const QPoint bottomRight(end(columns.Edge(area.Right), origin.x()),
+                             end(rows.Edge(area.Bottom), origin.y()));
+    return QRect(topLeft, bottomRight - QPoint(1, 1));
+}
+
+void TPictureView::ShowChanged(const TRect& area) {
+    if (IsEmpty(area)) return;
+    update(AreaShowing(area).intersected(rect()));
 }
 
 QSize TPictureView::sizeHint() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/Geometry.h"
 #include "platform/ShiftState.h"
 #include "ui/PixelBlocks.h"
 
@@ -44,6 +45,10 @@ public:
     // The same for a position in the widget's own units.
     QPoint ToPicture(const QPointF& position) const;
 
+    // The bitmap's pixels in `area` changed: only the part of the widget
+    // that shows them is painted again.
+    void ShowChanged(const TRect& area);
+
     QSize sizeHint() const override;
 
 protected:
@@ -54,6 +59,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The widget's area, in its own units, that holds every device pixel of
+    // the blocks showing the bitmap's pixels in `area`.
+    QRect AreaShowing(const TRect& area) const;
     void ReportPress(QMouseEvent* event, TShiftState extra);
     QPoint PointerOf(const QMouseEvent* event) const;
 

@@ -127,7 +127,8 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
             view.Row(sourceRect.Top + SourceIndex(i, sourceHeight, destHeight));
         CopyRow(from, map, surface.Row(dest.Top + i) + (dest.Left + firstColumn));
     }
-    Changed();
+    Changed(dest.Left + firstColumn, dest.Top + firstRow, dest.Left + lastColumn + 1,
+            dest.Top + lastRow + 1);
 }
 
 void TCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
@@ -152,5 +153,5 @@ void TCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
         const std::ptrdiff_t count = end - from;
         for (std::ptrdiff_t j = 0; j < count; ++j) to[j] = from[j] == key ? to[j] : from[j];
     }
-    Changed();
+    Changed(x + firstColumn, y + firstRow, x + lastColumn + 1, y + lastRow + 1);
 }

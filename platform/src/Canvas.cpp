@@ -28,6 +28,28 @@ int TCanvas::Height() const {
     return surface_.Height();
 }
 
+void TCanvas::Changed(std::int64_t left, std::int64_t top, std::int64_t right,
+                      std::int64_t bottom) {
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    right = std::min<std::int64_t>(right, Width());
+    bottom = std::min<std::int64_t>(bottom, Height());
+    if (left >= right || top >= bottom) return;
+    const TRect area{std::int32_t(left), std::int32_t(top), std::int32_t(right),
+                     std::int32_t(bottom)};
+    changed_ = Union(changed_, area);
+    if (onChange_) onChange_(area);
+}
+
+// A disc of width w reaches w / 2 pixels from its centre pixel at most, an
+// even one half a pixel more up and left; one pixel more covers either.
+void TCanvas::ChangedAround(std::int64_t left, std::int64_t top, std::int64_t right,
+                            std::int64_t bottom) {
+    const std::int32_t width = raster::EffectivePenWidth(Pen.Width);
+    const std::int64_t reach = width == 1 ? 0 : width / 2 + 1;
+    Changed(left - reach, top - reach, right + reach, bottom + reach);
+}
+
 void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {
     penPos_ = {x, y};
 }
@@ -51,7 +73,9 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
             surface.FillSpan(row, span, pixel);
         });
     }
-    Changed();
+    ChangedAround(std::min(from.X, to.X), std::min(from.Y, to.Y),
+                  std::int64_t(std::max(from.X, to.X)) + 1,
+                  std::int64_t(std::max(from.Y, to.Y)) + 1);
 }
 
 TColor TCanvas::GetPixel(std::int32_t x, std::int32_t y) const {
@@ -62,7 +86,7 @@ TColor TCanvas::GetPixel(std::int32_t x, std::int32_t y) const {
 void TCanvas::SetPixel(std::int32_t x, std::int32_t y, TColor color) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
     surface_.ScanLine(y)[x] = ColorToPixel(color);
-    Changed();
+    Changed(x, y, std::int64_t(x) + 1, std::int64_t(y) + 1);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -73,5 +97,5 @@ void TCanvas::FillRect(const TRect& rect) {
     const std::int64_t bottom = std::min<std::int64_t>(std::max(rect.Top, rect.Bottom), Height());
     const std::uint32_t pixel = ColorToPixel(Brush.Color());
     for (std::int64_t row = top; row < bottom; ++row) surface.FillSpan(row, left, right - 1, pixel);
-    Changed();
+    Changed(left, top, right, bottom);
 }

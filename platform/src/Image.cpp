@@ -8,7 +8,7 @@ TBitmap& TImage::Picture() {
     return *picture_;
 }
 
-void TImage::SetOnChange(std::function<void()> onChange) {
+void TImage::SetOnChange(TCanvas::TOnChange onChange) {
     onChange_ = std::move(onChange);
     if (picture_) picture_->Canvas().SetOnChange(onChange_);
 }

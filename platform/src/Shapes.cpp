@@ -51,7 +51,7 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     if (IsSinglePixel(box) && EffectivePenWidth(Pen.Width) == 1) return;
     TRectangleOutline outline(box);
     PaintFigure(TSurface(surface_), outline, Pen, FigurePaint(Pen, Brush), Scratch());
-    Changed();
+    ChangedAround(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -62,7 +62,7 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
     }
     TEllipseOutline outline(box, Scratch().OutlineRows, Scratch().OutlineWidths);
     PaintFigure(TSurface(surface_), outline, Pen, FigurePaint(Pen, Brush), Scratch());
-    Changed();
+    ChangedAround(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 namespace {
@@ -90,6 +90,18 @@ void OutlineThin(const TSurface& surface, std::span<const TPoint> points, std::u
     if (!drawn) surface.Plot(points[0].X, points[0].Y, pixel);
 }
 
+// The box of pixels [Left, Right) x [Top, Bottom) whose centres the points span.
+TBox PointBounds(std::span<const TPoint> points) {
+    std::int64_t left = points[0].X, top = points[0].Y, right = left, bottom = top;
+    for (const TPoint& point : points) {
+        left = std::min<std::int64_t>(left, point.X);
+        top = std::min<std::int64_t>(top, point.Y);
+        right = std::max<std::int64_t>(right, point.X);
+        bottom = std::max<std::int64_t>(bottom, point.Y);
+    }
+    return {left, top, right + 1, bottom + 1};
+}
+
 }  // namespace
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
@@ -103,5 +115,6 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
     } else {
         PaintWidePolygon(surface, points, width, paint, Scratch());
     }
-    Changed();
+    const TBox bounds = PointBounds(points);
+    ChangedAround(bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
 }

@@ -63,6 +63,28 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Pixel bounds [Left, Right) x [Top, Bottom).
+struct TTextArea {
+    std::int64_t Left, Top, Right, Bottom;
+};
+
+// The cell and the ink: a mark on a capital, an italic slant or an
+// underline may reach beyond the cell. A pixel more on every side covers
+// the rounding of the glyph outlines to pixels.
+TTextArea TextArea(const QFontMetrics& metrics, std::int32_t x, std::int32_t y,
+                   const QString& text) {
+    const std::int64_t baseline = std::int64_t(y) + metrics.ascent();
+    const QRect ink = metrics.boundingRect(text);
+    const std::int64_t inkLeft = std::int64_t(x) + ink.left();
+    const std::int64_t inkTop = baseline + ink.top();
+    const std::int64_t underline = baseline + metrics.underlinePos() + metrics.lineWidth();
+    const std::int64_t right = std::int64_t(x) + metrics.horizontalAdvance(text);
+    const std::int64_t bottom = std::int64_t(y) + metrics.height();
+    return {std::min<std::int64_t>(x, inkLeft) - 1, std::min<std::int64_t>(y, inkTop) - 1,
+            std::max<std::int64_t>(right, inkLeft + ink.width()) + 1,
+            std::max({bottom, inkTop + ink.height(), underline}) + 1};
+}
+
 }  // namespace
 
 struct TTextEngine {
@@ -114,5 +136,6 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     painter.setPen(QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)));
     painter.drawText(QPoint(x, y + engine.Metrics.ascent()), string);
     painter.end();
-    Changed();
+    const TTextArea area = TextArea(engine.Metrics, x, y, string);
+    Changed(area.Left, area.Top, area.Right, area.Bottom);
 }

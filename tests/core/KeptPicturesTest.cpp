@@ -123,6 +123,8 @@ private:
             }
             case 10:
                 return CanvasSetting();
+            case 11:
+                return DrawnByOthers();
             default:
                 return Press();
         }
@@ -181,6 +183,24 @@ private:
             canvas.Font.Height = height;
         });
         return "canvas pen width " + std::to_string(width);
+    }
+
+    // Pixels drawn on the image through its canvas by someone other than the
+    // editor: a repaint must not leave them where the full one paints over.
+    // Not with the polygon tool: a polygon's release draws only its new edge
+    // over the line the image shows, which in the program only the editor
+    // draws on.
+    std::string DrawnByOthers() {
+        if (twin_.Editor().Tool == kindPolygon) return Press();
+        const TPoint from = Point();
+        const TPoint to = Point();
+        const TColor color = RGB(7, std::uint8_t(Pick(0, 255)), 7);
+        twin_.Both([&](Tmavelo& editor, TSharedState&) {
+            TCanvas& canvas = editor.Image->Canvas();
+            canvas.Rectangle(from.X, from.Y, to.X, to.Y);
+            canvas.SetPixel(to.X, from.Y, color);
+        });
+        return "a box drawn on the image from " + Where(from) + " to " + Where(to);
     }
 
     static std::string Where(TPoint at) {

@@ -53,7 +53,7 @@ TEST(Image, ReportsChangesToItsWindow) {
         TImage image(4, 4);
         int changes = 0;
         if (!askFirst) image.Canvas().SetPixel(0, 0, clRed);
-        image.SetOnChange([&] { ++changes; });
+        image.SetOnChange([&](const TRect&) { ++changes; });
         image.Canvas().SetPixel(1, 1, clBlack);
         image.Canvas().Rectangle(0, 0, 2, 2);
         EXPECT_EQ(changes, 2) << askFirst;

@@ -122,7 +122,7 @@ TEST(OnChange, IsCalledOnceForEveryDrawingCall) {
     TBitmap bitmap(4, 4);
     TCanvas& canvas = bitmap.Canvas();
     int calls = 0;
-    canvas.SetOnChange([&] { ++calls; });
+    canvas.SetOnChange([&](const TRect&) { ++calls; });
     canvas.MoveTo(0, 0);
     EXPECT_EQ(calls, 0);
     canvas.LineTo(3, 3);

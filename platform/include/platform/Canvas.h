@@ -124,21 +124,37 @@ public:
     TColor GetPixel(std::int32_t x, std::int32_t y) const;
     void SetPixel(std::int32_t x, std::int32_t y, TColor color);
 
-    // Called once after every operation that may have changed pixels, so a
-    // window showing this surface knows to repaint.
-    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+    // Called once after every operation that may have changed pixels, with
+    // an area that holds every pixel it wrote: in this bitmap's pixels,
+    // clipped to it, never empty. The area is the operation's own bounds (the
+    // pen's reach around a line or a box, the text's ink and cell, the
+    // blit's destination), so it may hold pixels that kept their colour. An
+    // operation that can write no pixel of the bitmap does not call it.
+    // Writes through TBitmap::Bits or ScanLine are not seen.
+    using TOnChange = std::function<void(const TRect& area)>;
+    void SetOnChange(TOnChange onChange) { onChange_ = std::move(onChange); }
+
+    // Every area reported since the last ForgetChanges, as one rectangle;
+    // empty when none. Lets a caller that keeps a copy of the pixels put back
+    // only what was drawn over since it took them.
+    TRect ChangedArea() const { return changed_; }
+    void ForgetChanges() { changed_ = {}; }
 
 private:
-    void Changed() const {
-        if (onChange_) onChange_();
-    }
+    // [left, right) x [top, bottom), any 64-bit bounds: clipped and reported.
+    void Changed(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    // The bounds of what the pen paints around the box [left, right) x [top,
+    // bottom) of pixel centres that a line or an outline runs through.
+    void ChangedAround(std::int64_t left, std::int64_t top, std::int64_t right,
+                       std::int64_t bottom);
 
     TRasterScratch& Scratch();
     TTextEngine& Text() const;
 
     TBitmap& surface_;
     TPoint penPos_;
-    std::function<void()> onChange_;
+    TOnChange onChange_;
+    TRect changed_;
     // Buffers reused from call to call, so a repaint allocates nothing.
     std::unique_ptr<TRasterScratch> scratch_;
     // The resolved font, made again only when Font changes.

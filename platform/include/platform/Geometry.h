@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 // A point in pixels of the image concerned: origin top-left, Y grows downwards.
@@ -19,3 +20,16 @@ struct TRect {
     std::int32_t Bottom = 0;
     friend bool operator==(const TRect&, const TRect&) = default;
 };
+
+// A rectangle with no pixel in it.
+inline bool IsEmpty(const TRect& rect) {
+    return rect.Left >= rect.Right || rect.Top >= rect.Bottom;
+}
+
+// The smallest rectangle holding both; an empty one adds nothing.
+inline TRect Union(const TRect& a, const TRect& b) {
+    if (IsEmpty(a)) return b;
+    if (IsEmpty(b)) return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}

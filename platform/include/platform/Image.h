@@ -19,12 +19,13 @@ public:
     TCanvas& Canvas() { return Picture().Canvas(); }
     TBitmap& Picture();
 
-    // The window showing this image learns here that its pixels changed.
-    void SetOnChange(std::function<void()> onChange);
+    // The window showing this image learns here which of its pixels changed
+    // (see TCanvas::SetOnChange).
+    void SetOnChange(TCanvas::TOnChange onChange);
 
 private:
     int width_;
     int height_;
     std::unique_ptr<TBitmap> picture_;
-    std::function<void()> onChange_;
+    TCanvas::TOnChange onChange_;
 };

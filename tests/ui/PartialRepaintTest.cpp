@@ -1,0 +1,212 @@
+// A rectangle dragged over a drawing in the real window: after each move the
+// window paints only a small area of the drawing around the rectangle, and
+// what those paints leave on the screen is, device pixel by device pixel,
+// what a full repaint of the drawing shows. CMakeLists.txt runs these tests
+// once per screen scale.
+#include "DevicePixels.h"
+#include "WindowTest.h"
+
+#include "core/KresliaciUnit.h"
+
+#include <QPaintEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// Keeps the area of every paint the watched widget gets, while on.
+class TPaintAreas : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (On && event->type() == QEvent::Paint)
+            Areas.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+    bool On = true;
+    std::vector<QRegion> Areas;
+};
+
+std::string Text(const QRect& area) {
+    std::ostringstream text;
+    text << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+    return text.str();
+}
+
+QRgb ToQRgb(TColor color) {
+    return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+class PartialRepaintTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        reference_ =
+            std::make_unique<Tmavelo>(referenceImage_, referenceState_, referenceClipboard_,
+                                      TRepaintOptions{.KeepPictures = false});
+        reference_->ClearArea(0, 0, referenceImage_.Width(), referenceImage_.Height(), clWhite);
+        Both([](Tmavelo& editor) {
+            editor.SetFillColor(clNone);
+            editor.SetPenWidth(1);
+        });
+    }
+
+    template <class Step>
+    void Both(Step step) {
+        step(Editor());
+        step(*reference_);
+    }
+
+    // Shapes below the dragged one, so the kept picture is not white.
+    void DrawBackground() {
+        Both([](Tmavelo& editor) {
+            editor.Tool = kindLine;
+            for (int i = 0; i < 40; ++i) {
+                editor.SetPenColor(RGB(std::uint8_t(i * 6), 40, 200));
+                editor.MouseDown((i * 53) % 680, (i * 31) % 320, ssLeft);
+                editor.MouseMove((i * 97) % 700 - 10, (i * 17) % 330, ssLeft);
+                editor.MouseUp((i * 97) % 700 - 10, (i * 17) % 330);
+            }
+            editor.SetPenColor(clRed);
+            editor.SetFillColor(clYellow);
+            editor.Tool = kindRectangle;
+        });
+    }
+
+    // A pointer event at the first device pixel of picture pixel `pixel`'s
+    // block, sent to the window and, with the pixel the view names there, to
+    // the reference.
+    void Pointer(QEvent::Type type, QPoint pixel) {
+        const TPictureView* view = Form().Image1;
+        const QPoint device(view->ColumnBlocks().Edge(pixel.x()),
+                            view->RowBlocks().Edge(pixel.y()));
+        MouseAtDevicePixel(form_.get(), type, device,
+                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton);
+        const QPoint named = view->PictureAt(QPointF(device) / view->devicePixelRatioF());
+        ASSERT_EQ(named, pixel);
+        if (type == QEvent::MouseButtonPress) reference_->MouseDown(pixel.x(), pixel.y(), ssLeft);
+        if (type == QEvent::MouseMove) reference_->MouseMove(pixel.x(), pixel.y(), ssLeft);
+        if (type == QEvent::MouseButtonRelease) reference_->MouseUp(pixel.x(), pixel.y());
+    }
+
+    // The screen as the window's paints leave it: each paint the drawing gets
+    // is made again on a picture of the drawing alone, for just its area, so
+    // a part the window was never asked to paint keeps what it showed. (A
+    // grab of the widget would paint all of it afresh.)
+    void StartScreen() {
+        TPictureView* view = Form().Image1;
+        const double scale = view->devicePixelRatioF();
+        screen_ = QImage(
+            QSize(int(std::ceil(view->width() * scale)), int(std::ceil(view->height() * scale))),
+            QImage::Format_RGB32);
+        screen_.setDevicePixelRatio(scale);
+        screen_.fill(Qt::magenta);
+        view->render(&screen_, QPoint(), QRegion(view->rect()), {});
+        view->installEventFilter(&paints_);
+        paints_.Areas.clear();
+    }
+
+    // The paints since the last look, made on the screen's picture.
+    std::vector<QRegion> CatchUp() {
+        QCoreApplication::processEvents();
+        std::vector<QRegion> areas;
+        std::swap(areas, paints_.Areas);
+        paints_.On = false;
+        for (const QRegion& area : areas)
+            Form().Image1->render(&screen_, area.boundingRect().topLeft(), area, {});
+        paints_.On = true;
+        return areas;
+    }
+
+    // Every device pixel of the drawing shows the pixel of the full repaint
+    // that the view's block rule puts there; empty when so.
+    std::string DifferenceFromReference() {
+        const TPixelBlocks blocks(screen_.devicePixelRatio(), 0);
+        const TCanvas& canvas = referenceImage_.Canvas();
+        const int right = std::min(blocks.Edge(referenceImage_.Width()), screen_.width());
+        const int bottom = std::min(blocks.Edge(referenceImage_.Height()), screen_.height());
+        for (int y = 0; y < bottom; ++y) {
+            for (int x = 0; x < right; ++x) {
+                const QPoint pixel(blocks.PixelAt(x), blocks.PixelAt(y));
+                if (screen_.pixel(x, y) == ToQRgb(canvas.GetPixel(pixel.x(), pixel.y()))) continue;
+                std::ostringstream text;
+                text << "device pixel " << x << "," << y << " does not show picture pixel "
+                     << pixel.x() << "," << pixel.y();
+                return text.str();
+            }
+        }
+        return {};
+    }
+
+    TPaintAreas paints_;
+    QImage screen_;
+    TImage referenceImage_{680, 320};
+    TSharedState referenceState_;
+    TMemoryClipboard referenceClipboard_;
+    std::unique_ptr<Tmavelo> reference_;
+};
+
+// Pointer positions of a drag that grows and shrinks a rectangle.
+const std::vector<QPoint> dragPath = {{210, 150}, {230, 170}, {190, 140}, {215, 118},
+                                      {160, 165}, {221, 172}, {222, 172}};
+
+TEST_F(PartialRepaintTest, EachMovePaintsOnlyAroundTheRectangle) {
+    DrawBackground();
+    StartScreen();
+    Pointer(QEvent::MouseButtonPress, {120, 90});
+    // The first moves put the whole kept picture back: it is new.
+    Pointer(QEvent::MouseMove, {200, 140});
+    Pointer(QEvent::MouseMove, {205, 145});
+    CatchUp();
+    EXPECT_EQ(DifferenceFromReference(), "") << "after the first moves";
+    // Everything the rectangle covers before and after any move, with the
+    // pen's reach and a unit for the screen's rounding: far less than the
+    // drawing's 680 x 320.
+    const QRect around(QPoint(120 - 4, 90 - 4), QPoint(230 + 4, 172 + 4));
+    for (const QPoint at : dragPath) {
+        Pointer(QEvent::MouseMove, at);
+        const std::vector<QRegion> areas = CatchUp();
+        const std::string move =
+            "the move to " + std::to_string(at.x()) + "," + std::to_string(at.y());
+        ASSERT_FALSE(areas.empty()) << move << " painted nothing";
+        for (const QRegion& area : areas) {
+            EXPECT_TRUE(around.contains(area.boundingRect()))
+                << move << " painted " << Text(area.boundingRect());
+        }
+        EXPECT_EQ(DifferenceFromReference(), "") << "after " << move;
+    }
+    Pointer(QEvent::MouseButtonRelease, dragPath.back());
+    CatchUp();
+    EXPECT_EQ(DifferenceFromReference(), "") << "after the release";
+}
+
+// Undo and redo in the middle of a drag, then more moves: whatever the window
+// painted adds up to the full repaint.
+TEST_F(PartialRepaintTest, UndoAndRedoDuringADragShowTheFullRepaint) {
+    DrawBackground();
+    StartScreen();
+    Pointer(QEvent::MouseButtonPress, {300, 60});
+    Pointer(QEvent::MouseMove, {420, 200});
+    Pointer(QEvent::MouseMove, {430, 210});
+    Pointer(QEvent::MouseMove, {410, 190});
+    Keys(QKeySequence("Ctrl+Z"));
+    Sp1Click(*reference_);
+    CatchUp();
+    EXPECT_EQ(DifferenceFromReference(), "") << "after the undo";
+    Keys(QKeySequence("F4"));
+    Opakova1Click(*reference_);
+    CatchUp();
+    EXPECT_EQ(DifferenceFromReference(), "") << "after the redo";
+    for (const QPoint at : dragPath) {
+        Pointer(QEvent::MouseMove, at + QPoint(200, 0));
+        CatchUp();
+        EXPECT_EQ(DifferenceFromReference(), "") << "after the move to " << at.x() + 200;
+    }
+    Pointer(QEvent::MouseButtonRelease, dragPath.back());
+    CatchUp();
+    EXPECT_EQ(DifferenceFromReference(), "") << "after the release";
+}
+
+}  // namespace
