@@ -51,7 +51,10 @@ void BM_DragMove(benchmark::State& state) {
     editor.SetPenWidth(2);
     editor.SetFillColor(clNone);
     editor.MouseDown(100, 80, ssLeft);
-    editor.MouseMove(300, 200, ssLeft);
+    // The first moves of a drag grow buffers the canvas keeps for good (the
+    // copy back of the area drawn over): one pass over the loop's positions.
+    for (int warmUp = 0; warmUp < 16; ++warmUp)
+        editor.MouseMove(300 + warmUp, 200 + warmUp % 8, ssLeft);
     const std::size_t allocationsBefore = allocationCount.load();
     int step = 0;
     for (auto _ : state) {
