@@ -65,9 +65,11 @@ std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, 
     return JoinStrokeRuns(left, {mirror - left.Last, mirror - left.First}, stroke);
 }
 
-std::optional<std::int64_t> MirrorRowSum(const TEllipseOutline& outline, const TPenDisc& disc) {
-    if (disc.CentreShift() != 0) return std::nullopt;
-    return outline.Top() + outline.Bottom();
+std::optional<std::int64_t> MirrorRowSum(const TEllipseOutline& outline, const TPenDisc& disc,
+                                         const TFigurePaint& paint) {
+    if (disc.CentreShift() == 0) return outline.Top() + outline.Bottom();
+    if (paint.Brush) return std::nullopt;
+    return outline.Top() + outline.Bottom() - 1;
 }
 
 TEllipseOutline::TEllipseOutline(const TBox& box, std::vector<TRowRuns>& rows,

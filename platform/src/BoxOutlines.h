@@ -55,10 +55,14 @@ class TEllipseOutline;
 std::size_t WideStrokeRow(const TEllipseOutline& outline, const TPenDisc& disc, std::int64_t y,
                           std::array<TSpan, 2>& stroke);
 
-// An odd pen's disc is symmetric top to bottom, and so is the ellipse's
-// outline: rows y and Top + Bottom - y of its wide stroke and interior are
-// the same.
-std::optional<std::int64_t> MirrorRowSum(const TEllipseOutline& outline, const TPenDisc& disc);
+// The ellipse's outline is symmetric top to bottom, rows y and Top + Bottom
+// - y alike. An odd pen's disc is too, so rows y and Top + Bottom - y of the
+// wide stroke and interior are the same. An even pen's disc mirrors onto
+// itself one row up (its rows dy and -1 - dy are alike), so its stroke rows
+// y and Top + Bottom - 1 - y are the same; the interior is not, so that
+// holds only for a clear brush.
+std::optional<std::int64_t> MirrorRowSum(const TEllipseOutline& outline, const TPenDisc& disc,
+                                         const TFigurePaint& paint);
 
 // An ellipse whose outline touches all four sides of the box, at least 3 by
 // 3. One quadrant is worked out (semi-axes a = (width-1)/2, b = (height-1)/2

@@ -32,8 +32,8 @@ void TCanvas::Changed(std::int64_t left, std::int64_t top, std::int64_t right,
                       std::int64_t bottom) {
     left = std::max<std::int64_t>(left, 0);
     top = std::max<std::int64_t>(top, 0);
-    right = std::min<std::int64_t>(right, Width());
-    bottom = std::min<std::int64_t>(bottom, Height());
+    right = std::min<std::int64_t>(right, surface_.Width());
+    bottom = std::min<std::int64_t>(bottom, surface_.Height());
     if (left >= right || top >= bottom) return;
     const TRect area{std::int32_t(left), std::int32_t(top), std::int32_t(right),
                      std::int32_t(bottom)};
@@ -68,7 +68,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
         const raster::TPenDisc disc(width, Scratch().DiscRowsFor(width));
         raster::TCapsule stroke(from, to, disc);
         const std::int64_t first = std::max<std::int64_t>(stroke.TopRow(), 0);
-        const std::int64_t last = std::min<std::int64_t>(stroke.BottomRow(), Height() - 1);
+        const std::int64_t last = std::min<std::int64_t>(stroke.BottomRow(), surface.Height() - 1);
         stroke.ForEachRow(first, last, [&surface, pixel](std::int64_t row, raster::TSpan span) {
             surface.FillSpan(row, span, pixel);
         });

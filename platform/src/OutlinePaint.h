@@ -137,7 +137,7 @@ std::int64_t SameRowsThrough(const Outline&, const TPenDisc&, std::int64_t y) {
 // pen's disc both symmetric top to bottom), sum; otherwise none. Most
 // figures are not known to be.
 template <class Outline>
-std::optional<std::int64_t> MirrorRowSum(const Outline&, const TPenDisc&) {
+std::optional<std::int64_t> MirrorRowSum(const Outline&, const TPenDisc&, const TFigurePaint&) {
     return std::nullopt;
 }
 
@@ -190,7 +190,7 @@ void PaintWideOutline(const TSurface& surface, Outline& outline, const TPenDisc&
     const std::int64_t last =
         std::min<std::int64_t>(outline.Bottom() + disc.BottomRow(), surface.Height() - 1);
     if (first > last) return;
-    const std::optional<std::int64_t> sum = MirrorRowSum(outline, disc);
+    const std::optional<std::int64_t> sum = MirrorRowSum(outline, disc, paint);
     if (sum && PaintMirroredRows(surface, outline, disc, paint, first, last, *sum)) return;
     PaintWideRows(surface, outline, disc, paint, first, last);
 }

@@ -25,10 +25,7 @@ struct TRasterScratch {
     std::vector<std::int64_t> OutlineWidths;
     std::vector<raster::TSpan> Spans;
     std::vector<raster::TSpan> Inside;
-    // A polygon of few corners: its stroke's spans per row, and how many.
-    std::vector<raster::TSpan> RowSpans;
-    std::vector<std::uint8_t> RowCounts;
-    // ... and where its edges cross each row, and how many.
+    // A polygon of few corners: where its edges cross each row, and how many.
     std::vector<std::int64_t> RowCrossings;
     std::vector<std::uint8_t> CrossingCounts;
     raster::TStrokeBuffers Stroke;

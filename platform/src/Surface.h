@@ -6,12 +6,16 @@
 #include "platform/Bitmap.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace raster {
+
+// Four pixels in one register. Built from the pixel by a register
+// broadcast: an array of four pixels is put together in memory first and
+// read back whole, which stalls the read on every span.
+typedef std::uint32_t TPixelQuad __attribute__((vector_size(16)));
 
 // Paints count >= 1 pixels from `at`. Most spans are a few to a few dozen
 // pixels, where a library fill spends more on its pixel-by-pixel head and
@@ -19,24 +23,24 @@ namespace raster {
 // last one overlapping those before it, whatever the count.
 inline void FillPixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
     if (count < 4) {
-        const std::array<std::uint32_t, 2> pair{pixel, pixel};
+        const std::uint64_t pair = std::uint64_t(pixel) << 32 | pixel;
         if (count == 1) {
             *at = pixel;
             return;
         }
-        std::memcpy(at, pair.data(), sizeof pair);
-        std::memcpy(at + count - 2, pair.data(), sizeof pair);
+        std::memcpy(at, &pair, sizeof pair);
+        std::memcpy(at + count - 2, &pair, sizeof pair);
         return;
     }
-    const std::array<std::uint32_t, 4> quad{pixel, pixel, pixel, pixel};
+    const TPixelQuad quad = {pixel, pixel, pixel, pixel};
     std::uint32_t* const lastQuad = at + count - 4;
     // Two stores a turn: a processor can take more than one a cycle.
     for (; at + 4 < lastQuad; at += 8) {
-        std::memcpy(at, quad.data(), sizeof quad);
-        std::memcpy(at + 4, quad.data(), sizeof quad);
+        std::memcpy(at, &quad, sizeof quad);
+        std::memcpy(at + 4, &quad, sizeof quad);
     }
-    if (at < lastQuad) std::memcpy(at, quad.data(), sizeof quad);
-    std::memcpy(lastQuad, quad.data(), sizeof quad);
+    if (at < lastQuad) std::memcpy(at, &quad, sizeof quad);
+    std::memcpy(lastQuad, &quad, sizeof quad);
 }
 
 // A run of pixels [First, Last] on one row; empty when First > Last. Ends are

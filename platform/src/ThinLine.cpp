@@ -187,23 +187,30 @@ void DrawShortInside(const TSurface& surface, TPoint from, TPoint to, std::uint3
     std::uint32_t* pixels = surface.Row(0);
     // Offsets, not pointers: the step after the last pixel may point off the bitmap.
     std::int64_t at = std::int64_t(from.Y) * stride + from.X;
-    for (std::int64_t k = 0; k < steps; ++k) {
+    // Two pixels a turn, so a short line ends its loop sooner. Pixel 0 (the
+    // bias is under 2 steps, so it lies on the starting row or column) is
+    // painted first; the pairs then start at pixel 0 or 1, whichever leaves
+    // a whole number of pairs, painting pixel 0 again at worst: the same
+    // pixel of this line, in the same colour.
+    pixels[at] = pixel;
+    const std::int64_t head = steps & 1;
+    numerator += twoRise * std::uint64_t(head);
+    at += majorStep * head;
+    for (std::int64_t pairs = steps >> 1; pairs > 0; --pairs) {
         const auto across = static_cast<std::int64_t>((UInt128(reciprocal) * numerator) >> 64);
+        const auto nextAcross =
+            static_cast<std::int64_t>((UInt128(reciprocal) * (numerator + twoRise)) >> 64);
         pixels[at + across * minorStep] = pixel;
-        numerator += twoRise;
-        at += majorStep;
+        pixels[at + majorStep + nextAcross * minorStep] = pixel;
+        numerator += 2 * twoRise;
+        at += 2 * majorStep;
     }
 }
 
-}  // namespace
-
-void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
-    const bool inside = surface.Contains(from.X, from.Y) && surface.Contains(to.X, to.Y);
-    if (inside &&
-        std::int64_t(std::abs(to.X - from.X)) + std::abs(to.Y - from.Y) < reciprocalSteps) {
-        DrawShortInside(surface, from, to, pixel);
-        return;
-    }
+// Lines that leave the bitmap or run long: kept out of the short line's way,
+// so its call stays small.
+[[gnu::noinline]] void DrawClippedOrLong(const TSurface& surface, TPoint from, TPoint to,
+                                         std::uint32_t pixel) {
     const TLineWalk walk = MakeWalk(from, to);
     if (walk.steps == 0 || surface.Empty()) return;
     const std::int64_t majorLimit = walk.xMajor ? surface.Width() : surface.Height();
@@ -221,6 +228,18 @@ void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t
     } else {
         WalkByError(surface, walk, kFirst, kLast, pixel);
     }
+}
+
+}  // namespace
+
+void DrawThinLine(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
+    const bool inside = surface.Contains(from.X, from.Y) && surface.Contains(to.X, to.Y);
+    if (inside &&
+        std::int64_t(std::abs(to.X - from.X)) + std::abs(to.Y - from.Y) < reciprocalSteps) {
+        DrawShortInside(surface, from, to, pixel);
+        return;
+    }
+    DrawClippedOrLong(surface, from, to, pixel);
 }
 
 }  // namespace raster

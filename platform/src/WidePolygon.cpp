@@ -13,35 +13,24 @@ namespace raster {
 namespace {
 
 // Up to this many corners, each edge's stroke is walked on its own over all
-// its rows (its bounds stay in registers) and its spans are kept per row;
-// more corners than that take the shared scan of TStrokeRows.
+// its rows (its bounds stay in registers) and painted as it goes; more
+// corners than that take the shared scan of TStrokeRows.
 constexpr std::size_t fewCorners = 16;
 
-// The stroke's spans, clipped to the bitmap's columns, per row of
-// [top, top + rows): up to one per edge.
-struct TEdgeSpans {
-    std::int64_t top;
-    std::size_t perRow;
-    std::vector<TSpan>& spans;
-    std::vector<std::uint8_t>& counts;
-
-    std::span<TSpan> Row(std::int64_t y) {
-        const std::size_t row = std::size_t(y - top);
-        return {spans.data() + row * perRow, counts[row]};
-    }
-};
-
-void GatherEdgeSpans(std::span<const TPoint> points, const TPenDisc& disc, std::int64_t width,
-                     std::int64_t bottom, TEdgeSpans& rows) {
+// Paints each edge's stroke straight onto the rows [top, bottom], edge by
+// edge with its bounds in registers. The strokes are all in one colour, so
+// their overlaps need no merging and their order makes no difference.
+void PaintEdgeStrokes(const TSurface& surface, std::span<const TPoint> points, const TPenDisc& disc,
+                      std::int64_t top, std::int64_t bottom, std::uint32_t pixel) {
+    const std::int64_t width = surface.Width();
     for (std::size_t i = 0; i < points.size(); ++i) {
         TCapsule capsule(points[i], points[(i + 1) % points.size()], disc);
-        const std::int64_t first = std::max(capsule.TopRow(), rows.top);
+        const std::int64_t first = std::max(capsule.TopRow(), top);
         const std::int64_t last = std::min(capsule.BottomRow(), bottom);
-        capsule.ForEachRow(first, last, [&rows, width](std::int64_t y, TSpan span) {
+        capsule.ForEachRow(first, last, [&surface, width, pixel](std::int64_t y, TSpan span) {
             span = {std::max<std::int64_t>(span.First, 0), std::min(span.Last, width - 1)};
             if (span.Empty()) return;
-            const std::size_t row = std::size_t(y - rows.top);
-            rows.spans[row * rows.perRow + rows.counts[row]++] = span;
+            FillPixels(surface.Row(y) + span.First, span.Last - span.First + 1, pixel);
         });
     }
 }
@@ -122,27 +111,19 @@ void PaintFewCorners(const TSurface& surface, std::span<const TPoint> points, co
     top = std::max<std::int64_t>(top + disc.TopRow(), 0);
     bottom = std::min<std::int64_t>(bottom + disc.BottomRow(), surface.Height() - 1);
     if (top > bottom) return;
-    const std::size_t rowCount = std::size_t(bottom - top + 1);
-    scratch.RowCounts.assign(rowCount, 0);
-    scratch.RowSpans.resize(rowCount * points.size());
-    TEdgeSpans rows{top, points.size(), scratch.RowSpans, scratch.RowCounts};
-    GatherEdgeSpans(points, disc, surface.Width(), bottom, rows);
-    TEdgeCrossings crossings{top, points.size(), scratch.RowCrossings, scratch.CrossingCounts};
+    // The brush goes first, row by row, and the stroke over it: each pixel
+    // ends in the stroke's colour or, inside and off the stroke, in the
+    // brush's.
     if (paint.Brush) {
+        const std::size_t rowCount = std::size_t(bottom - top + 1);
+        TEdgeCrossings crossings{top, points.size(), scratch.RowCrossings, scratch.CrossingCounts};
         scratch.CrossingCounts.assign(rowCount, 0);
         scratch.RowCrossings.resize(rowCount * points.size());
         GatherCrossings(points, surface.Width(), bottom, crossings);
+        for (std::int64_t y = top; y <= bottom; ++y)
+            FillInsideRow(surface, y, crossings.Row(y), *paint.Brush);
     }
-    // The brush goes first and the stroke over it, its spans as they come
-    // (overlaps and all): each pixel ends in the stroke's colour or, inside
-    // and off the stroke, in the brush's.
-    for (std::int64_t y = top; y <= bottom; ++y) {
-        if (paint.Brush) FillInsideRow(surface, y, crossings.Row(y), *paint.Brush);
-        // The row shows and the spans are clipped already.
-        std::uint32_t* const row = surface.Row(y);
-        for (const TSpan& span : rows.Row(y))
-            FillPixels(row + span.First, span.Last - span.First + 1, paint.Pen);
-    }
+    PaintEdgeStrokes(surface, points, disc, top, bottom, paint.Pen);
 }
 
 void PaintManyCorners(const TSurface& surface, std::span<const TPoint> points, const TPenDisc& disc,
