@@ -92,7 +92,7 @@ public:
     explicit TRowPaint(std::int64_t width) : width_(width) {}
 
     void Add(TSpan span, std::uint32_t pixel) {
-        span = {std::max<std::int64_t>(span.First, 0), std::min(span.Last, width_ - 1)};
+        span = span.Within(width_);
         if (span.Empty()) return;
         spans_[count_] = span;
         pixels_[count_++] = pixel;

@@ -51,9 +51,7 @@ void TStrokeRows::Row(std::int64_t y, std::vector<TSpan>& spans) {
     }
     // A few spans cost less painted as they are, overlaps and all.
     for (const TActiveEntry& entry : buffers_.Active) {
-        const TSpan span = buffers_.Capsules[entry.Index].Row(y);
-        const TSpan clipped{std::max<std::int64_t>(span.First, 0),
-                            std::min<std::int64_t>(span.Last, width_ - 1)};
+        const TSpan clipped = buffers_.Capsules[entry.Index].Row(y).Within(width_);
         if (!clipped.Empty()) spans.push_back(clipped);
     }
 }
@@ -76,12 +74,10 @@ void TStrokeRows::DepositRows(TCapsule& capsule) {
     const std::int64_t first = std::max(capsule.TopRow(), bandTop_);
     const std::int64_t last = std::min(capsule.BottomRow(), bandEnd_ - 1);
     for (std::int64_t row = first; row <= last; ++row) {
-        const TSpan span = capsule.Row(row);
-        const std::int64_t from = std::max<std::int64_t>(span.First, 0);
-        const std::int64_t to = std::min<std::int64_t>(span.Last, width_ - 1);
-        if (from > to) continue;
-        std::int64_t& end = buffers_.Reach[std::size_t((row - bandTop_) * width_ + from)];
-        end = std::max(end, to);
+        const TSpan span = capsule.Row(row).Within(width_);
+        if (span.Empty()) continue;
+        std::int64_t& end = buffers_.Reach[std::size_t((row - bandTop_) * width_ + span.First)];
+        end = std::max(end, span.Last);
     }
 }
 

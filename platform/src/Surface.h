@@ -50,6 +50,10 @@ struct TSpan {
     std::int64_t Last = -1;
 
     bool Empty() const { return First > Last; }
+    // The part on a row of `width` pixels; empty where it misses them.
+    TSpan Within(std::int64_t width) const {
+        return {std::max<std::int64_t>(First, 0), std::min(Last, width - 1)};
+    }
     // Grows this span to cover other as well (the caller knows they touch).
     void Include(std::int64_t first, std::int64_t last) {
         if (first > last) return;
@@ -83,15 +87,14 @@ public:
     // Paints [first, last] of row y, whatever part of it lies on the bitmap.
     void FillSpan(std::int64_t y, std::int64_t first, std::int64_t last,
                   std::uint32_t pixel) const {
-        if (!ContainsRow(y)) return;
-        first = std::max<std::int64_t>(first, 0);
-        last = std::min<std::int64_t>(last, width_ - 1);
-        if (first > last) return;
-        FillPixels(Row(y) + first, last - first + 1, pixel);
+        FillSpan(y, TSpan{first, last}, pixel);
     }
 
     void FillSpan(std::int64_t y, TSpan span, std::uint32_t pixel) const {
-        FillSpan(y, span.First, span.Last, pixel);
+        if (!ContainsRow(y)) return;
+        span = span.Within(width_);
+        if (span.Empty()) return;
+        FillPixels(Row(y) + span.First, span.Last - span.First + 1, pixel);
     }
 
     void Plot(std::int64_t x, std::int64_t y, std::uint32_t pixel) const {

@@ -22,15 +22,12 @@ constexpr std::size_t fewCorners = 16;
 // their overlaps need no merging and their order makes no difference.
 void PaintEdgeStrokes(const TSurface& surface, std::span<const TPoint> points, const TPenDisc& disc,
                       std::int64_t top, std::int64_t bottom, std::uint32_t pixel) {
-    const std::int64_t width = surface.Width();
     for (std::size_t i = 0; i < points.size(); ++i) {
         TCapsule capsule(points[i], points[(i + 1) % points.size()], disc);
         const std::int64_t first = std::max(capsule.TopRow(), top);
         const std::int64_t last = std::min(capsule.BottomRow(), bottom);
-        capsule.ForEachRow(first, last, [&surface, width, pixel](std::int64_t y, TSpan span) {
-            span = {std::max<std::int64_t>(span.First, 0), std::min(span.Last, width - 1)};
-            if (span.Empty()) return;
-            FillPixels(surface.Row(y) + span.First, span.Last - span.First + 1, pixel);
+        capsule.ForEachRow(first, last, [&surface, pixel](std::int64_t y, TSpan span) {
+            surface.FillSpan(y, span, pixel);
         });
     }
 }
