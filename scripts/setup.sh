@@ -19,7 +19,7 @@ packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   clang libclang-rt-14-dev
-  xvfb xauth xclip xdotool imagemagick
+  xvfb xauth xclip xdotool imagemagick openbox x11-utils
   clang-format
 )
 

@@ -5,6 +5,7 @@
 
 session_dir=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 app_pid=""
 
 StopProcess() {
@@ -15,6 +16,7 @@ StopProcess() {
 
 StopSession() {
     StopProcess "$app_pid"
+    StopProcess "$wm_pid"
     StopProcess "$xvfb_pid"
     rm -rf "$session_dir"
 }
@@ -52,11 +54,23 @@ StartDisplay() {
     export DISPLAY=":$(cat "$session_dir/display")"
 }
 
-# Starts the program and waits for its window; sets window_x, window_y, the
+# Starts openbox on the display, as on a desktop with a window manager, and
+# waits until it has taken charge of the screen (it names itself on the root
+# window). Call it after StartDisplay and before the program starts.
+StartWindowManager() {
+    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+    wm_pid=$!
+    HasWindowManager() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+    WaitFor 20 HasWindowManager || Fail "openbox did not start"
+}
+
+# Starts the program and waits for its window (with a second argument
+# "openbox", under that window manager); sets window_x, window_y, the
 # window's size, and image_x, image_y: the drawing's top-left corner on the
 # screen. The drawing sits right above the 19-pixel status bar.
 StartMavelo() {
     StartDisplay
+    [[ "${2:-}" != openbox ]] || StartWindowManager
     QT_QPA_PLATFORM=xcb "$1" >"$session_dir/app.log" 2>&1 &
     app_pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mavelo$' | head -n 1) ||
