@@ -13,7 +13,8 @@ seconds=${1:-60}
 input_seconds=30
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DMAVELO_FUZZ=ON -DMAVELO_TESTS=OFF -DMAVELO_BENCH=OFF > /dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DMAVELO_FUZZ=ON -DMAVELO_TESTS=OFF -DMAVELO_BENCH=OFF \
+  -DMAVELO_WERROR=ON > /dev/null
 cmake --build build-fuzz --target editor_fuzzer --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

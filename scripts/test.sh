@@ -12,9 +12,12 @@ export QT_QPA_PLATFORM=offscreen
 echo "== Formatting"
 scripts/format.sh --check
 
+# Warnings are errors here (MAVELO_WERROR), and only here: the tree stays free
+# of them with the compilers it is tested with, and a user's build with a
+# newer compiler is not stopped by that compiler's new warnings.
 echo "== Build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMAVELO_TESTS=ON -DMAVELO_BENCH=ON > /dev/null
+  -DMAVELO_TESTS=ON -DMAVELO_BENCH=ON -DMAVELO_WERROR=ON > /dev/null
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 900
 
@@ -23,7 +26,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMAVELO_SANITIZE=ON \
-  -DMAVELO_BENCH=OFF > /dev/null
+  -DMAVELO_BENCH=OFF -DMAVELO_WERROR=ON > /dev/null
 cmake --build build-asan --parallel "$jobs"
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 1200 --label-exclude e2e
 
