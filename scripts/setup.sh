@@ -18,9 +18,9 @@ packages=(
 # the formatting check.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   xvfb xauth xclip xdotool imagemagick openbox x11-utils
-  clang-format
+  clang-format-19
 )
 
 case "${1:-}" in
