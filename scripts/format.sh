@@ -3,8 +3,9 @@
 # Usage: scripts/format.sh            formats the files in place
 #        scripts/format.sh --check    changes nothing; lists the files that are
 #                                     not formatted and fails when there are any
-# The style is the one of clang-format 14, Debian 12's: other versions break
-# some lines differently, so that one is preferred when several are installed.
+# One pinned clang-format, 19, the same on Debian 12 and Debian 13 (each
+# has clang-format-19 in its main archive): versions break some lines
+# differently, so the check gives one verdict only with one version.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,13 +15,12 @@ case "$mode" in
   *) echo "usage: scripts/format.sh [--check]" >&2; exit 2 ;;
 esac
 
-formatter=$(command -v clang-format-14 || command -v clang-format || true)
-if [[ -z "$formatter" ]]; then
-  echo "clang-format is not installed (Debian package clang-format)" >&2
+formatter=clang-format-19
+if ! command -v "$formatter" >/dev/null; then
+  echo "$formatter is not installed (Debian package $formatter; scripts/setup.sh --tests installs it)" >&2
   exit 2
 fi
 version=$("$formatter" --version)
-[[ "$version" == *" 14."* ]] || echo "warning: $version is not clang-format 14: lines may break differently" >&2
 
 # Our sources, wherever they are, but never what a build or a tool left behind.
 files=()
@@ -43,8 +43,8 @@ if [[ $status -ne 0 && ${#unformatted[@]} -eq 0 ]]; then
   exit 2
 fi
 if [[ ${#unformatted[@]} -gt 0 ]]; then
-  echo "Not formatted by .clang-format (scripts/format.sh formats them):" >&2
+  echo "Not formatted by .clang-format with $version (scripts/format.sh formats them):" >&2
   printf '  %s\n' "${unformatted[@]}" >&2
   exit 1
 fi
-echo "All ${#files[@]} C++ files are formatted."
+echo "All ${#files[@]} C++ files are formatted ($version)."

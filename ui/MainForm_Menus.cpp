@@ -14,7 +14,7 @@
 #include <QPushButton>
 
 struct TMenuItem {
-    QAction* TMainForm::*Field;
+    QAction* TMainForm::* Field;
     const char* Name;
     const char* Caption;
     const char* Keys;  // the first is the one the menu shows

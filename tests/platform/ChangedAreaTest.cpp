@@ -250,15 +250,11 @@ TEST(ChangedArea, IsTheCallsOwnBoundsClippedToTheBitmap) {
          },
          {5, 2, 41, 32}},
         {"fill far beyond",
-         [](TCanvas& c) {
-             c.FillRect({INT32_MIN, 30, INT32_MAX, 20});
-         },
+         [](TCanvas& c) { c.FillRect({INT32_MIN, 30, INT32_MAX, 20}); },
          {0, 20, bitmapWidth, 30}},
         {"blit", [&small](TCanvas& c) { c.Draw(46, -1, small); }, {46, 0, 48, 2}},
         {"stretched copy",
-         [&small](TCanvas& c) {
-             c.CopyRect({10, 12, 19, 13}, small.Canvas(), {0, 0, 3, 3});
-         },
+         [&small](TCanvas& c) { c.CopyRect({10, 12, 19, 13}, small.Canvas(), {0, 0, 3, 3}); },
          {10, 12, 19, 13}},
         {"text", [](TCanvas& c) { c.TextOut(3000, 4, "Aj"); }, {}},
     };

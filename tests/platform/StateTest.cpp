@@ -69,14 +69,8 @@ TEST(CanvasState, DrawingCallsLeavePenBrushAndPositionAsTheyWere) {
         {"Rectangle", [](TCanvas& c) { c.Rectangle(1, 1, 8, 6); }},
         {"Ellipse", [](TCanvas& c) { c.Ellipse(8, 6, 1, 1); }},
         {"Polygon", [&](TCanvas& c) { c.Polygon(triangle); }},
-        {"FillRect",
-         [](TCanvas& c) {
-             c.FillRect({0, 0, 4, 4});
-         }},
-        {"CopyRect",
-         [&](TCanvas& c) {
-             c.CopyRect({0, 0, 5, 5}, other.Canvas(), {0, 0, 3, 3});
-         }},
+        {"FillRect", [](TCanvas& c) { c.FillRect({0, 0, 4, 4}); }},
+        {"CopyRect", [&](TCanvas& c) { c.CopyRect({0, 0, 5, 5}, other.Canvas(), {0, 0, 3, 3}); }},
         {"Draw", [&](TCanvas& c) { c.Draw(2, 2, other); }},
         {"SetPixel", [](TCanvas& c) { c.SetPixel(2, 2, clRed); }},
         {"TextOut", [](TCanvas& c) { c.TextOut(1, 1, "Ab"); }},

@@ -108,7 +108,7 @@ TEST_F(ControlsTest, FillStyleBoxGoesBackToTheStyleInUse) {
 }
 
 struct ListCase {
-    TInUseComboBox* TMainForm::*box;
+    TInUseComboBox* TMainForm::* box;
     const char* inUse;
 };
 

@@ -10,7 +10,7 @@ namespace {
 using GestureEndingTest = WindowTest;
 
 struct CornerToolCase {
-    QToolButton* TMainForm::*button;
+    QToolButton* TMainForm::* button;
     const char* name;
 };
 

@@ -11,7 +11,7 @@ using ToolsTest = WindowTest;
 enum class WidthBox { Enabled, Disabled, Unchanged };
 
 struct ToolCase {
-    QToolButton* TMainForm::*button;
+    QToolButton* TMainForm::* button;
     std::uint8_t tool;
     WidthBox widthBox;
 };
