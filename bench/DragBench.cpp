@@ -10,34 +10,6 @@
 
 #include <malloc.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Counting the program's calls of operator new is how a benchmark sees that a
-// move allocates nothing. The allocation functions are process-wide by the
-// language's own rules, so their counter is too; nothing else reads it.
-namespace {
-std::atomic<std::size_t> allocationCount{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-std::size_t AllocationCount() {
-    return allocationCount.load();
-}
-
 namespace {
 
 void BM_DragMove(benchmark::State& state) {
@@ -55,14 +27,14 @@ void BM_DragMove(benchmark::State& state) {
     // copy back of the area drawn over): one pass over the loop's positions.
     for (int warmUp = 0; warmUp < 16; ++warmUp)
         editor.MouseMove(300 + warmUp, 200 + warmUp % 8, ssLeft);
-    const std::size_t allocationsBefore = allocationCount.load();
+    const std::size_t allocationsBefore = AllocationCount();
     int step = 0;
     for (auto _ : state) {
         editor.MouseMove(300 + (step & 15), 200 + (step & 7), ssLeft);
         ++step;
         benchmark::ClobberMemory();
     }
-    const std::size_t allocations = allocationCount.load() - allocationsBefore;
+    const std::size_t allocations = AllocationCount() - allocationsBefore;
     editor.MouseUp(300, 200);
     state.counters["allocs_per_move"] = double(allocations) / double(state.iterations());
     state.counters["heap_bytes_per_shape"] =
