@@ -204,7 +204,11 @@ private:
     }
 
     static std::string Where(TPoint at) {
-        return "(" + std::to_string(at.X) + ", " + std::to_string(at.Y) + ")";
+        // Appended, not "(" + std::to_string(...): GCC 12 at -O3 warns falsely
+        // (-Wrestrict) of a literal put in front of a temporary string.
+        std::string where = "(";
+        where += std::to_string(at.X) + ", " + std::to_string(at.Y) + ")";
+        return where;
     }
 
     Twin& twin_;

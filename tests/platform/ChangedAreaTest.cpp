@@ -110,7 +110,11 @@ private:
 };
 
 std::string Where(std::int32_t x, std::int32_t y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    // Appended, not "(" + std::to_string(...): GCC 12 at -O3 warns falsely
+    // (-Wrestrict) of a literal put in front of a temporary string.
+    std::string where = "(";
+    where += std::to_string(x) + ", " + std::to_string(y) + ")";
+    return where;
 }
 
 // One random call of each kind; returns what it drew, for the message.

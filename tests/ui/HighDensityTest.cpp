@@ -138,7 +138,9 @@ TEST_F(HighDensityTest, PointerAtABlocksEdgesReportsItsPixel) {
                                QPoint(678, 2), QPoint(679, 319)}) {
         const QRect block = BlockOf(shot, area, pixel);
         ASSERT_FALSE(block.isEmpty()) << Text(pixel) << " does not show";
-        const std::string expected = "[" + Text(pixel) + "]";
+        // Appended, not "[" + Text(...): GCC 12 at -O3 warns falsely
+        // (-Wrestrict) of a literal put in front of a temporary string.
+        const std::string expected = std::string("[").append(Text(pixel)).append("]");
         for (const QPoint corner :
              {block.topLeft(), block.bottomRight(), block.topRight(), block.bottomLeft()}) {
             EXPECT_EQ(StatusAt(corner), expected)
