@@ -38,11 +38,46 @@ for path in ./usr/bin/mavelo ./usr/share/applications/mavelo.desktop \
     ./usr/share/icons/hicolor/{16x16,32x32,48x48}/apps/mavelo.png; do
     grep -qx -- "$path" <<<"$contents" || Fail "the package lacks $path"
 done
-# The dependencies come from the libraries the program links.
+# The package that holds the library at PATH. Debian 12 registers some
+# libraries under /lib and Debian 13 under /usr/lib, one folder since /usr
+# was merged, so both spellings are asked.
+PackageOfLibrary() {
+    local path=$1 candidate owner
+    for candidate in "$path" "/usr${path#/usr}" "${path#/usr}" "$(readlink -f "$path")"; do
+        owner=$(dpkg-query --search "$candidate" 2>/dev/null | grep -v '^diversion' | head -n 1) || continue
+        [[ -n $owner ]] || continue
+        echo "${owner%%[:,]*}"
+        return 0
+    done
+    echo "no package holds $path" >&2
+    return 1
+}
+
+# The packages holding the libraries the program in DEB needs directly (its
+# NEEDED entries), as this machine's loader finds them; one a line.
+PackagesLinkedBy() {
+    local program=$session_dir/linked-mavelo needed resolved soname path
+    dpkg-deb --fsys-tarfile "$1" | tar -xO ./usr/bin/mavelo >"$program" && chmod +x "$program" || return 1
+    needed=$(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    [[ -n $needed ]] || { echo "the program needs no library" >&2; return 1; }
+    resolved=$(ldd "$program") || return 1
+    for soname in $needed; do
+        path=$(awk -v soname="$soname" '$1 == soname && $2 == "=>" { print $3 }' <<<"$resolved")
+        [[ $path == /* ]] || { echo "the loader finds no $soname" >&2; return 1; }
+        PackageOfLibrary "$path" || return 1
+    done | sort -u
+}
+
+# The dependencies come from the libraries the program links: the package
+# holding each library the packaged program needs, by the name this release
+# gives it (releases rename library packages). Qt's platform plugins are
+# loaded at run time, so no library names them.
 depends=$(dpkg-deb --field "${packages[0]}" Depends)
 echo "Depends: $depends"
-depended=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins; do
+depended=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
+linked=$(PackagesLinkedBy "${packages[0]}") || Fail "the packaged program's libraries are not all found"
+echo "Linked from: $(tr '\n' ' ' <<<"$linked")"
+for package in $linked qt6-qpa-plugins; do
     grep -qxF -- "$package" <<<"$depended" || Fail "the package does not depend on $package"
 done
 
