@@ -102,8 +102,8 @@ StartCompositor() {
     *) halves=$((2 * scale)) ;;
     esac
     device_width=$(ToDevice "${screen_units[0]}") device_height=$(ToDevice "${screen_units[1]}")
-    export XDG_RUNTIME_DIR="$session_dir/runtime-$scale"
-    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    XDG_RUNTIME_DIR=$(mktemp -d "$session_dir/runtime-XXXX") # private, as a runtime folder must be
+    export XDG_RUNTIME_DIR
     unset WAYLAND_DISPLAY SWAYSOCK
     WriteCompositorConfig
     sway --config "$session_dir/sway.config" >"$session_dir/sway.log" 2>&1 &
