@@ -19,10 +19,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # As root: a user for the test, who gets copies of the program and of these
 # scripts (the build folder may lie where others cannot read).
 RunAsTestUser() {
-    test_user="mavelo-e2e-$$"
-    test_home=$(mktemp -d)
-    trap 'userdel "$test_user" || true; rm -rf "$test_home"' EXIT
-    local user=$test_user home=$test_home
+    user="mavelo-e2e-$$"
+    home=$(mktemp -d)
+    trap 'userdel "$user" || true; rm -rf "$home"' EXIT
     useradd --system --user-group --no-create-home --home-dir "$home" \
         --shell /usr/sbin/nologin "$user"
     cp "$program" "$home/mavelo"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Wayland desktop of the end-to-end test: sway on its headless backend
 # with its software renderer, Mavelo on it as a native Wayland program, and a
 # virtual pointer and keyboard to drive it (wayland_input.py). Source it with
@@ -135,7 +136,7 @@ WindowShows() {
     local rect
     rect=$(WindowRect)
     [[ -n "$rect" ]] || return 1
-    read -r window_x window_y window_width window_height <<<"$rect"
+    read -r window_x window_y _ window_height <<<"$rect"
 }
 
 # Starts the program and waits for its window; sets image_left and
