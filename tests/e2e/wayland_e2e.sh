@@ -79,12 +79,18 @@ DrawAndCheck() {
     ClickPanel 16 16 # pencil
     Stroke 300 200 first 15
     Stroke 310 210 last 15
-    Stroke 679 319 last -15 # from the drawing's last device pixel
+    # The last column and row: the drawing's last device pixel, and the first
+    # device pixels of blocks in the last column and in the last row.
+    Stroke 679 319 last -15
+    Stroke 679 300 first -15
+    Stroke 600 319 first -15
     PointAway
     CheckDrawing "150 50 000000" "150 85 FFFFFF" "150 40 FFFFFF" "98 85 000000" \
         "300 200 000000" "299 200 FFFFFF" "300 199 FFFFFF" "300 201 FFFFFF" \
         "310 210 000000" "309 210 FFFFFF" "310 209 FFFFFF" "310 211 FFFFFF" \
-        "679 319 000000" "679 318 FFFFFF" "678 319 000000"
+        "679 319 000000" "679 318 FFFFFF" "678 319 000000" \
+        "679 300 000000" "679 299 FFFFFF" "679 301 FFFFFF" \
+        "600 319 000000" "601 319 FFFFFF" "600 318 FFFFFF"
 }
 
 StatusDiffersFrom() {
