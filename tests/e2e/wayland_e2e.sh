@@ -106,7 +106,7 @@ StatusIs() {
 # program sets the status on each move, so each step waits for the change.
 CheckStatusAtFarCorner() {
     local corner left above
-    PointPixel 670 310 # coming in from outside the window, which moves nothing
+    PointPixel 670 310 # coming in from off the window: an entry alone sets no status
     corner=$(StatusShot)
     PointPixel 679 319 last
     WaitFor 5 StatusDiffersFrom "$corner" || Fail "the status bar does not follow the pointer"
@@ -161,10 +161,10 @@ OffersFractionalScale() {
     WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland "$program" >"$session_dir/probe.log" 2>&1 &
     app_pid=$!
     WaitFor 30 WindowShows || Fail "no window of Mavelo on the screen"
-    local offered=0
-    WaitFor 5 grep -q "preferred_scale($((halves * 60)))" "$session_dir/probe.log" || offered=1
+    local told=1
+    WaitFor 5 grep -q "preferred_scale($((halves * 60)))" "$session_dir/probe.log" && told=0
     StopSession
-    return $offered
+    return $told
 }
 
 RunScale 1
