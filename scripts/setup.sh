@@ -14,12 +14,15 @@ packages=(
   dpkg-dev file
 )
 # The tests, the benchmarks (cairo is an optional peer there), the fuzzer
-# (clang and its runtime), the end-to-end tests on a virtual X display, and
-# the formatting check.
+# (clang and its runtime), the end-to-end tests on a virtual X display and on
+# a headless Wayland compositor (Qt's Wayland plugin, python3 for the test's
+# virtual pointer and keyboard and its screenshot reader), and the formatting
+# check.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   clang libclang-rt-dev
   xvfb xauth xclip xdotool imagemagick openbox x11-utils
+  sway grim wl-clipboard qt6-wayland python3
   clang-format-19
 )
 
