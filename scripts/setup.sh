@@ -15,11 +15,13 @@ packages=(
 )
 # The tests, the benchmarks (cairo is an optional peer there), the fuzzer
 # (clang and its runtime), the end-to-end tests on a virtual X display, and
-# the formatting check.
+# the formatting check; the accessibility test reads the window over the
+# desktop's accessibility bus (AT-SPI) on a session bus of its own.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   clang libclang-rt-14-dev
   xvfb xauth xclip xdotool imagemagick openbox x11-utils
+  at-spi2-core dbus-daemon python3-pyatspi
   clang-format
 )
 
