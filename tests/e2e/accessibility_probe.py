@@ -52,6 +52,8 @@ NAMED_ROLES = {
     "image", "menu", "menu item", "spin button", "slider", "page tab",
 }
 WAIT_SECONDS = 5
+# Newer AT-SPI names the push button role "button".
+ROLE_ALIASES = {"button": "push button"}
 
 failures = []
 
@@ -65,11 +67,16 @@ def states_of(node):
     return {pyatspi.stateToString(s) for s in node.getState().getStates()}
 
 
+def role_of(node):
+    role = node.getRoleName()
+    return ROLE_ALIASES.get(role, role)
+
+
 def walk(node):
     """The node and everything under it, but not the items of a combo box's
     list: they only say their text and make every walk slow."""
     yield node
-    if node.getRoleName() == "list":
+    if role_of(node) == "list":
         return
     for child in node:
         if child is not None:
@@ -79,7 +86,7 @@ def walk(node):
 def describe(node):
     states = sorted(states_of(node) & {
         "checked", "checkable", "focused", "focusable", "showing", "sensitive"})
-    return f"{node.getRoleName()} | {node.name!r} | {node.description!r} | {' '.join(states)}"
+    return f"{role_of(node)} | {node.name!r} | {node.description!r} | {' '.join(states)}"
 
 
 def find_window():
@@ -103,9 +110,9 @@ def nodes_named(window, name):
 
 
 def the_node(window, name, role):
-    found = [node for node in nodes_named(window, name) if node.getRoleName() == role]
+    found = [node for node in nodes_named(window, name) if role_of(node) == role]
     if len(found) != 1:
-        roles = [node.getRoleName() for node in nodes_named(window, name)]
+        roles = [role_of(node) for node in nodes_named(window, name)]
         fail(f"expected one {role} named {name!r}, found roles {roles}")
         return None
     return found[0]
@@ -144,7 +151,7 @@ def focused_name(window):
 
 def checked_tools(window):
     return [node.name for node in walk(window)
-            if node.getRoleName() in ("radio button", "check box", "toggle button")
+            if role_of(node) in ("radio button", "check box", "toggle button")
             and "checked" in states_of(node)]
 
 
@@ -156,8 +163,8 @@ def list_controls(window):
 
 def check_names(window):
     for node in walk(window):
-        if node.getRoleName() in NAMED_ROLES and not (node.name or "").strip():
-            fail(f"a {node.getRoleName()} has no name (description {node.description!r})")
+        if role_of(node) in NAMED_ROLES and not (node.name or "").strip():
+            fail(f"a {role_of(node)} has no name (description {node.description!r})")
     for name, role in CONTROLS:
         the_node(window, name, role)
 
@@ -206,7 +213,7 @@ def check_tool_keys(window):
 def popup_titles(window):
     """The titles of the menus that are open on the screen now."""
     return [node.parent.name for node in walk(window)
-            if node.getRoleName() == "popup menu" and "showing" in states_of(node)]
+            if role_of(node) == "popup menu" and "showing" in states_of(node)]
 
 
 def check_menu_keys(window):
