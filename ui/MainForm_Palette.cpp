@@ -43,6 +43,7 @@ void TMainForm::BuildPaletteControls() {
                                 "Paleta farieb");
     More_colors = Place(new QPushButton(NastrojePanel), "More_colors", {269, 14, 33, 36},
                         "Výber dalších farieb");
+    More_colors->setAccessibleName("Výber ďalších farieb");
     More_colors->setIcon(QIcon(MoreColorsGlyph()));
     More_colors->setIconSize(QSize(20, 20));
     ObrysLabel = MakePanelLabel(NastrojePanel, "ObrysLabel", {312, 10, 46, 16}, "Obrys:");
@@ -51,7 +52,6 @@ void TMainForm::BuildPaletteControls() {
     Vypln_Label = MakePanelLabel(NastrojePanel, "Vypln_Label", {397, 10, 44, 16}, "Výpln:");
     Vypln_Image = MakePictureControl(vyplnPicture_, NastrojePanel, "Vypln_Image", {477, 30, 21, 21},
                                      "Farba výplne", "Farba výplne");
-    More_colors->setAccessibleName("Výber ďalších farieb");
     PaletaColorDialog = new QColorDialog(this);
     PaletaColorDialog->setObjectName("PaletaColorDialog");
     // Qt's own dialog: it speaks Slovak on every desktop and keeps its custom
