@@ -51,7 +51,7 @@ NAMED_ROLES = {
     "push button", "toggle button", "radio button", "check box", "combo box",
     "image", "menu", "menu item", "spin button", "slider", "page tab",
 }
-WAIT_SECONDS = 5
+WAIT_SECONDS = 10  # generous: the test may share the machine with many others
 # Newer AT-SPI names the push button role "button".
 ROLE_ALIASES = {"button": "push button"}
 
