@@ -3,6 +3,7 @@
 // Small helpers that set up a control the way the window's layout gives it:
 // its name, its bounds at 96 dpi and its hint.
 
+#include "ui/Accessibility.h"
 #include "ui/DesignMetrics.h"
 #include "ui/FittingComboStyle.h"
 #include "ui/QtConversion.h"
@@ -38,11 +39,14 @@ inline void ShowText(QComboBox* box, const QString& text) {
 }
 
 // An editable combo box with the given items; a picked item shows from its
-// start, and every item fits beside the drop-down button.
+// start, and every item fits beside the drop-down button. It is named for
+// screen readers before anything can ask about it.
 template <class Box = QComboBox>
 Box* MakeComboBox(QWidget* panel, const char* name, const QRect& bounds, const QString& hint,
-                  const QStringList& items) {
-    auto* box = Place(new Box(panel), name, bounds, hint);
+                  const QString& spokenName, const QStringList& items) {
+    auto* box = new Box(panel);
+    ExposeAsNamedComboBox(box, spokenName);
+    Place(box, name, bounds, hint);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);

@@ -1,5 +1,6 @@
 #include "ui/MainUnit.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/DesignMetrics.h"
 #include "ui/Glyphs.h"
@@ -64,6 +65,7 @@ void TMainForm::BuildWindow() {
 
 void TMainForm::BuildToolPanel() {
     NastrojePanel = new QFrame(centralWidget());
+    ExposeAsGroup(NastrojePanel, "Panel nástrojov");
     NastrojePanel->setObjectName("NastrojePanel");
     NastrojePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     NastrojePanel->setLineWidth(1);
@@ -79,6 +81,7 @@ void TMainForm::BuildToolPanel() {
 // it shows the window's background and still reports the mouse.
 void TMainForm::BuildDrawing(QWidget* client) {
     Image1 = new TPictureView(image_.Picture(), client);
+    ExposeAsGraphic(Image1, "Kresba");
     Image1->setObjectName("Image1");
     Image1->setMinimumSize(0, 0);
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

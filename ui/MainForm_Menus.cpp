@@ -6,18 +6,21 @@
 #include "ui/MenuIcons.h"
 #include "ui/MenuShortcutsFirst.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
 struct TMenuItem {
     QAction* TMainForm::* Field;
     const char* Name;
-    const char* Caption;
-    const char* Keys;  // the first is the one the menu shows
+    const char* Caption;  // '&' marks the letter that picks the item from the keyboard
+    const char* Keys;     // the first is the one the menu shows
     const char* MoreKeys;
     const char* ThemeIcon;  // the desktop theme's picture, where it has one
     TMenuIcon OwnIcon;
@@ -27,19 +30,19 @@ namespace {
 
 // In menu order; the separator comes before the last edit item.
 const TMenuItem fileItems[] = {
-    {&TMainForm::Nov1, "Nov1", "Nový", "Ctrl+N", "", "document-new", TMenuIcon::BlankPage},
-    {&TMainForm::Otvori1, "Otvori1", "Otvorit", "Ctrl+O", "", "document-open",
+    {&TMainForm::Nov1, "Nov1", "&Nový", "Ctrl+N", "", "document-new", TMenuIcon::BlankPage},
+    {&TMainForm::Otvori1, "Otvori1", "&Otvorit", "Ctrl+O", "", "document-open",
      TMenuIcon::OpenFolder},
-    {&TMainForm::Uloi1, "Uloi1", "Uložit", "Ctrl+S", "", "document-save", TMenuIcon::Diskette},
-    {&TMainForm::Uloiako1, "Uloiako1", "Uložit ako", "Ctrl+Alt+S", "", "document-save-as",
+    {&TMainForm::Uloi1, "Uloi1", "&Uložit", "Ctrl+S", "", "document-save", TMenuIcon::Diskette},
+    {&TMainForm::Uloiako1, "Uloiako1", "Uložit &ako", "Ctrl+Alt+S", "", "document-save-as",
      TMenuIcon::SmallDiskette},
 };
 // Redo also answers the desktop's usual redo keys.
 const TMenuItem editItems[] = {
-    {&TMainForm::Sp1, "Sp1", "Spät", "Ctrl+Z", "", "edit-undo", TMenuIcon::UndoArrow},
-    {&TMainForm::Opakova1, "Opakova1", "Opakovat", "F4", "Ctrl+Shift+Z, Ctrl+Y", "edit-redo",
+    {&TMainForm::Sp1, "Sp1", "&Spät", "Ctrl+Z", "", "edit-undo", TMenuIcon::UndoArrow},
+    {&TMainForm::Opakova1, "Opakova1", "&Opakovat", "F4", "Ctrl+Shift+Z, Ctrl+Y", "edit-redo",
      TMenuIcon::RedoArrow},
-    {&TMainForm::Kopirovat, "Kopirovat", "Kopirovat", "Ctrl+C", "", "edit-copy",
+    {&TMainForm::Kopirovat, "Kopirovat", "&Kopirovat", "Ctrl+C", "", "edit-copy",
      TMenuIcon::PageOutline},
 };
 
@@ -76,14 +79,15 @@ void TMainForm::BuildMenus() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
     MainMenu1->setFont(font());
-    Sbor1 = AddMenu(MainMenu1, "Sbor1", "Súbor");
+    Sbor1 = AddMenu(MainMenu1, "Sbor1", "&Súbor");
     for (const TMenuItem& item : fileItems) AddMenuItem(Sbor1, item);
-    pravy1 = AddMenu(MainMenu1, "pravy1", "Úpravy");
+    pravy1 = AddMenu(MainMenu1, "pravy1", "Ú&pravy");
     AddMenuItem(pravy1, editItems[0]);
     AddMenuItem(pravy1, editItems[1]);
     Ciara1 = pravy1->addSeparator();
     Ciara1->setObjectName("Ciara1");
     AddMenuItem(pravy1, editItems[2]);
+    OpenFirstMenuOnF10();
     connect(Sp1, &QAction::triggered, this, &TMainForm::Sp1Click);
     connect(Opakova1, &QAction::triggered, this, &TMainForm::Opakova1Click);
     connect(Kopirovat, &QAction::triggered, this, &TMainForm::KopirovatClick);
@@ -94,6 +98,17 @@ void TMainForm::BuildMenus() {
         box->installEventFilter(shortcutsFirst);
         box->lineEdit()->installEventFilter(shortcutsFirst);
     }
+}
+
+// F10 opens the first menu, as on most desktops; from there the arrow keys
+// reach the others. Alt with a menu's underlined letter opens that menu.
+void TMainForm::OpenFirstMenuOnF10() {
+    auto* f10 = new QAction(this);
+    f10->setObjectName("OpenMenuBar");
+    f10->setShortcut(Qt::Key_F10);
+    addAction(f10);
+    connect(f10, &QAction::triggered, MainMenu1,
+            [bar = MainMenu1, first = Sbor1] { bar->setActiveAction(first->menuAction()); });
 }
 
 // The program keeps no files yet: these dialogs are set up for the file
@@ -112,6 +127,12 @@ void TMainForm::SetTabOrder() {
     setTabOrder(HrubkaComboBox, More_colors);
     setTabOrder(More_colors, Vypln_Styl_ComboBox);
     setTabOrder(Vypln_Styl_ComboBox, Vyber_objektyComboBox);
+    // Then the tools: Tab stops at the chosen one only, the arrow keys choose.
+    QWidget* previous = Vyber_objektyComboBox;
+    for (QAbstractButton* tool : toolGroup_->buttons()) {
+        setTabOrder(previous, tool);
+        previous = tool;
+    }
 }
 
 void TMainForm::Sp1Click() {

@@ -2,6 +2,7 @@
 // combo boxes that set the outline width and the fill style.
 #include "ui/MainUnit.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Glyphs.h"
 #include "ui/InUseComboBox.h"
@@ -26,8 +27,11 @@ QStringList PenWidthItems() {
 
 // A picture control that repaints whenever its bitmap's canvas draws.
 TPictureView* MakePictureControl(TBitmap& picture, QWidget* panel, const char* name,
-                                 const QRect& bounds, const QString& hint = {}) {
-    auto* view = Place(new TPictureView(picture, panel), name, bounds, hint);
+                                 const QRect& bounds, const QString& spokenName,
+                                 const QString& hint = {}) {
+    auto* view = new TPictureView(picture, panel);
+    ExposeAsGraphic(view, spokenName);
+    Place(view, name, bounds, hint);
     picture.Canvas().SetOnChange([view](const TRect& area) { view->ShowChanged(area); });
     return view;
 }
@@ -35,17 +39,19 @@ TPictureView* MakePictureControl(TBitmap& picture, QWidget* panel, const char* n
 }  // namespace
 
 void TMainForm::BuildPaletteControls() {
-    Paleta = MakePictureControl(paletaPicture_, NastrojePanel, "Paleta", {123, 17, 135, 30});
+    Paleta = MakePictureControl(paletaPicture_, NastrojePanel, "Paleta", {123, 17, 135, 30},
+                                "Paleta farieb");
     More_colors = Place(new QPushButton(NastrojePanel), "More_colors", {269, 14, 33, 36},
                         "Výber dalších farieb");
+    More_colors->setAccessibleName("Výber ďalších farieb");
     More_colors->setIcon(QIcon(MoreColorsGlyph()));
     More_colors->setIconSize(QSize(20, 20));
     ObrysLabel = MakePanelLabel(NastrojePanel, "ObrysLabel", {312, 10, 46, 16}, "Obrys:");
     Obrys_Image = MakePictureControl(obrysPicture_, NastrojePanel, "Obrys_Image", {365, 30, 21, 21},
-                                     "Farba obrysu");
+                                     "Farba obrysu", "Farba obrysu");
     Vypln_Label = MakePanelLabel(NastrojePanel, "Vypln_Label", {397, 10, 44, 16}, "Výpln:");
     Vypln_Image = MakePictureControl(vyplnPicture_, NastrojePanel, "Vypln_Image", {477, 30, 21, 21},
-                                     "Farba výplne");
+                                     "Farba výplne", "Farba výplne");
     PaletaColorDialog = new QColorDialog(this);
     PaletaColorDialog->setObjectName("PaletaColorDialog");
     // Qt's own dialog: it speaks Slovak on every desktop and keeps its custom
@@ -54,11 +60,11 @@ void TMainForm::BuildPaletteControls() {
 }
 
 void TMainForm::BuildComboBoxes() {
-    HrubkaComboBox =
-        MakeComboBox<TInUseComboBox>(NastrojePanel, "HrubkaComboBox", {311, 30, 50, 22},
-                                     "Hrúbka obrysovej ciary", PenWidthItems());
+    HrubkaComboBox = MakeComboBox<TInUseComboBox>(NastrojePanel, "HrubkaComboBox",
+                                                  {311, 30, 50, 22}, "Hrúbka obrysovej ciary",
+                                                  "Hrúbka obrysovej čiary", PenWidthItems());
     Vypln_Styl_ComboBox = MakeComboBox<TInUseComboBox>(
-        NastrojePanel, "Vypln_Styl_ComboBox", {396, 30, 77, 22}, "Typ výplne",
+        NastrojePanel, "Vypln_Styl_ComboBox", {396, 30, 77, 22}, "Typ výplne", "Typ výplne",
         {QString::fromUtf8(noFillText.data(), noFillText.size()), "Farba"});
 }
 

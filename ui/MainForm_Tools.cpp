@@ -2,12 +2,14 @@
 // handlers.
 #include "ui/MainUnit.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Glyphs.h"
 #include "ui/InUseComboBox.h"
 #include "ui/PictureView.h"
 #include "ui/SpeedButton.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
@@ -16,9 +18,10 @@
 
 namespace {
 
-QToolButton* MakeSpeedButton(QWidget* panel, const char* name, const QRect& bounds,
-                             const QString& hint, const QIcon& glyph) {
-    auto* button = Place(new TSpeedButton(panel), name, bounds, hint);
+// Sets up a button that already says what it is to screen readers.
+QToolButton* SetUpSpeedButton(QToolButton* button, const char* name, const QRect& bounds,
+                              const QString& hint, const QIcon& glyph) {
+    Place(button, name, bounds, hint);
     button->setIcon(glyph);
     button->setIconSize(QSize(16, 16));
     button->setFocusPolicy(Qt::NoFocus);
@@ -26,19 +29,25 @@ QToolButton* MakeSpeedButton(QWidget* panel, const char* name, const QRect& boun
 }
 
 // One of the tool set: stays down when pressed until another is pressed.
+// The arrow keys choose the neighbour as in a radio group: Qt moves through
+// the set by the buttons' places on the panel.
 QToolButton* MakeToolButton(QButtonGroup* group, const char* name, const QRect& bounds,
-                            const QString& hint, const QIcon& glyph) {
-    auto* button =
-        MakeSpeedButton(static_cast<QWidget*>(group->parent()), name, bounds, hint, glyph);
+                            const QString& hint, const QString& spokenName, const QIcon& glyph) {
+    auto* button = new TSpeedButton(static_cast<QWidget*>(group->parent()));
+    ExposeAsRadioButton(button, spokenName);
+    SetUpSpeedButton(button, name, bounds, hint, glyph);
     button->setCheckable(true);
+    button->setAutoExclusive(true);
     group->addButton(button);
     return button;
 }
 
 // Flat, springs back, and has no action yet.
 QToolButton* MakeFlatButton(QWidget* panel, const char* name, const QRect& bounds,
-                            const QString& hint, const QPixmap& glyph) {
-    auto* button = MakeSpeedButton(panel, name, bounds, hint, QIcon(glyph));
+                            const QString& hint, const QString& spokenName, const QPixmap& glyph) {
+    auto* button = new TSpeedButton(panel);
+    button->setAccessibleName(spokenName);
+    SetUpSpeedButton(button, name, bounds, hint, QIcon(glyph));
     button->setAutoRaise(true);
     return button;
 }
@@ -49,33 +58,95 @@ QIcon ArrowPointerIcon() {
     return icon;
 }
 
+struct TToolButtonPlace {
+    QToolButton* TMainForm::*Field;
+    const char* Name;
+    QRect Bounds;
+    const char* Hint;
+    // What a screen reader says the button is; the hint may speak of
+    // something else (the Shift key).
+    const char* SpokenName;
+    QIcon (*Glyph)();
+};
+
+// In the order in which the tools are listed to the user.
+const TToolButtonPlace toolButtons[] = {
+    {&TMainForm::CeruzkaSpeedButton,
+     "CeruzkaSpeedButton",
+     {4, 4, 24, 24},
+     "Ceruzka",
+     "Ceruzka",
+     [] { return QIcon(PencilGlyph()); }},
+    {&TMainForm::Rovna_ciaraSpeedButton,
+     "Rovna_ciaraSpeedButton",
+     {4, 32, 24, 25},
+     "rovná ciara",
+     "Rovná čiara",
+     [] { return QIcon(LineGlyph()); }},
+    {&TMainForm::Elipsa_SpeedButton,
+     "Elipsa_SpeedButton",
+     {32, 4, 24, 24},
+     "pri stlačení Shift-u kreslí kružnicu",
+     "Elipsa",
+     [] { return QIcon(EllipsesGlyph()); }},
+    {&TMainForm::Obdlznik_SpeedButton,
+     "Obdlznik_SpeedButton",
+     {31, 32, 24, 24},
+     "pri stlačení Shift-u kreslí štvorec",
+     "Obdĺžnik",
+     [] { return QIcon(RectanglesGlyph()); }},
+    {&TMainForm::TextSpeedButton,
+     "TextSpeedButton",
+     {60, 4, 24, 24},
+     "Text",
+     "Text",
+     [] { return QIcon(); }},
+    {&TMainForm::PolygonSpeedButton,
+     "PolygonSpeedButton",
+     {60, 32, 24, 24},
+     "Mnohouholník",
+     "Mnohouholník",
+     [] { return QIcon(PolygonGlyph()); }},
+    {&TMainForm::Vyber_oblastSpeedButton,
+     "Vyber_oblastSpeedButton",
+     {88, 32, 24, 24},
+     "Výber obrázku",
+     "Výber obrázku",
+     [] { return QIcon(DashedFrameGlyph()); }},
+    {&TMainForm::Vyber_objektSpeedButton,
+     "Vyber_objektSpeedButton",
+     {88, 4, 24, 24},
+     "Výber jednotlivých objektov",
+     "Výber jednotlivých objektov",
+     ArrowPointerIcon},
+};
+
+// The tool buttons' own corner of the panel, as large as the panel's left
+// part, so the buttons keep their places on the panel.
+const QRect toolGroupBounds{0, 0, 116, 60};
+
 }  // namespace
 
+// The tool buttons sit in a group of their own, which assistive tools
+// announce as the set of tools.
 void TMainForm::BuildToolButtons() {
-    toolGroup_ = new QButtonGroup(NastrojePanel);
+    auto* tools = new QWidget(NastrojePanel);
+    ExposeAsGroup(tools, "Nástroje");
+    Place(tools, "NastrojeGroup", toolGroupBounds);
+    toolGroup_ = new QButtonGroup(tools);
     toolGroup_->setExclusive(true);
-    CeruzkaSpeedButton = MakeToolButton(toolGroup_, "CeruzkaSpeedButton", {4, 4, 24, 24}, "Ceruzka",
-                                        QIcon(PencilGlyph()));
-    Rovna_ciaraSpeedButton = MakeToolButton(toolGroup_, "Rovna_ciaraSpeedButton", {4, 32, 24, 25},
-                                            "rovná ciara", QIcon(LineGlyph()));
-    Elipsa_SpeedButton =
-        MakeToolButton(toolGroup_, "Elipsa_SpeedButton", {32, 4, 24, 24},
-                       "pri stlačení Shift-u kreslí kružnicu", QIcon(EllipsesGlyph()));
-    Obdlznik_SpeedButton =
-        MakeToolButton(toolGroup_, "Obdlznik_SpeedButton", {31, 32, 24, 24},
-                       "pri stlačení Shift-u kreslí štvorec", QIcon(RectanglesGlyph()));
-    TextSpeedButton =
-        MakeToolButton(toolGroup_, "TextSpeedButton", {60, 4, 24, 24}, "Text", QIcon());
+    // For the keyboard the set is one stop of the Tab order: the chosen tool.
+    connect(toolGroup_, &QButtonGroup::buttonToggled, this, [](QAbstractButton* tool, bool chosen) {
+        tool->setFocusPolicy(chosen ? Qt::TabFocus : Qt::NoFocus);
+    });
+    for (const TToolButtonPlace& place : toolButtons) {
+        this->*place.Field =
+            MakeToolButton(toolGroup_, place.Name, place.Bounds, QString::fromUtf8(place.Hint),
+                           QString::fromUtf8(place.SpokenName), place.Glyph());
+    }
     TextSpeedButton->setText("Abc");
     TextSpeedButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     TextSpeedButton->setFont(ToQFont(CaptionFont("Times New Roman", -12, false, true)));
-    PolygonSpeedButton = MakeToolButton(toolGroup_, "PolygonSpeedButton", {60, 32, 24, 24},
-                                        "Mnohouholník", QIcon(PolygonGlyph()));
-    Vyber_oblastSpeedButton =
-        MakeToolButton(toolGroup_, "Vyber_oblastSpeedButton", {88, 32, 24, 24}, "Výber obrázku",
-                       QIcon(DashedFrameGlyph()));
-    Vyber_objektSpeedButton = MakeToolButton(toolGroup_, "Vyber_objektSpeedButton", {88, 4, 24, 24},
-                                             "Výber jednotlivých objektov", ArrowPointerIcon());
     CeruzkaSpeedButton->setChecked(true);
 }
 
@@ -83,16 +154,18 @@ void TMainForm::BuildObjectControls() {
     Vyber_objekty_Label1 =
         MakePanelLabel(NastrojePanel, "Vyber_objekty_Label1", {505, 10, 101, 16}, "Vyber objekty:");
     Vyber_objektyComboBox = MakeComboBox(NastrojePanel, "Vyber_objektyComboBox", {507, 30, 98, 22},
-                                         "Výber jednotlivých objektov", {});
+                                         "Výber jednotlivých objektov", "Vybraný objekt", {});
     O_uroven_vyssieSpeedButton =
         MakeFlatButton(NastrojePanel, "O_uroven_vyssieSpeedButton", {612, 4, 23, 22},
-                       "Posun vybratého objektu o 1 úroven nahor", RedArrowGlyph(true));
+                       "Posun vybratého objektu o 1 úroven nahor",
+                       "Posun vybratého objektu o úroveň nahor", RedArrowGlyph(true));
     O_uroven_nizsieSpeedButton =
         MakeFlatButton(NastrojePanel, "O_uroven_nizsieSpeedButton", {612, 30, 23, 22},
-                       "Posun vybratého objektu o 1 úroven nadol", RedArrowGlyph(false));
+                       "Posun vybratého objektu o 1 úroven nadol",
+                       "Posun vybratého objektu o úroveň nadol", RedArrowGlyph(false));
     Zmaz_objektSpeedButton =
         MakeFlatButton(NastrojePanel, "Zmaz_objektSpeedButton", {644, 5, 23, 22},
-                       "Zmazanie vybratého objektu", RedCrossGlyph());
+                       "Zmazanie vybratého objektu", "Zmazanie vybratého objektu", RedCrossGlyph());
 }
 
 void TMainForm::ConnectToolButtons() {
@@ -108,6 +181,12 @@ void TMainForm::ConnectToolButtons() {
     for (const auto& [button, handler] : handlers) {
         connect(button, &QToolButton::clicked, this, handler);
     }
+    // A tool clicked while the keyboard is in the set takes the keyboard
+    // along, so the arrow keys go on from the tool in use.
+    connect(toolGroup_, &QButtonGroup::buttonClicked, this, [](QAbstractButton* tool) {
+        const QWidget* focused = QApplication::focusWidget();
+        if (focused != nullptr && focused->parentWidget() == tool->parentWidget()) tool->setFocus();
+    });
 }
 
 // A tool change first closes a polygon under construction, so it is shown

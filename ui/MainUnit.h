@@ -134,6 +134,7 @@ private:
     void BuildDrawing(QWidget* client);
     void BuildMenus();
     void AddMenuItem(QMenu* menu, const TMenuItem& item);
+    void OpenFirstMenuOnF10();
     void BuildStatusBar();
     void BuildDialogs();
     void SetTabOrder();

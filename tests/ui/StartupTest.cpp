@@ -139,24 +139,24 @@ TEST_F(StartupTest, TabVisitsTheBoxesAndTheColourButtonInOrder) {
 
 struct MenuItemCase {
     const char* name;
-    const char* caption;
+    const char* caption;  // '&' before the letter the keyboard picks the item with
     const char* keys;
     bool hasIcon;
 };
 
 const MenuItemCase menuItems[] = {
-    {"Nov1", "Nový", "Ctrl+N", true},
-    {"Otvori1", "Otvorit", "Ctrl+O", true},
-    {"Uloi1", "Uložit", "Ctrl+S", true},
-    {"Uloiako1", "Uložit ako", "Ctrl+Alt+S", true},
-    {"Sp1", "Spät", "Ctrl+Z", true},
-    {"Opakova1", "Opakovat", "F4", true},
-    {"Kopirovat", "Kopirovat", "Ctrl+C", true},
+    {"Nov1", "&Nový", "Ctrl+N", true},
+    {"Otvori1", "&Otvorit", "Ctrl+O", true},
+    {"Uloi1", "&Uložit", "Ctrl+S", true},
+    {"Uloiako1", "Uložit &ako", "Ctrl+Alt+S", true},
+    {"Sp1", "&Spät", "Ctrl+Z", true},
+    {"Opakova1", "&Opakovat", "F4", true},
+    {"Kopirovat", "&Kopirovat", "Ctrl+C", true},
 };
 
 TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
-    EXPECT_EQ(Form().Sbor1->title(), "Súbor");
-    EXPECT_EQ(Form().pravy1->title(), "Úpravy");
+    EXPECT_EQ(Form().Sbor1->title(), "&Súbor");
+    EXPECT_EQ(Form().pravy1->title(), "Ú&pravy");
     for (const MenuItemCase& item : menuItems) {
         SCOPED_TRACE(item.name);
         const auto* action = Form().findChild<QAction*>(item.name);

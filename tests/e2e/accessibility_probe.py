@@ -1,0 +1,243 @@
+"""Reads Mavelo's window over the desktop's accessibility bus (AT-SPI), the
+way a screen reader does, and drives it with the keyboard through xdotool.
+
+Lists every control with its role, name and state, then checks that each
+control says what it is, that the tools are one group of radio buttons, that
+the drawing is a named picture, and that Tab, the arrow keys, F10 and Alt with
+a letter reach the tools and the menus. Every failed check is reported; the
+exit status is 1 when any failed.
+"""
+
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+import pyatspi  # noqa: E402
+
+# The tools in the order the user meets them: the name a screen reader says
+# and the hint the tooltip keeps.
+TOOLS = [
+    ("Ceruzka", "Ceruzka"),
+    ("Rovná čiara", "rovná ciara"),
+    ("Elipsa", "pri stlačení Shift-u kreslí kružnicu"),
+    ("Obdĺžnik", "pri stlačení Shift-u kreslí štvorec"),
+    ("Text", "Text"),
+    ("Mnohouholník", "Mnohouholník"),
+    ("Výber obrázku", "Výber obrázku"),
+    ("Výber jednotlivých objektov", "Výber jednotlivých objektov"),
+]
+TOOL_GROUP = "Nástroje"
+WIDTH_BOX = "Hrúbka obrysovej čiary"
+# The other controls of the tool panel, and the drawing: name and role.
+CONTROLS = [
+    ("Paleta farieb", "image"),
+    ("Výber ďalších farieb", "push button"),
+    ("Farba obrysu", "image"),
+    ("Farba výplne", "image"),
+    (WIDTH_BOX, "combo box"),
+    ("Typ výplne", "combo box"),
+    ("Vybraný objekt", "combo box"),
+    ("Posun vybratého objektu o úroveň nahor", "push button"),
+    ("Posun vybratého objektu o úroveň nadol", "push button"),
+    ("Zmazanie vybratého objektu", "push button"),
+    ("Kresba", "image"),
+]
+# Roles of the things a user operates or reads as a whole: each needs a name.
+NAMED_ROLES = {
+    "push button", "toggle button", "radio button", "check box", "combo box",
+    "image", "menu", "menu item", "spin button", "slider", "page tab",
+}
+WAIT_SECONDS = 10  # generous: the test may share the machine with many others
+# Newer AT-SPI names the push button role "button".
+ROLE_ALIASES = {"button": "push button"}
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print(f"FAIL: {message}", flush=True)
+
+
+def states_of(node):
+    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
+def role_of(node):
+    role = node.getRoleName()
+    return ROLE_ALIASES.get(role, role)
+
+
+def walk(node):
+    """The node and everything under it, but not the items of a combo box's
+    list: they only say their text and make every walk slow."""
+    yield node
+    if role_of(node) == "list":
+        return
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def describe(node):
+    states = sorted(states_of(node) & {
+        "checked", "checkable", "focused", "focusable", "showing", "sensitive"})
+    return f"{role_of(node)} | {node.name!r} | {node.description!r} | {' '.join(states)}"
+
+
+def find_window():
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or "mavelo" not in (app.name or "").lower():
+                continue
+            # Live answers from the program, not a copy kept from earlier.
+            app.set_cache_mask(Atspi.Cache.NONE)
+            for window in app:
+                if window is not None and window.name == "Mavelo":
+                    return app, window
+        time.sleep(0.2)
+    print("FAIL: no accessible window named Mavelo on the accessibility bus")
+    sys.exit(1)
+
+
+def nodes_named(window, name):
+    return [node for node in walk(window) if node.name == name]
+
+
+def the_node(window, name, role):
+    found = [node for node in nodes_named(window, name) if role_of(node) == role]
+    if len(found) != 1:
+        roles = [role_of(node) for node in nodes_named(window, name)]
+        fail(f"expected one {role} named {name!r}, found roles {roles}")
+        return None
+    return found[0]
+
+
+def wait_until(condition):
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return condition()
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=10)
+
+
+def click_on(node):
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+                    "click", "1"], check=True, timeout=10)
+
+
+def focused_node(window):
+    for node in walk(window):
+        if "focused" in states_of(node):
+            return node
+    return None
+
+
+def focused_name(window):
+    node = focused_node(window)
+    return None if node is None else node.name
+
+
+def checked_tools(window):
+    return [node.name for node in walk(window)
+            if role_of(node) in ("radio button", "check box", "toggle button")
+            and "checked" in states_of(node)]
+
+
+def list_controls(window):
+    print("Controls as the accessibility bus shows them (role | name | description | states):")
+    for node in walk(window):
+        print(f"  {describe(node)}")
+
+
+def check_names(window):
+    for node in walk(window):
+        if role_of(node) in NAMED_ROLES and not (node.name or "").strip():
+            fail(f"a {role_of(node)} has no name (description {node.description!r})")
+    for name, role in CONTROLS:
+        the_node(window, name, role)
+
+
+def check_tools(window):
+    buttons = [the_node(window, name, "radio button") for name, _ in TOOLS]
+    for (name, hint), button in zip(TOOLS, buttons):
+        if button is not None and button.description != hint:
+            fail(f"the {name!r} button's hint is {button.description!r}, not {hint!r}")
+    parents = {button.parent.name for button in buttons if button is not None}
+    if parents != {TOOL_GROUP}:
+        fail(f"the tool buttons are not one group named {TOOL_GROUP!r}: parents {parents}")
+    if checked_tools(window) != ["Ceruzka"]:
+        fail(f"at start the checked tools are {checked_tools(window)}, not the pencil alone")
+
+
+def expect_tool(window, name, width_box_usable, how):
+    if not wait_until(lambda: checked_tools(window) == [name]):
+        fail(f"after {how} the checked tools are {checked_tools(window)}, not {name!r}")
+    box = the_node(window, WIDTH_BOX, "combo box")
+    if box is not None and ("sensitive" in states_of(box)) != width_box_usable:
+        fail(f"after {how} the width box is {'not ' if width_box_usable else ''}usable")
+
+
+def check_tool_keys(window):
+    for _ in range(8):
+        if focused_name(window) in dict(TOOLS):
+            break
+        key("Tab")
+        time.sleep(0.2)
+    if not wait_until(lambda: focused_name(window) == "Ceruzka"):
+        fail(f"Tab does not reach the chosen tool; the focus is on {focused_name(window)!r}")
+        return
+    key("Right")
+    expect_tool(window, "Elipsa", True, "Right from the pencil")
+    key("Down")
+    expect_tool(window, "Obdĺžnik", True, "Down from the ellipse")
+    if focused_name(window) != "Obdĺžnik":
+        fail(f"the focus did not follow the arrow keys: it is on {focused_name(window)!r}")
+    selection = the_node(window, "Výber obrázku", "radio button")
+    if selection is not None:
+        click_on(selection)
+        expect_tool(window, "Výber obrázku", False, "a click on the selection tool")
+
+
+def popup_titles(window):
+    """The titles of the menus that are open on the screen now."""
+    return [node.parent.name for node in walk(window)
+            if role_of(node) == "popup menu" and "showing" in states_of(node)]
+
+
+def check_menu_keys(window):
+    for keys, title in (("F10", "Súbor"), ("alt+s", "Súbor"), ("alt+p", "Úpravy")):
+        key(keys)
+        if not wait_until(lambda: popup_titles(window) == [title]):
+            fail(f"{keys} does not open the {title!r} menu; open: {popup_titles(window)}")
+        key("Escape")
+        key("Escape")
+        wait_until(lambda: popup_titles(window) == [])
+
+
+def main():
+    _, window = find_window()
+    list_controls(window)
+    check_names(window)
+    check_tools(window)
+    check_tool_keys(window)
+    check_menu_keys(window)
+    if failures:
+        print(f"{len(failures)} accessibility checks failed")
+        sys.exit(1)
+    print("PASS: names, roles and states on the accessibility bus; the tools and the menus "
+          "by keyboard")
+
+
+main()
