@@ -59,7 +59,7 @@ QIcon ArrowPointerIcon() {
 }
 
 struct TToolButtonPlace {
-    QToolButton* TMainForm::*Field;
+    QToolButton* TMainForm::* Field;
     const char* Name;
     QRect Bounds;
     const char* Hint;

@@ -55,9 +55,9 @@ TEST_F(KeyboardTest, TabStopsAtTheChosenToolOnly) {
 }
 
 struct ArrowCase {
-    QToolButton* TMainForm::*from;
+    QToolButton* TMainForm::* from;
     Qt::Key key;
-    QToolButton* TMainForm::*to;
+    QToolButton* TMainForm::* to;
 };
 
 // The buttons stand in two rows; an arrow moves to the neighbour on its side.
@@ -132,7 +132,7 @@ TEST_F(KeyboardTest, AToolClickedWhileTheToolsHaveTheKeyboardTakesItAlong) {
 struct MenuKeyCase {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    QMenu* TMainForm::*opens;
+    QMenu* TMainForm::* opens;
 };
 
 const MenuKeyCase menuKeyCases[] = {
