@@ -14,12 +14,14 @@ packages=(
   dpkg-dev file
 )
 # The tests, the benchmarks (cairo is an optional peer there), the fuzzer
-# (clang and its runtime), the end-to-end tests on a virtual X display, and
-# the formatting check.
+# (clang and its runtime), the end-to-end tests on a virtual X display,
+# Debian's judges of the package (lintian, appstreamcli, desktop-file-validate),
+# and the formatting check.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   clang libclang-rt-14-dev
   xvfb xauth xclip xdotool imagemagick openbox x11-utils
+  lintian appstream desktop-file-utils
   clang-format
 )
 

@@ -13,8 +13,10 @@ echo "== Formatting"
 scripts/format.sh --check
 
 echo "== Build and test"
+# Built as the Debian package is, with Debian's hardening flags: the package
+# test makes its package from this build.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMAVELO_TESTS=ON -DMAVELO_BENCH=ON > /dev/null
+  -DMAVELO_TESTS=ON -DMAVELO_BENCH=ON -DMAVELO_DEBIAN_FLAGS=ON > /dev/null
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 900
 
