@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     for (const char* size : {"16", "32", "48"})
         icon.addFile(QString(":/icons/mavelo-%1.png").arg(size));
     application.setWindowIcon(icon);
-    application.setDesktopFileName("mavelo");
+    // Names the menu entry, so that a desktop shows the window under its name and icon.
+    application.setDesktopFileName("org.example.mavelo");
     TMainForm MainForm;
     MainForm.show();
     return application.exec();

@@ -1,5 +1,6 @@
 # `cpack -G DEB` in a build directory makes mavelo_<version>_<arch>.deb of
-# what `cmake --install` installs: the program, its desktop entry and icons.
+# what `cmake --install` installs: the program, its desktop entry and icons,
+# its manual page and AppStream metadata, and the licence and the changelog.
 # The libraries it needs are found by dpkg-shlibdeps (package dpkg-dev); Qt's
 # platform plugins are loaded at run time, so no library names them.
 set(MAVELO_PACKAGE_MAINTAINER "Mavelo developers <mavelo@example.org>"
@@ -20,7 +21,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Qt's Slovak texts for its dialogs, and the faces the window was laid out with.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation")
+# Qt's Slovak texts for its dialogs, the faces the window was laid out with,
+# and Qt's Wayland platform, for a native window on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation, qt6-wayland")
+
+# Mavelo is its own Debian package (a native one: no separate upstream), so its
+# changelog is changelog.gz, in Debian's format. The copyright file is the
+# licence in Debian's machine-readable format.
+include(GNUInstallDirs)
+set(mavelo_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/mavelo)
+mavelo_gzip_file(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${mavelo_doc_dir})
 
 include(CPack)

@@ -17,14 +17,16 @@ packages=(
 # (clang and its runtime), the end-to-end tests on a virtual X display and on
 # a headless Wayland compositor (Qt's Wayland plugin, python3 for the test's
 # virtual pointer and keyboard and its screenshot reader), and the formatting
-# check; the accessibility test reads the window over the desktop's
-# accessibility bus (AT-SPI) on a session bus of its own.
+# check; Debian's judges of the package (lintian, appstreamcli,
+# desktop-file-validate); the accessibility test reads the window over the
+# desktop's accessibility bus (AT-SPI) on a session bus of its own.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   clang libclang-rt-dev
   xvfb xauth xclip xdotool imagemagick openbox x11-utils
   sway grim wl-clipboard qt6-wayland python3
   at-spi2-core dbus-daemon python3-pyatspi
+  lintian appstream desktop-file-utils
   clang-format-19
 )
 

@@ -16,8 +16,10 @@ scripts/format.sh --check
 # of them with the compilers it is tested with, and a user's build with a
 # newer compiler is not stopped by that compiler's new warnings.
 echo "== Build and test"
+# Built as the Debian package is, with Debian's hardening flags: the package
+# test makes its package from this build.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMAVELO_TESTS=ON -DMAVELO_BENCH=ON -DMAVELO_WERROR=ON > /dev/null
+  -DMAVELO_TESTS=ON -DMAVELO_BENCH=ON -DMAVELO_WERROR=ON -DMAVELO_DEBIAN_FLAGS=ON > /dev/null
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 900
 

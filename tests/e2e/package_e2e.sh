@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package end to end: makes it from the build directory with cpack,
-# checks what it holds and what it depends on, then starts the packaged
+# checks what it holds and what it depends on, lets Debian's own tools judge
+# it (lintian, appstreamcli, desktop-file-validate), then starts the packaged
 # program on a virtual X display and finds its window.
 #
 # On a throw-away root (CI=true, run as root, inside a chroot: the fresh
@@ -31,11 +32,15 @@ packages=("$session_dir"/mavelo_*.deb)
 deb_name=$(basename "${packages[0]}")
 echo "Made $deb_name"
 
-# What `cmake --install` installs: the program, its menu entry, its icons.
+# What `cmake --install` installs: the program, its menu entry, its icons, its
+# manual page and metadata for software centres; and what every Debian package
+# carries: the copyright and the changelog.
 contents=$(dpkg-deb --contents "${packages[0]}" | awk '{ print $NF }')
-for path in ./usr/bin/mavelo ./usr/share/applications/mavelo.desktop \
+for path in ./usr/bin/mavelo ./usr/share/applications/org.example.mavelo.desktop \
     ./usr/share/icons/hicolor/scalable/apps/mavelo.svg \
-    ./usr/share/icons/hicolor/{16x16,32x32,48x48}/apps/mavelo.png; do
+    ./usr/share/icons/hicolor/{16x16,32x32,48x48}/apps/mavelo.png \
+    ./usr/share/man/man1/mavelo.1.gz ./usr/share/metainfo/org.example.mavelo.metainfo.xml \
+    ./usr/share/doc/mavelo/copyright ./usr/share/doc/mavelo/changelog.gz; do
     grep -qx -- "$path" <<<"$contents" || Fail "the package lacks $path"
 done
 # The package that holds the library at PATH. Debian 12 registers some
@@ -81,6 +86,15 @@ for package in $linked qt6-qpa-plugins; do
     grep -qxF -- "$package" <<<"$depended" || Fail "the package does not depend on $package"
 done
 
+source "$(dirname "$0")/package_checks.sh"
+unpacked=$session_dir/unpacked
+dpkg-deb -x "${packages[0]}" "$unpacked"
+version=$(dpkg-deb --field "${packages[0]}" Version)
+CheckVersionsOf "$unpacked" "$version"
+CheckWithLintian "${packages[0]}"
+CheckAppStreamOf "$unpacked"
+CheckDesktopEntriesOf "$unpacked"
+
 cd "$session_dir"
 if [[ "$mode" == install ]]; then
     echo "Installing ./$deb_name with apt-get"
@@ -97,12 +111,11 @@ else
     # An installed Mavelo of the same version is simply kept.
     grep -Eq '^Inst mavelo |^mavelo is already the newest version' "$session_dir/apt.log" ||
         { cat "$session_dir/apt.log" >&2; Fail "apt-get would not install mavelo"; }
-    dpkg-deb -x "$deb_name" "$session_dir/unpacked"
-    program=$session_dir/unpacked/usr/bin/mavelo
+    program=$unpacked/usr/bin/mavelo
 fi
 
-version=$(env -u DISPLAY -u QT_QPA_PLATFORM "$program" --version) || Fail "$program --version failed"
-echo "$program --version: $version"
+answer=$(env -u DISPLAY -u QT_QPA_PLATFORM "$program" --version) || Fail "$program --version failed"
+echo "$program --version: $answer"
 StartMavelo "$program"
 WaitFor 10 ScreenShows 340 160 FFFFFF || Fail "the packaged program shows no white drawing"
 echo "PASS: the package ($mode) and its program's window"
