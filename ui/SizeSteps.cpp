@@ -17,22 +17,23 @@ constexpr int longestSearch = 64;
 // The base length, in window units, for a window `length` units long: the
 // smallest one whose device length lies a whole number of steps from the
 // window's, both rounded as Qt rounds them. Qt's step is one unit, rounded.
+// It is never 0: Qt may pass an empty base size on to the window manager as
+// no base size at all.
 int AlignedBaseLength(int length, double scale) {
     const int step = DeviceLength(1, scale);
-    if (step <= 1) return 0;
+    if (step <= 1) return 1;
     const int wanted = DeviceLength(length, scale) % step;
-    for (int base = 0; base < longestSearch; ++base) {
+    for (int base = 1; base < longestSearch; ++base) {
         if (DeviceLength(base, scale) % step == wanted) return base;
     }
-    return 0;
+    return 1;
 }
 
 }  // namespace
 
 // Set on the widget, which hands its constraints to its platform window
 // whenever they change, and on the platform window itself: the widget
-// passes nothing on while its base size seems unchanged, and a base size of
-// 0 x 0 is its default.
+// passes nothing on while its base size seems unchanged.
 void KeepOwnSizeAllowed(QWidget* window) {
     const double scale = window->devicePixelRatioF();
     const QSize base(AlignedBaseLength(window->width(), scale),
