@@ -9,6 +9,7 @@
 #include "ui/PictureEdgeFilter.h"
 #include "ui/PictureView.h"
 #include "ui/QtConversion.h"
+#include "ui/SizeSteps.h"
 #include "ui/Swatch.h"
 
 #include <QComboBox>
@@ -36,6 +37,7 @@ TMainForm::TMainForm(std::unique_ptr<TClipboard> clipboard) : clipboard_(std::mo
     // The filter sits on the window's platform handle, so it needs one now.
     winId();
     windowHandle()->installEventFilter(new TPictureEdgeFilter(this));
+    KeepOwnSizeAllowed(this);
 }
 
 TMainForm::~TMainForm() = default;

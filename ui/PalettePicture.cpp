@@ -37,9 +37,16 @@ constexpr std::array<TRect, customCellCount> customCells{{
     {120, 15, 134, 29},
 }};
 
-bool OnGridLine(std::int32_t coordinate) {
-    const std::int32_t inCell = coordinate % cellSide;
-    return inCell == 0 || inCell == cellSide - 1;
+// The grid as painted: a line after every cell, one at the picture's left
+// edge and one at its top.
+bool OnGridColumn(std::int32_t x) {
+    return x == 0 || x % cellSide == cellSide - 1;
+}
+
+// The two nested outlines of each column share their middle line, so the
+// second row's top line is the first row's bottom one.
+bool OnGridRow(std::int32_t y) {
+    return y == 0 || y == cellSide - 1 || y == 2 * cellSide - 1;
 }
 
 }  // namespace
@@ -60,7 +67,8 @@ void PaintPalette(TCanvas& canvas) {
 }
 
 bool IsInsideCell(std::int32_t x, std::int32_t y) {
-    return !OnGridLine(x) && !OnGridLine(y);
+    if (x < 0 || y < 0 || x >= paletteWidth || y >= paletteHeight) return false;
+    return !OnGridColumn(x) && !OnGridRow(y);
 }
 
 TRect CustomCellRect(int slot) {

@@ -17,8 +17,9 @@ inline constexpr int customCellCount = 4;
 // (white on a new bitmap).
 void PaintPalette(TCanvas& canvas);
 
-// A press counts only inside a cell, off the first and last pixel of the
-// cell's columns and rows, where the grid lies.
+// A press counts only on a pixel that shows a cell's colour: off the grid
+// lines that the painting leaves (see PaintPalette) and inside the picture.
+// So a press picks what the user sees under the pointer, at any screen scale.
 bool IsInsideCell(std::int32_t x, std::int32_t y);
 
 // The inside of custom cell `slot` (0 to 3: top of column 7, top of column 8,

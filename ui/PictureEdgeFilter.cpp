@@ -35,11 +35,11 @@ bool TPictureEdgeFilter::eventFilter(QObject* watched, QEvent* event) {
         if (view == nullptr || !view->isVisible()) continue;
         if (!view->Covers(view->DevicePixelAt(exact))) continue;
         const QRect units(view->mapTo(window_, QPoint(0, 0)), view->size());
-        // Qt picks by the position, rounded; a handed event picks the view.
-        if (units.contains(mouse.position().toPoint())) return false;
-        // Qt would pick the neighbour: pick by a point inside the view.
+        // From its first unit's start to its last unit's start the view is
+        // found whether Qt rounds the position or not.
         const QPointF inside(std::clamp(exact.x(), double(units.left()), double(units.right())),
                              std::clamp(exact.y(), double(units.top()), double(units.bottom())));
+        if (inside == mouse.position()) return false;
         QMouseEvent handed(mouse.type(), inside, exact, mouse.globalPosition(), mouse.button(),
                            mouse.buttons(), mouse.modifiers(), mouse.pointingDevice());
         handed.setTimestamp(mouse.timestamp());

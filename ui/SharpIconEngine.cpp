@@ -7,8 +7,39 @@
 #include <QStyle>
 #include <QStyleOption>
 
+namespace {
+
+// Remembers the size QIcon asks it for a scaled pixmap in.
+class TSizeProbe : public QIconEngine {
+public:
+    explicit TSizeProbe(QSize& asked) : asked_(asked) {}
+
+    void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
+    QIconEngine* clone() const override { return new TSizeProbe(asked_); }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal) override {
+        asked_ = size;
+        return {};
+    }
+
+private:
+    QSize& asked_;
+};
+
+// Whether QIcon asks its engine for a pixmap of `size` at scale 2 by that
+// size itself, in window units, rather than by its size in device pixels.
+bool QIconAsksInWindowUnits() {
+    constexpr QSize size(8, 8);
+    QSize asked;
+    QIcon(new TSizeProbe(asked)).pixmap(size, 2.0);
+    return asked == size;
+}
+
+}  // namespace
+
 TSharpIconEngine::TSharpIconEngine(QImage normal, QImage disabled)
-    : normal_(std::move(normal)), disabled_(std::move(disabled)) {}
+    : normal_(std::move(normal)),
+      disabled_(std::move(disabled)),
+      scaledSizesInUnits_(QIconAsksInWindowUnits()) {}
 
 // `size` is in device pixels. The blocks start at the picture's corner: a
 // pixmap is always drawn on a whole device pixel.
@@ -30,9 +61,14 @@ QPixmap TSharpIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Sta
     return QApplication::style()->generatedIconPixmap(mode, enlarged, &option);
 }
 
+// A size in window units becomes the device size of the picture served
+// there, its edges rounded by the blocks' rule.
 QPixmap TSharpIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                                       qreal) {
-    return pixmap(size, mode, state);
+                                       qreal scale) {
+    if (!scaledSizesInUnits_) return pixmap(size, mode, state);
+    const QSize served = actualSize(size, mode, state);
+    const TPixelBlocks blocks(scale, 0.0);
+    return pixmap(QSize(blocks.Edge(served.width()), blocks.Edge(served.height())), mode, state);
 }
 
 void TSharpIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,

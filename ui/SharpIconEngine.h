@@ -23,4 +23,8 @@ private:
 
     QImage normal_;
     QImage disabled_;
+    // How QIcon hands this engine the size of a scaled pixmap: in window
+    // units (the engine scales it) or already in device pixels. Qt has done
+    // both, so the engine asks the Qt it runs on.
+    bool scaledSizesInUnits_;
 };

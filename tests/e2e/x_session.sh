@@ -45,9 +45,9 @@ WaitFor() {
 }
 
 # Xvfb picks a free display itself and names it on file descriptor 3 once it
-# takes connections.
+# takes connections. The screen is 1024x768 unless screen_size says otherwise.
 StartDisplay() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" \
+    Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp 3>"$session_dir/display" \
         >"$session_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     WaitFor 20 test -s "$session_dir/display" || Fail "Xvfb did not start"
@@ -61,7 +61,7 @@ StartWindowManager() {
     openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
     wm_pid=$!
     HasWindowManager() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-    WaitFor 20 HasWindowManager || Fail "openbox did not start"
+    WaitFor 20 HasWindowManager || { cat "$session_dir/openbox.log" >&2; Fail "openbox did not start"; }
 }
 
 # Starts the program and waits for its window (with a second argument

@@ -207,8 +207,8 @@ TEST_F(HighDensityTest, SmallPicturesShowTheirPixelsWhereThePointerNamesThem) {
 }
 
 // Across the top row of cells and down the second column, device pixel by
-// device pixel: a press inside a cell picks the colour shown under the
-// pointer; on the grid and on a cell's first row or column it picks nothing.
+// device pixel: a press picks the colour shown under the pointer, or nothing
+// where the red grid shows.
 TEST_F(HighDensityTest, PalettePressPicksTheColourShownUnderThePointer) {
     const QImage shot = GrabWindow(form_.get());
     const QRect area = DeviceArea(Form().Paleta);
@@ -222,12 +222,12 @@ TEST_F(HighDensityTest, PalettePressPicksTheColourShownUnderThePointer) {
         Editor().SetPenColor(untouched);
         MouseAtDevicePixel(form_.get(), QEvent::MouseButtonPress, device, Qt::LeftButton);
         MouseAtDevicePixel(form_.get(), QEvent::MouseButtonRelease, device, Qt::LeftButton);
-        const QPoint pixel = Named(Form().Paleta, device);
+        // No cell on this row and column is red: red is the grid.
         const TColor shown = ToTColor(QColor(shot.pixel(device)));
-        const TColor expected = IsInsideCell(pixel.x(), pixel.y()) ? shown : untouched;
+        const TColor expected = shown == clRed ? untouched : shown;
         EXPECT_EQ(Editor().PenColor, expected)
-            << "device pixel " << Text(device) << " on palette pixel " << Text(pixel);
-        EXPECT_NE(expected, clRed) << "a press on the grid picked it";
+            << "device pixel " << Text(device) << " on palette pixel "
+            << Text(Named(Form().Paleta, device)) << " shows " << std::hex << shown;
     }
 }
 

@@ -69,8 +69,8 @@ TEST_F(PaletteTest, LeftPickSetsTheOutlineColourAndItsIndicator) {
 TEST_F(PaletteTest, PressesOnTheGridChangeNothing) {
     Pick({22, 22}, Qt::LeftButton);
     ASSERT_EQ(Editor().PenColor, clSilver);
-    const QPoint gridPoints[] = {{14, 7}, {15, 7}, {29, 7},  {30, 22}, {7, 0},
-                                 {7, 14}, {7, 15}, {37, 29}, {134, 7}, {112, 14}};
+    const QPoint gridPoints[] = {{0, 7},  {14, 7},  {29, 7},  {44, 22},  {7, 0},
+                                 {7, 14}, {37, 29}, {134, 7}, {104, 22}, {112, 14}};
     for (const QPoint at : gridPoints) {
         SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
         Pick(at, Qt::LeftButton);
@@ -78,6 +78,23 @@ TEST_F(PaletteTest, PressesOnTheGridChangeNothing) {
         EXPECT_EQ(Editor().PenColor, clSilver);
         EXPECT_EQ(Editor().FillColor, clNone);
         EXPECT_EQ(Form().Vypln_Styl_ComboBox->currentText(), "Bez vyplne");
+    }
+}
+
+// The grid lies after each cell, so a cell's first column and first row
+// show its colour, and a press there picks it.
+TEST_F(PaletteTest, PressesOnACellsFirstColumnOrRowPickItsColour) {
+    const struct {
+        QPoint At;
+        TColor Shown;
+    } cases[] = {{{15, 7}, clGray},     {{30, 22}, clRed},   {{7, 15}, clWhite},
+                 {{45, 15}, clFuchsia}, {{105, 7}, clWhite}, {{120, 15}, clWhite}};
+    for (const auto& pick : cases) {
+        SCOPED_TRACE(testing::Message() << pick.At.x() << "," << pick.At.y());
+        ASSERT_EQ(Palette().GetPixel(pick.At.x(), pick.At.y()), pick.Shown);
+        Editor().SetPenColor(RGB(1, 2, 3));
+        Pick(pick.At, Qt::LeftButton);
+        EXPECT_EQ(Editor().PenColor, pick.Shown);
     }
 }
 
