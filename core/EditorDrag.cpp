@@ -34,6 +34,7 @@ void Tmavelo::FinishGesture() {
     Constrained = false;
     gestureShape_ = nullptr;
     shownCorner_.reset();
+    cornerStored_ = false;
     if (state_.PolygonJustClosed) {
         state_.PolygonJustClosed = false;
     } else {
@@ -46,6 +47,7 @@ void Tmavelo::AbandonGesture() {
     Constrained = false;
     gestureShape_ = nullptr;
     shownCorner_.reset();
+    cornerStored_ = false;
     state_.PolygonJustClosed = false;
 }
 
@@ -100,6 +102,7 @@ void Tmavelo::MoveConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y) {
     if (!corner) return;
     shape.X2 = corner->X;
     shape.Y2 = corner->Y;
+    cornerStored_ = true;
     CurrentShapeChanged();
     DrawToCorner(shape, shape.X2, shape.Y2);
 }
@@ -165,11 +168,17 @@ void Tmavelo::MouseUp(std::int32_t x, std::int32_t y) {
     FinishGesture();
 }
 
-// The end point becomes the square's corner, if the release point gives one.
+// The end point becomes the square's corner, if the release point gives one,
+// else stays the corner a constrained move stored. A gesture that never had
+// a corner showed nothing of its shape and ends at its start point, as one
+// ended by anything else does: the shape stays as small as the user saw it,
+// where the end point its creation gave it would reach to the image's corner.
 // Only a rectangle or an ellipse is drawn again; the frame the last move drew
 // stays, and a polygon gets no vertex.
 void Tmavelo::ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y) {
-    if (const std::optional<TPoint> corner = SquareCorner({shape.X1, shape.Y1}, {x, y})) {
+    std::optional<TPoint> corner = SquareCorner({shape.X1, shape.Y1}, {x, y});
+    if (!corner && !cornerStored_ && HasCorner(shape.Kind)) corner = TPoint{shape.X1, shape.Y1};
+    if (corner) {
         shape.X2 = corner->X;
         shape.Y2 = corner->Y;
         CurrentShapeChanged();

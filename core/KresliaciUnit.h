@@ -278,6 +278,9 @@ private:
     // or frame this gesture made; its end point is stored only by a release
     // or a constrained move. None for the other kinds.
     std::optional<TPoint> shownCorner_;
+    // A constrained move of this gesture stored a square's corner as the end
+    // point of its rectangle, ellipse or frame.
+    bool cornerStored_ = false;
     // Null when the editor repaints from scratch.
     std::unique_ptr<TKeptPictures> kept_;
     // The open polygon whose line the image shows through its first

@@ -1,0 +1,66 @@
+// Gestures as real hands make them: a Shift drag that stays on its start row
+// or column, a click that wobbles by a pixel or two, and presses of the
+// other mouse buttons with the text tool.
+#include "WindowTest.h"
+
+#include <QStyleHints>
+
+namespace {
+
+class HandGestureTest : public WindowTest {
+protected:
+    // Press, moves and release, all with Shift held.
+    void ShiftDrag(QPoint from, QPoint to) {
+        QTest::mousePress(Form().Image1, Qt::LeftButton, Qt::ShiftModifier, from);
+        QTest::mouseEvent(QTest::MouseMove, Form().Image1, Qt::NoButton, Qt::ShiftModifier, to);
+        QTest::mouseRelease(Form().Image1, Qt::LeftButton, Qt::ShiftModifier, to);
+    }
+    TPoint EndOf(const Tnastroj& shape) { return {shape.X2, shape.Y2}; }
+};
+
+struct ShiftAlongCase {
+    const char* name;
+    QToolButton* TMainForm::*tool;
+    QPoint to;
+};
+
+// From (300,100) along its column or its row: Shift gives no square there.
+const ShiftAlongCase shiftAlongCases[] = {
+    {"rectangle down the column", &TMainForm::Obdlznik_SpeedButton, {300, 101}},
+    {"rectangle along the row", &TMainForm::Obdlznik_SpeedButton, {340, 100}},
+    {"ellipse down the column", &TMainForm::Elipsa_SpeedButton, {300, 101}},
+    {"ellipse along the row", &TMainForm::Elipsa_SpeedButton, {250, 100}},
+};
+
+// Nothing showed during the drag, and nothing reaches to the image's corner
+// after it: the shape ends where it started.
+TEST_F(HandGestureTest, ShiftDragAlongTheStartRowOrColumnReachesNowhere) {
+    for (const ShiftAlongCase& c : shiftAlongCases) {
+        SCOPED_TRACE(c.name);
+        WindowTest::SetUp();
+        Click(Form().*c.tool);
+        ShiftDrag({300, 100}, c.to);
+        ASSERT_EQ(Editor().Shapes.size(), 1u);
+        EXPECT_EQ(EndOf(*Editor().Shapes[0]), (TPoint{300, 100}));
+        EXPECT_EQ(PixelPicture(Drawing(), 0, 0, 290, 90).find('#'), std::string::npos)
+            << "the shape runs towards the image's corner";
+    }
+}
+
+TEST_F(HandGestureTest, ShiftFrameAlongTheStartRowCopiesNothing) {
+    Click(Form().Obdlznik_SpeedButton);
+    Drag({20, 20}, {60, 60});
+    Click(Form().Vyber_oblastSpeedButton);
+    ShiftDrag({300, 100}, {300, 101});
+    Keys(QKeySequence("Ctrl+C"));
+    EXPECT_FALSE(Clipboard().HasPicture());
+}
+
+TEST_F(HandGestureTest, ShiftReleaseWithACornerStillDrawsTheSquare) {
+    Click(Form().Obdlznik_SpeedButton);
+    ShiftDrag({300, 100}, {330, 110});
+    ASSERT_EQ(Editor().Shapes.size(), 1u);
+    EXPECT_EQ(EndOf(*Editor().Shapes[0]), (TPoint{310, 110}));
+}
+
+}  // namespace
