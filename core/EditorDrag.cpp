@@ -133,13 +133,25 @@ void Tmavelo::MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y) {
     stroke.DrawFrom(stroke.Points.size() - 1);
 }
 
+// A click that wobbles by a pixel or two is still a click: it must not pull
+// the previous corner to where the next one goes. Once the pointer has gone
+// farther, the press is a drag for the rest of the gesture.
+bool Tmavelo::StillAClick(std::int32_t x, std::int32_t y) {
+    if (draggedAway_ || polygonClickDistance_ <= 0) return false;
+    draggedAway_ = !WithinDistance(pressPoint_, {x, y}, polygonClickDistance_);
+    return !draggedAway_;
+}
+
 // Only the last vertex follows the pointer: with kept pictures the open line
 // up to the one before it lies in the picture under it, and a move draws one
-// edge. A closed polygon is drawn whole.
+// edge. A closed polygon is drawn whole. A move that is part of a click
+// leaves the vertices alone and draws the polygon as it is.
 void Tmavelo::MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) {
-    if (polygon.Vertices.empty()) polygon.Vertices.emplace_back();
-    polygon.Vertices.back() = {x, y};
-    CurrentShapeChanged();
+    if (!StillAClick(x, y)) {
+        if (polygon.Vertices.empty()) polygon.Vertices.emplace_back();
+        polygon.Vertices.back() = {x, y};
+        CurrentShapeChanged();
+    }
     if (!kept_ || polygon.Closed) {
         Redraw(Current - 1);
         polygon.Draw();

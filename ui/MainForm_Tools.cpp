@@ -11,7 +11,9 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QStyleHints>
 #include <QToolButton>
 
 namespace {
@@ -143,9 +145,12 @@ void TMainForm::PolygonSpeedButtonClick() {
     state_.NewPolygon = true;
 }
 
+// A press with the polygon tool is a click while it wobbles less than the
+// desktop's drag distance.
 void TMainForm::Image1MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (Editor.Tool == kindPencil) HrubkaComboBox->setEnabled(false);
     if (Editor.Tool == kindText) TextEntryStep();
+    Editor.SetPolygonClickDistance(QGuiApplication::styleHints()->startDragDistance());
     Editor.MouseDown(x, y, shift);
 }
 

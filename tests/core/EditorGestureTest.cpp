@@ -101,6 +101,15 @@ TEST(SquareCornerTest, HoldsAcrossTheWhole32BitRange) {
     EXPECT_EQ(SquareCorner({0, 0}, {lowest, highest}), (TPoint{-highest, highest}));
 }
 
+// Across plus down, the way desktops measure their drag distance.
+TEST(ClickDistanceTest, CountsAcrossPlusDownOverTheWhole32BitRange) {
+    EXPECT_TRUE(WithinDistance({100, 100}, {102, 98}, 4));
+    EXPECT_FALSE(WithinDistance({100, 100}, {103, 98}, 4));
+    EXPECT_TRUE(WithinDistance({100, 100}, {100, 100}, 0));
+    EXPECT_FALSE(WithinDistance({lowest, lowest}, {highest, highest}, highest));
+    EXPECT_FALSE(WithinDistance({highest, 0}, {lowest, 0}, 4));
+}
+
 TEST(PencilSpacingTest, TakesAPointOnlyMoreThanTenPixelsAway) {
     EXPECT_FALSE(FarEnoughForPencil({0, 0}, {6, 8}));
     EXPECT_TRUE(FarEnoughForPencil({0, 0}, {7, 8}));

@@ -1,6 +1,5 @@
 // Gestures as real hands make them: a Shift drag that stays on its start row
-// or column, a click that wobbles by a pixel or two, and presses of the
-// other mouse buttons with the text tool.
+// or column, and a click that wobbles by a pixel or two.
 #include "WindowTest.h"
 
 #include <QStyleHints>
@@ -61,6 +60,54 @@ TEST_F(HandGestureTest, ShiftReleaseWithACornerStillDrawsTheSquare) {
     ShiftDrag({300, 100}, {330, 110});
     ASSERT_EQ(Editor().Shapes.size(), 1u);
     EXPECT_EQ(EndOf(*Editor().Shapes[0]), (TPoint{310, 110}));
+}
+
+// How far a press moves across: `dragDistances` times the desktop's drag
+// distance, plus `pixels`.
+struct WobbleCase {
+    const char* name;
+    int dragDistances;
+    int pixels;
+    bool keepsCorner;
+};
+
+// Clicks at (50,50) and (200,60), then a press at (120,140) that moves across
+// and a release there.
+const WobbleCase wobbleCases[] = {
+    {"a wobble of one pixel", 0, 1, true},
+    {"a wobble as far as the drag distance", 1, 0, true},
+    {"a drag past the drag distance", 1, 1, false},
+};
+
+TEST_F(HandGestureTest, PolygonClickThatWobblesKeepsThePreviousCorner) {
+    for (const WobbleCase& c : wobbleCases) {
+        SCOPED_TRACE(c.name);
+        WindowTest::SetUp();
+        Click(Form().PolygonSpeedButton);
+        Click({50, 50});
+        Click({200, 60});
+        const int dragDistance = QGuiApplication::styleHints()->startDragDistance();
+        const QPoint to(120 + c.dragDistances * dragDistance + c.pixels, 140);
+        Press({120, 140});
+        MoveTo(to);
+        Release(to);
+        const auto* polygon = ShapeAs<Tpolygon>(Editor().Shapes.back().get());
+        ASSERT_NE(polygon, nullptr);
+        const TPointList kept{{50, 50}, {50, 50}, {200, 60}, {to.x(), to.y()}};
+        const TPointList dragged{{50, 50}, {50, 50}, {to.x(), to.y()}, {to.x(), to.y()}};
+        EXPECT_EQ(polygon->Vertices, c.keepsCorner ? kept : dragged);
+        EXPECT_EQ(DrawingPixel(200, 60), c.keepsCorner ? clBlack : clWhite);
+    }
+}
+
+// The other tools keep their rubber band from the first pixel on.
+TEST_F(HandGestureTest, OtherToolsFollowTheSmallestMove) {
+    Click(Form().Rovna_ciaraSpeedButton);
+    Press({120, 140});
+    MoveTo({121, 140});
+    Release({121, 140});
+    ASSERT_EQ(Editor().Shapes.size(), 1u);
+    EXPECT_EQ((TPoint{Editor().Shapes[0]->X2, Editor().Shapes[0]->Y2}), (TPoint{121, 140}));
 }
 
 }  // namespace
