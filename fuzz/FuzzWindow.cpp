@@ -37,7 +37,8 @@ TFuzzWindow::TFuzzWindow(TImage& image, const TRepaintOptions& repaint)
 void TFuzzWindow::Press(std::int32_t x, std::int32_t y, TShiftState shift,
                         const TTextDialogAnswer& answer) {
     if (Editor.Tool == kindPencil) widthBoxEnabled_ = false;
-    if (Editor.Tool == kindText) {
+    const bool placesText = (shift & ssLeft) != 0 && !State.PolygonJustClosed;
+    if (Editor.Tool == kindText && placesText) {
         ShowTextDialog(answer);
         if (State.Accepted) {
             Editor.Text = enteredText_;

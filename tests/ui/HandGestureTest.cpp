@@ -1,5 +1,6 @@
 // Gestures as real hands make them: a Shift drag that stays on its start row
-// or column, and a click that wobbles by a pixel or two.
+// or column, a click that wobbles by a pixel or two, and presses of the
+// other mouse buttons with the text tool.
 #include "WindowTest.h"
 
 #include <QStyleHints>
@@ -108,6 +109,40 @@ TEST_F(HandGestureTest, OtherToolsFollowTheSmallestMove) {
     Release({121, 140});
     ASSERT_EQ(Editor().Shapes.size(), 1u);
     EXPECT_EQ((TPoint{Editor().Shapes[0]->X2, Editor().Shapes[0]->Y2}), (TPoint{121, 140}));
+}
+
+class TextToolButtonsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Click(Form().TextSpeedButton);
+    }
+
+    // Presses and releases `button` on the drawing; reports whether a dialog
+    // showed, and closes it by its frame if one did.
+    bool DialogShowsOnClick(Qt::MouseButton button) {
+        bool shown = false;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&shown] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+                shown = true;
+                modal->close();
+            }
+        });
+        watcher.start(5);
+        Press({100, 100}, button);
+        Release({100, 100}, button);
+        QTest::qWait(50);
+        return shown;
+    }
+};
+
+TEST_F(TextToolButtonsTest, OnlyALeftPressAsksForAText) {
+    EXPECT_FALSE(DialogShowsOnClick(Qt::RightButton));
+    EXPECT_FALSE(DialogShowsOnClick(Qt::MiddleButton));
+    EXPECT_TRUE(Editor().Shapes.empty());
+    EXPECT_TRUE(Form().SharedState().Accepted);
+    EXPECT_TRUE(DialogShowsOnClick(Qt::LeftButton));
 }
 
 }  // namespace
