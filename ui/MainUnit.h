@@ -137,6 +137,7 @@ private:
     void BuildStatusBar();
     void BuildDialogs();
     void SetTabOrder();
+    void TakeFocusOnPresses();
     void PlaceOnScreen();
     void ConnectHandlers();
     void ConnectToolButtons();
