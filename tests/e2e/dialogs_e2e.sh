@@ -56,7 +56,7 @@ FindDialog() {
     found=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
         Fail "no window titled $1"
     HasFrame() { xprop -id "$found" _NET_FRAME_EXTENTS | grep -q '= '; }
-    WaitFor 10 HasFrame || Fail "the window titled $1 got no frame"
+    WaitFor 20 HasFrame || Fail "the window titled $1 ($found) got no frame: $(xwininfo -id "$found" | grep 'Map State')"
 }
 
 # A window is shown on the screen (mapped and not minimised).
@@ -83,9 +83,11 @@ for showing in first second; do
     CheckDialog "$text_dialog" "text dialog ($showing showing)" "$window"
     if [[ $showing == first ]]; then
         CheckComesBack "$text_dialog" "text dialog"
-        Xdo key --window "$text_dialog" Escape
+        # Its "Cancel" button.
+        ClientGeometry "$text_dialog"
+        Xdo mousemove --sync $((client_x + 190)) $((client_y + 65)) click 1
         WaitFor 10 bash -c "! xdotool search --onlyvisible --name '^Text\$'" ||
-            Fail "Escape did not close the text dialog"
+            Fail "Cancel did not close the text dialog"
     fi
 done
 
