@@ -44,6 +44,10 @@ void Tmavelo::SetFillColor(TColor color) {
     FillColor = color;
 }
 
+void Tmavelo::SetPolygonClickDistance(std::int32_t pixels) {
+    polygonClickDistance_ = pixels;
+}
+
 // Called before the tool changes and before an undo, so a polygon left while
 // it is being built ends up closed.
 void Tmavelo::ClosePolygon() {

@@ -34,6 +34,7 @@ void Tmavelo::FinishGesture() {
     Constrained = false;
     gestureShape_ = nullptr;
     shownCorner_.reset();
+    cornerStored_ = false;
     if (state_.PolygonJustClosed) {
         state_.PolygonJustClosed = false;
     } else {
@@ -46,6 +47,7 @@ void Tmavelo::AbandonGesture() {
     Constrained = false;
     gestureShape_ = nullptr;
     shownCorner_.reset();
+    cornerStored_ = false;
     state_.PolygonJustClosed = false;
 }
 
@@ -100,6 +102,7 @@ void Tmavelo::MoveConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y) {
     if (!corner) return;
     shape.X2 = corner->X;
     shape.Y2 = corner->Y;
+    cornerStored_ = true;
     CurrentShapeChanged();
     DrawToCorner(shape, shape.X2, shape.Y2);
 }
@@ -130,13 +133,25 @@ void Tmavelo::MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y) {
     stroke.DrawFrom(stroke.Points.size() - 1);
 }
 
+// A click that wobbles by a pixel or two is still a click: it must not pull
+// the previous corner to where the next one goes. Once the pointer has gone
+// farther, the press is a drag for the rest of the gesture.
+bool Tmavelo::StillAClick(std::int32_t x, std::int32_t y) {
+    if (draggedAway_ || polygonClickDistance_ <= 0) return false;
+    draggedAway_ = !WithinDistance(pressPoint_, {x, y}, polygonClickDistance_);
+    return !draggedAway_;
+}
+
 // Only the last vertex follows the pointer: with kept pictures the open line
 // up to the one before it lies in the picture under it, and a move draws one
-// edge. A closed polygon is drawn whole.
+// edge. A closed polygon is drawn whole. A move that is part of a click
+// leaves the vertices alone and draws the polygon as it is.
 void Tmavelo::MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) {
-    if (polygon.Vertices.empty()) polygon.Vertices.emplace_back();
-    polygon.Vertices.back() = {x, y};
-    CurrentShapeChanged();
+    if (!StillAClick(x, y)) {
+        if (polygon.Vertices.empty()) polygon.Vertices.emplace_back();
+        polygon.Vertices.back() = {x, y};
+        CurrentShapeChanged();
+    }
     if (!kept_ || polygon.Closed) {
         Redraw(Current - 1);
         polygon.Draw();
@@ -165,11 +180,17 @@ void Tmavelo::MouseUp(std::int32_t x, std::int32_t y) {
     FinishGesture();
 }
 
-// The end point becomes the square's corner, if the release point gives one.
+// The end point becomes the square's corner, if the release point gives one,
+// else stays the corner a constrained move stored. A gesture that never had
+// a corner showed nothing of its shape and ends at its start point, as one
+// ended by anything else does: the shape stays as small as the user saw it,
+// where the end point its creation gave it would reach to the image's corner.
 // Only a rectangle or an ellipse is drawn again; the frame the last move drew
 // stays, and a polygon gets no vertex.
 void Tmavelo::ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y) {
-    if (const std::optional<TPoint> corner = SquareCorner({shape.X1, shape.Y1}, {x, y})) {
+    std::optional<TPoint> corner = SquareCorner({shape.X1, shape.Y1}, {x, y});
+    if (!corner && !cornerStored_ && HasCorner(shape.Kind)) corner = TPoint{shape.X1, shape.Y1};
+    if (corner) {
         shape.X2 = corner->X;
         shape.Y2 = corner->Y;
         CurrentShapeChanged();

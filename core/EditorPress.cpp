@@ -22,6 +22,9 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     // A second button pressed during a drag starts a shape of its own; the
     // first one stays as the picture shows it.
     KeepShownCorner();
+    cornerStored_ = false;
+    pressPoint_ = {x, y};
+    draggedAway_ = false;
     // The press of a double click that closed a polygon starts nothing; its
     // drag and release still belong to that polygon.
     if (state_.PolygonJustClosed) {

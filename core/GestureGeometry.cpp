@@ -21,3 +21,9 @@ bool FarEnoughForPencil(TPoint last, TPoint pointer) {
     if (dx > 10 || dy > 10) return true;
     return dx * dx + dy * dy > 100;
 }
+
+bool WithinDistance(TPoint start, TPoint pointer, std::int32_t distance) {
+    const std::int64_t dx = std::llabs(std::int64_t(pointer.X) - start.X);
+    const std::int64_t dy = std::llabs(std::int64_t(pointer.Y) - start.Y);
+    return dx + dy <= std::int64_t(distance);
+}

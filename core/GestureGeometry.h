@@ -16,3 +16,7 @@ std::optional<TPoint> SquareCorner(TPoint start, TPoint pointer);
 // Whether the pencil takes the pointer as its next point: strictly more than
 // 10 pixels from the last one.
 bool FarEnoughForPencil(TPoint last, TPoint pointer);
+
+// Whether `pointer` lies at most `distance` from `start`, counted across plus
+// down (the measure by which desktops tell a click from a drag).
+bool WithinDistance(TPoint start, TPoint pointer, std::int32_t distance);

@@ -196,6 +196,12 @@ public:
     void SetPenColor(TColor color);
     void SetPenWidth(std::int32_t width);
     void SetFillColor(TColor color);
+    // How far, in pixels, a press of the polygon tool may wobble and still be
+    // a click: its moves leave the vertices alone until the pointer has gone
+    // farther than this from the press point (counted across plus down, as
+    // the desktop counts its drag distance). 0, the start value: every move
+    // drags. The window hands in the desktop's drag distance.
+    void SetPolygonClickDistance(std::int32_t pixels);
     void Redraw(std::int32_t last);
     void ClosePolygon();
     void Undo();
@@ -257,6 +263,8 @@ private:
     void ReleasePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y);
     void MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y);
     void MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y);
+    // Whether a move to (x, y) is still part of a click at pressPoint_.
+    bool StillAClick(std::int32_t x, std::int32_t y);
 
     // The current shape changed in place: pictures that show it go, except
     // the picture of its own growing line.
@@ -278,6 +286,14 @@ private:
     // or frame this gesture made; its end point is stored only by a release
     // or a constrained move. None for the other kinds.
     std::optional<TPoint> shownCorner_;
+    std::int32_t polygonClickDistance_ = 0;
+    // Where the gesture's button went down, and whether the pointer has gone
+    // farther than polygonClickDistance_ from there since.
+    TPoint pressPoint_;
+    bool draggedAway_ = false;
+    // A constrained move of this gesture stored a square's corner as the end
+    // point of its rectangle, ellipse or frame.
+    bool cornerStored_ = false;
     // Null when the editor repaints from scratch.
     std::unique_ptr<TKeptPictures> kept_;
     // The open polygon whose line the image shows through its first

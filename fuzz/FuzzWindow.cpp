@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr std::int32_t desktopDragDistance = 10;
+
 // A reused image back to what a new one is: white, with a new canvas's pen,
 // brush, font and pen position.
 TImage& FreshImage(TImage& image) {
@@ -28,12 +30,15 @@ TFuzzWindow::TFuzzWindow(TImage& image, const TRepaintOptions& repaint)
     Editor.ClearArea(0, 0, Image.Width(), Image.Height(), clWhite);
     Editor.SetFillColor(clNone);
     PaintPalette(palette_.Canvas());
+    // The desktop's usual drag distance, so polygon clicks may wobble.
+    Editor.SetPolygonClickDistance(desktopDragDistance);
 }
 
 void TFuzzWindow::Press(std::int32_t x, std::int32_t y, TShiftState shift,
                         const TTextDialogAnswer& answer) {
     if (Editor.Tool == kindPencil) widthBoxEnabled_ = false;
-    if (Editor.Tool == kindText) {
+    const bool placesText = (shift & ssLeft) != 0 && !State.PolygonJustClosed;
+    if (Editor.Tool == kindText && placesText) {
         ShowTextDialog(answer);
         if (State.Accepted) {
             Editor.Text = enteredText_;

@@ -43,8 +43,8 @@ public:
     TSizeClipboard Clipboard;
     Tmavelo Editor;
 
-    // A press on the drawing; with the text tool the text dialog is shown
-    // first and gets `answer`.
+    // A press on the drawing; with the text tool, when the press will place
+    // a text, the text dialog is shown first and gets `answer`.
     void Press(std::int32_t x, std::int32_t y, TShiftState shift, const TTextDialogAnswer& answer);
     void Move(std::int32_t x, std::int32_t y, TShiftState shift);
     void Release(std::int32_t x, std::int32_t y);

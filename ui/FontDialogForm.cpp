@@ -1,6 +1,7 @@
 #include "ui/FontDialogForm.h"
 
 #include "ui/DesignMetrics.h"
+#include "ui/DialogWindow.h"
 #include "ui/QtConversion.h"
 #include "ui/StandardColors.h"
 
@@ -90,6 +91,7 @@ void SelectRow(QListWidget* list, int row) {
 TFontDialogForm::TFontDialogForm(const TFont& start, QWidget* parent)
     : QDialog(parent), start_(start) {
     setObjectName("FontDialogForm");
+    MakeDialogWindow(*this);
     setWindowTitle("Písmo");
     setFont(ToQFont(FormFont()));
     auto* column = new QVBoxLayout(this);
@@ -100,6 +102,9 @@ TFontDialogForm::TFontDialogForm(const TFont& start, QWidget* parent)
     column->addLayout(lower);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     column->addWidget(Buttons);
+    // A dialog of fixed size, which the window manager does not offer to
+    // maximise.
+    column->setSizeConstraint(QLayout::SetFixedSize);
     ConnectControls();
     ShowFont(start);
     FamilyList->setFocus();

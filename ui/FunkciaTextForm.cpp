@@ -1,6 +1,7 @@
 #include "ui/FunkciaTextUnit.h"
 
 #include "ui/DesignMetrics.h"
+#include "ui/DialogWindow.h"
 #include "ui/QtConversion.h"
 
 #include <QLineEdit>
@@ -23,6 +24,7 @@ QPushButton* MakeButton(const QString& caption, const QRect& bounds, QWidget* pa
 TFunkciaTextForm::TFunkciaTextForm(TSharedState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
     setObjectName("FunkciaTextForm");
+    MakeDialogWindow(*this);
     BuildControls();
     FormCreate();
 }
@@ -50,6 +52,7 @@ void TFunkciaTextForm::BuildControls() {
 }
 
 void TFunkciaTextForm::ShowModal() {
+    if (parentWidget() != nullptr) CentreOver(*this, *parentWidget());
     exec();
 }
 

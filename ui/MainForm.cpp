@@ -58,6 +58,7 @@ void TMainForm::BuildWindow() {
     BuildMenus();
     BuildStatusBar();
     SetTabOrder();
+    TakeFocusOnPresses();
     const QSize minimum = ClientOfOuter(510, 350);
     setMinimumSize(minimum.width(), minimum.height());
     resize(image_.Width(),
@@ -100,6 +101,16 @@ void TMainForm::BuildStatusBar() {
     statusPanel_->setMinimumWidth(statusPanelWidth);
     StatusBar1->addWidget(statusPanel_);
     setStatusBar(StatusBar1);
+}
+
+// A press anywhere in the window leaves the box the user was typing in, so
+// the box shows the value in use again (TInUseComboBox): the drawing and the
+// palette take the keyboard focus, and a press on a control that takes none
+// (a tool button, a label, the panel, the menu bar) gives it to the window.
+void TMainForm::TakeFocusOnPresses() {
+    setFocusPolicy(Qt::ClickFocus);
+    Image1->setFocusPolicy(Qt::ClickFocus);
+    Paleta->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TMainForm::PlaceOnScreen() {

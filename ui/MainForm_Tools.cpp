@@ -13,7 +13,9 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QStyleHints>
 #include <QToolButton>
 
 namespace {
@@ -222,9 +224,16 @@ void TMainForm::PolygonSpeedButtonClick() {
     state_.NewPolygon = true;
 }
 
+// The text dialog asks only for a text the press will place: the editor
+// places one on a press that holds the left button, unless the press belongs
+// to a double click that has just closed a polygon. A press with the
+// polygon tool is a click while it wobbles less than the desktop's drag
+// distance.
 void TMainForm::Image1MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (Editor.Tool == kindPencil) HrubkaComboBox->setEnabled(false);
-    if (Editor.Tool == kindText) TextEntryStep();
+    const bool placesText = (shift & ssLeft) != 0 && !state_.PolygonJustClosed;
+    if (Editor.Tool == kindText && placesText) TextEntryStep();
+    Editor.SetPolygonClickDistance(QGuiApplication::styleHints()->startDragDistance());
     Editor.MouseDown(x, y, shift);
 }
 

@@ -138,6 +138,7 @@ private:
     void BuildStatusBar();
     void BuildDialogs();
     void SetTabOrder();
+    void TakeFocusOnPresses();
     void PlaceOnScreen();
     void ConnectHandlers();
     void ConnectToolButtons();

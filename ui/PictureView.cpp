@@ -54,9 +54,16 @@ QPoint TPictureView::ToPicture(const QPointF& position) const {
 }
 
 // The scene position is the pointer as the platform reported it; the
-// widget's own position of the event is rounded to whole units.
+// widget's own position of the event is rounded to whole units. The first
+// move into a widget that the pointer has just entered comes from Qt with a
+// scene position of (-1, -1) instead: a scene position that does not agree
+// with the event's own gives way to that one, rounded as it is.
 QPoint TPictureView::PointerOf(const QMouseEvent* event) const {
-    return PictureAt(event->scenePosition());
+    const QPointF exact = event->scenePosition();
+    const QPointF rounded = mapTo(window(), event->position());
+    const QPointF gap = exact - rounded;
+    const bool agrees = std::abs(gap.x()) <= 1 && std::abs(gap.y()) <= 1;
+    return PictureAt(agrees ? exact : rounded);
 }
 
 // The blocks' device edges by the rule the paint uses, back in the widget's

@@ -38,12 +38,30 @@ TEST_F(EditorGestureTest, ReleaseLeavesTheEndPointOfEachTool) {
          ssShift,
          {100, 140},
          {110, 110}},
-        {"no corner at all keeps the created end",
+        {"no corner at all ends at the start",
          kindRectangle,
          {{100, 140}},
          ssShift,
          {100, 140},
-         {0, 0}},
+         {100, 100}},
+        {"circle with no corner ends at the start",
+         kindEllipse,
+         {{100, 101}},
+         ssShift,
+         {100, 101},
+         {100, 100}},
+        {"frame with no corner ends at the start",
+         kindSelection,
+         {{60, 100}},
+         ssShift,
+         {60, 100},
+         {100, 100}},
+        {"a release with a corner after none",
+         kindRectangle,
+         {{100, 140}},
+         ssShift,
+         {120, 140},
+         {120, 120}},
         {"circle", kindEllipse, {{70, 110}}, ssShift, {70, 110}, {90, 110}},
         {"square frame", kindSelection, {{70, 60}}, ssShift, {70, 60}, {70, 70}},
         {"frame", kindSelection, {{70, 60}}, 0, {75, 58}, {75, 58}},
@@ -81,6 +99,15 @@ TEST(SquareCornerTest, HoldsAcrossTheWhole32BitRange) {
     EXPECT_EQ(SquareCorner({highest, highest}, {lowest, lowest}), (TPoint{lowest, lowest}));
     EXPECT_EQ(SquareCorner({lowest, highest}, {highest, lowest}), (TPoint{highest, lowest}));
     EXPECT_EQ(SquareCorner({0, 0}, {lowest, highest}), (TPoint{-highest, highest}));
+}
+
+// Across plus down, the way desktops measure their drag distance.
+TEST(ClickDistanceTest, CountsAcrossPlusDownOverTheWhole32BitRange) {
+    EXPECT_TRUE(WithinDistance({100, 100}, {102, 98}, 4));
+    EXPECT_FALSE(WithinDistance({100, 100}, {103, 98}, 4));
+    EXPECT_TRUE(WithinDistance({100, 100}, {100, 100}, 0));
+    EXPECT_FALSE(WithinDistance({lowest, lowest}, {highest, highest}, highest));
+    EXPECT_FALSE(WithinDistance({highest, 0}, {lowest, 0}, 4));
 }
 
 TEST(PencilSpacingTest, TakesAPointOnlyMoreThanTenPixelsAway) {

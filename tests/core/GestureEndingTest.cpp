@@ -123,14 +123,17 @@ TEST_F(GestureEndingTest, UndoBeforeAnyMoveBringsBackNothingVisible) {
 }
 
 // The release keeps its own rule: Shift stores only the square's corner, and
-// no corner at all leaves the end point its creation gave it.
-TEST_F(GestureEndingTest, ReleaseWithShiftStillKeepsTheLastConstrainedCorner) {
+// with no corner at all, not even from an earlier move without Shift, the
+// shape ends at its start point and nothing reaches the image's corner.
+TEST_F(GestureEndingTest, ReleaseWithShiftAndNoCornerEndsAtTheStart) {
     editor.Tool = kindRectangle;
     editor.MouseDown(100, 100, ssLeft);
     editor.MouseMove(130, 110, ssLeft);
     editor.MouseMove(100, 140, TShiftState(ssLeft | ssShift));
     editor.MouseUp(100, 140);
-    EXPECT_EQ(EndOf(Current()), (TPoint{0, 0}));
+    EXPECT_EQ(EndOf(Current()), (TPoint{100, 100}));
+    editor.Redraw(editor.Current);
+    EXPECT_EQ(Canvas().GetPixel(50, 50), clWhite) << "nothing runs to the image's corner";
 }
 
 TEST_F(GestureEndingTest, CopyDuringAFramesDragCopiesTheFrameOnTheScreen) {

@@ -2,6 +2,8 @@
 // click or a change of tool, drawn open, closed, filled.
 #include "EditorTest.h"
 
+#include <vector>
+
 namespace {
 
 class PolygonTest : public EditorTest {
@@ -59,6 +61,60 @@ TEST_F(PolygonTest, ChangingTheToolClosesThePolygonAndRepaints) {
     ChooseTool(kindRectangle);
     EXPECT_TRUE(ShapeAs<Tpolygon>(&Current())->Closed);
     EXPECT_EQ(Canvas().GetPixel(3, 3), clBlack) << "the closing edge shows at once";
+}
+
+struct WobbleCase {
+    const char* name;
+    std::int32_t clickDistance;
+    std::vector<TPoint> moves;  // of the press at (120, 140)
+    TPointList vertices;        // after its release at the last move
+};
+
+// Clicks at (50,50) and (200,60), then a press at (120,140) that moves. A
+// click that wobbles within the click distance keeps the corner (200,60);
+// once the pointer has gone farther, the press drags the last vertex, also
+// when it comes back.
+const WobbleCase wobbleCases[] = {
+    {"a wobble of one pixel", 4, {{121, 140}}, {{50, 50}, {50, 50}, {200, 60}, {121, 140}}},
+    {"a wobble out to the distance and back",
+     4,
+     {{122, 142}, {120, 141}},
+     {{50, 50}, {50, 50}, {200, 60}, {120, 141}}},
+    {"a drag past the distance", 4, {{123, 142}}, {{50, 50}, {50, 50}, {123, 142}, {123, 142}}},
+    {"a drag that comes back",
+     4,
+     {{130, 140}, {121, 140}},
+     {{50, 50}, {50, 50}, {121, 140}, {121, 140}}},
+    {"no click distance: every move drags",
+     0,
+     {{120, 140}},
+     {{50, 50}, {50, 50}, {120, 140}, {120, 140}}},
+};
+
+TEST_F(PolygonTest, ClickThatWobblesKeepsThePreviousCorner) {
+    for (const WobbleCase& c : wobbleCases) {
+        SCOPED_TRACE(c.name);
+        editor.Shapes.clear();
+        editor.Current = -1;
+        ChooseTool(kindPolygon);
+        editor.SetPolygonClickDistance(c.clickDistance);
+        Click({50, 50});
+        Click({200, 60});
+        editor.MouseDown(120, 140, ssLeft);
+        for (const TPoint move : c.moves) editor.MouseMove(move.X, move.Y, ssLeft);
+        editor.MouseUp(c.moves.back().X, c.moves.back().Y);
+        EXPECT_EQ(CurrentAs<Tpolygon>().Vertices, c.vertices);
+        editor.Redraw(editor.Current);
+        const bool cornerKept = c.vertices[2] == TPoint{200, 60};
+        EXPECT_EQ(Canvas().GetPixel(200, 60), cornerKept ? clBlack : clWhite);
+    }
+}
+
+// The first press of a polygon is a click too: its one vertex stays put.
+TEST_F(PolygonTest, FirstClickThatWobblesKeepsItsVertexAtThePress) {
+    editor.SetPolygonClickDistance(4);
+    Drag({50, 50}, {{51, 51}}, {51, 51});
+    EXPECT_EQ(CurrentAs<Tpolygon>().Vertices, (TPointList{{50, 50}, {51, 51}}));
 }
 
 TEST_F(PolygonTest, ShiftHidesThePolygonAndItsReleaseAddsNoVertex) {

@@ -64,6 +64,18 @@ StartWindowManager() {
     WaitFor 20 HasWindowManager || { cat "$session_dir/openbox.log" >&2; Fail "openbox did not start"; }
 }
 
+# The client area of a window on the screen: sets client_x, client_y,
+# client_width, client_height. (xdotool's geometry of a window that a window
+# manager has framed counts the frame's offset twice.)
+ClientGeometry() {
+    local info
+    info=$(xwininfo -id "$1") || Fail "no window $1"
+    client_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    client_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    client_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    client_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
 # Starts the program and waits for its window (with a second argument
 # "openbox", under that window manager); sets window_x, window_y, the
 # window's size, and image_x, image_y: the drawing's top-left corner on the
@@ -75,9 +87,8 @@ StartMavelo() {
     app_pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mavelo$' | head -n 1) ||
         Fail "no window titled Mavelo"
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(Xdo getwindowgeometry --shell "$window")"
-    window_x=$X window_y=$Y window_width=$WIDTH window_height=$HEIGHT
+    ClientGeometry "$window"
+    window_x=$client_x window_y=$client_y window_width=$client_width window_height=$client_height
     image_x=$window_x
     image_y=$((window_y + window_height - 19 - 320))
     Xdo windowfocus --sync "$window"

@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QStyleOptionComboBox>
+
+#include <functional>
 
 namespace {
 
@@ -71,6 +74,61 @@ TEST_F(ControlsTest, WidthBoxShowsOnlyTheWidthInUse) {
         EXPECT_EQ(Form().HrubkaComboBox->currentText(), QString::number(step.width));
         EXPECT_EQ(DrawRectangle().PenWidth, step.width);
     }
+}
+
+// Where the user presses after typing into the width box: every control
+// that can be clicked, given as a widget and a point of it.
+struct LeaveCase {
+    const char* name;
+    std::function<QWidget*(TMainForm&)> widget;
+    QPoint at;
+};
+
+const LeaveCase leaveCases[] = {
+    {"the drawing", [](TMainForm& f) -> QWidget* { return f.Image1; }, {100, 100}},
+    {"a palette cell", [](TMainForm& f) -> QWidget* { return f.Paleta; }, {22, 7}},
+    {"a palette grid line", [](TMainForm& f) -> QWidget* { return f.Paleta; }, {14, 7}},
+    {"a tool button", [](TMainForm& f) -> QWidget* { return f.Rovna_ciaraSpeedButton; }, {8, 8}},
+    {"a red button", [](TMainForm& f) -> QWidget* { return f.Zmaz_objektSpeedButton; }, {8, 8}},
+    {"the outline indicator", [](TMainForm& f) -> QWidget* { return f.Obrys_Image; }, {8, 8}},
+    {"a label", [](TMainForm& f) -> QWidget* { return f.ObrysLabel; }, {8, 8}},
+    {"the bare panel", [](TMainForm& f) -> QWidget* { return f.NastrojePanel; }, {264, 5}},
+    {"the status bar", [](TMainForm& f) -> QWidget* { return f.StatusBar1; }, {200, 8}},
+};
+
+// Width 8 in use, 33 typed without Enter: any press elsewhere leaves the
+// box, which shows 8 again, the width the next line is drawn with.
+TEST_F(ControlsTest, PressElsewhereLeavesTheWidthBoxShowingTheWidthInUse) {
+    for (const LeaveCase& c : leaveCases) {
+        SCOPED_TRACE(c.name);
+        WindowTest::SetUp();
+        Click(Form().Rovna_ciaraSpeedButton);
+        ClickInto(Form().HrubkaComboBox);
+        Type("8");
+        PressKey(Qt::Key_Return);
+        ClickInto(Form().HrubkaComboBox);
+        Type("33");
+        QTest::mouseClick(c.widget(Form()), Qt::LeftButton, {}, c.at);
+        EXPECT_FALSE(Form().HrubkaComboBox->hasFocus());
+        EXPECT_EQ(Form().HrubkaComboBox->currentText(), "8");
+        Drag({300, 200}, {400, 200});
+        EXPECT_EQ(Editor().Shapes.back()->PenWidth, 8);
+        EXPECT_EQ(Form().HrubkaComboBox->currentText(), "8");
+    }
+}
+
+// Opening a menu with the mouse leaves the box too.
+TEST_F(ControlsTest, MenuOpenedWithTheMouseLeavesTheWidthBox) {
+    Click(Form().Rovna_ciaraSpeedButton);
+    ClickInto(Form().HrubkaComboBox);
+    Type("33");
+    QMenuBar* const bar = Form().MainMenu1;
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(Form().pravy1->menuAction()).center());
+    ASSERT_TRUE(Form().pravy1->isVisible());
+    QTest::keyClick(Form().pravy1, Qt::Key_Escape);
+    QTest::keyClick(Form().pravy1, Qt::Key_Escape);
+    EXPECT_EQ(Form().HrubkaComboBox->currentText(), "5");
 }
 
 struct FillCase {

@@ -122,6 +122,22 @@ TEST_F(ToolsTest, StatusBarShowsThePointerInImagePixels) {
     EXPECT_EQ(Form().StatusText(), "[679,319]");
 }
 
+// The pointer jumps into the drawing in one move from a control of the tool
+// panel: the first move already shows the pixel under it.
+TEST_F(ToolsTest, StatusBarShowsThePixelOnTheFirstMoveIntoTheDrawing) {
+    QWidget* const controls[] = {Form().CeruzkaSpeedButton, Form().NastrojePanel,
+                                 Form().HrubkaComboBox, Form().Paleta};
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        QTest::mouseMove(control, QPoint(5, 5));
+        MoveTo({200, 150});
+        EXPECT_EQ(Form().StatusText().toStdString(), "[200,150]");
+        QTest::mouseMove(control, QPoint(5, 5));
+        MoveTo({37, 11});
+        EXPECT_EQ(Form().StatusText().toStdString(), "[37,11]");
+    }
+}
+
 TEST_F(ToolsTest, StatusBarShowsNegativePositionsWhileDraggingPastTheEdge) {
     Click(Form().Rovna_ciaraSpeedButton);
     Press({5, 30});
