@@ -20,7 +20,7 @@ protected:
 
 struct ShiftAlongCase {
     const char* name;
-    QToolButton* TMainForm::*tool;
+    QToolButton* TMainForm::* tool;
     QPoint to;
 };
 
