@@ -137,10 +137,7 @@ void TMainForm::BuildToolButtons() {
     Place(tools, "NastrojeGroup", toolGroupBounds);
     toolGroup_ = new QButtonGroup(tools);
     toolGroup_->setExclusive(true);
-    // For the keyboard the set is one stop of the Tab order: the chosen tool.
-    connect(toolGroup_, &QButtonGroup::buttonToggled, this, [](QAbstractButton* tool, bool chosen) {
-        tool->setFocusPolicy(chosen ? Qt::TabFocus : Qt::NoFocus);
-    });
+    connect(toolGroup_, &QButtonGroup::buttonToggled, this, &TMainForm::SetToolFocusPolicies);
     for (const TToolButtonPlace& place : toolButtons) {
         this->*place.Field =
             MakeToolButton(toolGroup_, place.Name, place.Bounds, QString::fromUtf8(place.Hint),
@@ -183,12 +180,23 @@ void TMainForm::ConnectToolButtons() {
     for (const auto& [button, handler] : handlers) {
         connect(button, &QToolButton::clicked, this, handler);
     }
-    // A tool clicked while the keyboard is in the set takes the keyboard
-    // along, so the arrow keys go on from the tool in use.
-    connect(toolGroup_, &QButtonGroup::buttonClicked, this, [](QAbstractButton* tool) {
-        const QWidget* focused = QApplication::focusWidget();
-        if (focused != nullptr && focused->parentWidget() == tool->parentWidget()) tool->setFocus();
-    });
+    // Tied to the set, which goes first when the window is taken down.
+    connect(qApp, &QApplication::focusChanged, toolGroup_, [this] { SetToolFocusPolicies(); });
+}
+
+// For the keyboard the tool set is one stop of the Tab order: the chosen
+// tool. While the keyboard is in the set, a tool clicked with the mouse takes
+// it along, so the arrow keys go on from the tool in use; otherwise a click
+// on a tool leaves the focus to the window, as a press on any control that
+// takes none does.
+void TMainForm::SetToolFocusPolicies() {
+    const QList<QAbstractButton*> tools = toolGroup_->buttons();
+    const bool keyboardInTools = tools.contains(QApplication::focusWidget());
+    for (QAbstractButton* tool : tools) {
+        Qt::FocusPolicy policy = tool->isChecked() ? Qt::TabFocus : Qt::NoFocus;
+        if (keyboardInTools) policy = Qt::FocusPolicy(policy | Qt::ClickFocus);
+        tool->setFocusPolicy(policy);
+    }
 }
 
 // A tool change first closes a polygon under construction, so it is shown

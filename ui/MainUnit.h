@@ -142,6 +142,7 @@ private:
     void PlaceOnScreen();
     void ConnectHandlers();
     void ConnectToolButtons();
+    void SetToolFocusPolicies();
     void ConnectPaletteControls();
 
     void FormCreate();

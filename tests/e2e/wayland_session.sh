@@ -18,6 +18,8 @@ screen_units=(800 600)
 drawing_size=(680 320)
 status_bar_height=19
 tool_panel_height=60
+# Wayland names a window by its program's desktop entry, org.example.mavelo.desktop.
+mavelo_app_id=org.example.mavelo
 scale="" sway_pid="" app_pid="" input_pid=""
 
 StopProcess() {
@@ -71,7 +73,7 @@ xwayland disable
 output * mode ${device_width}x${device_height} scale $scale
 default_border none
 default_floating_border none
-for_window [app_id="mavelo"] floating enable, move position 0 0
+for_window [app_id="$mavelo_app_id"] floating enable, move position 0 0
 EOF
 }
 
@@ -120,7 +122,7 @@ WindowRect() {
     swaymsg -t get_tree -r | python3 -c '
 import json, sys
 def find(node):
-    if node.get("app_id") == "mavelo" and node.get("visible"):
+    if node.get("app_id") == sys.argv[1] and node.get("visible"):
         return node
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         found = find(child)
@@ -129,7 +131,7 @@ def find(node):
 window = find(json.load(sys.stdin))
 if window:
     rect = window["rect"]
-    print(rect["x"], rect["y"], rect["width"], rect["height"])'
+    print(rect["x"], rect["y"], rect["width"], rect["height"])' "$mavelo_app_id"
 }
 
 WindowShows() {
