@@ -134,11 +134,8 @@ Xdo mousemove --sync $(PanelPoint 100 44) click 1
 corner_x=$((client_x + last_column)) corner_y=$((client_y + last_row))
 DragOnScreen $((client_x + first_column)) $((client_y + first_row)) "$corner_x" "$corner_y"
 Xdo key --clearmodifiers ctrl+c
-HasPng() { xclip -selection clipboard -t TARGETS -o | grep -qx 'image/png'; }
-WaitFor 10 HasPng || Fail "the clipboard offers no image/png"
 clip="$session_dir/clip.png"
-xclip -selection clipboard -t image/png -o >"$clip"
-size=$(identify -format '%wx%h' "$clip")
+size=$(CopiedPicture "$clip")
 [[ "$size" == "679x319" ]] ||
     Fail "the frame to the last device pixel copies $size, not 679x319: that pixel is not (679,319)"
 echo "PASS: at scale $scale the window holds the whole drawing, painted to its edges, and its far corner is reachable"

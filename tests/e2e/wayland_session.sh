@@ -45,16 +45,7 @@ Fail() {
     exit 1
 }
 
-# WaitFor SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
-WaitFor() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@" 2>/dev/null; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+source "$here/wait_for.sh"
 
 # Device pixels of `halves` / 2 units: the scale in halves keeps this whole.
 ToDevice() {

@@ -21,11 +21,8 @@ ClickPanel 100 44
 DragOnImage 80 40 230 140
 Xdo key --clearmodifiers ctrl+c
 
-HasPng() { xclip -selection clipboard -t TARGETS -o | grep -qx 'image/png'; }
-WaitFor 10 HasPng || Fail "the clipboard offers no image/png"
 clip="$session_dir/clip.png"
-xclip -selection clipboard -t image/png -o >"$clip"
-size=$(identify -format '%wx%h' "$clip")
+size=$(CopiedPicture "$clip")
 [[ "$size" == "150x100" ]] || Fail "the copied picture is $size, not 150x100"
 # The inside of the frame stretched onto the picture: the rectangle's top
 # edge crosses row 10, its inside is white, the frame's own dashes are left out.

@@ -33,16 +33,7 @@ Xdo() {
     timeout 10 xdotool "$@" || Fail "xdotool $* did not finish"
 }
 
-# WaitFor SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
-WaitFor() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@" 2>/dev/null; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 # Xvfb picks a free display itself and names it on file descriptor 3 once it
 # takes connections. The screen is 1024x768 unless screen_size says otherwise.
@@ -119,4 +110,13 @@ GrabScreen() {
 # Succeeds once the screen shows `colour` at the drawing's point (x, y).
 ScreenShows() {
     GrabScreen && [[ "$(PixelOf "$session_dir/screen.png" $((image_x + $1)) $((image_y + $2)))" == "$3" ]]
+}
+
+# Waits for the clipboard to offer a PNG picture, saves it as FILE and prints
+# its size as WIDTHxHEIGHT.
+CopiedPicture() {
+    HasPng() { xclip -selection clipboard -t TARGETS -o | grep -qx 'image/png'; }
+    WaitFor 10 HasPng || Fail "the clipboard offers no image/png"
+    xclip -selection clipboard -t image/png -o >"$1"
+    identify -format '%wx%h' "$1"
 }
