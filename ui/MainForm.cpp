@@ -40,7 +40,9 @@ TMainForm::TMainForm(std::unique_ptr<TClipboard> clipboard) : clipboard_(std::mo
     KeepOwnSizeAllowed(this);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    disconnect(toolFocusWatch_);
+}
 
 void TMainForm::BuildWindow() {
     setObjectName("MainForm");

@@ -180,8 +180,8 @@ void TMainForm::ConnectToolButtons() {
     for (const auto& [button, handler] : handlers) {
         connect(button, &QToolButton::clicked, this, handler);
     }
-    // Tied to the set, which goes first when the window is taken down.
-    connect(qApp, &QApplication::focusChanged, toolGroup_, [this] { SetToolFocusPolicies(); });
+    toolFocusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, &TMainForm::SetToolFocusPolicies);
 }
 
 // For the keyboard the tool set is one stop of the Tab order: the chosen

@@ -156,5 +156,8 @@ private:
     TBitmap obrysPicture_{21, 21};
     TBitmap vyplnPicture_{21, 21};
     QButtonGroup* toolGroup_ = nullptr;
+    // The application's focus changes reach the tool set only while the
+    // window is whole: the window ends it before its controls go.
+    QMetaObject::Connection toolFocusWatch_;
     QLabel* statusPanel_ = nullptr;
 };
