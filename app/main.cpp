@@ -2,8 +2,8 @@
 // is read at start and nothing is written at the end; the command line only
 // answers --help and --version.
 #include "CommandLine.h"
-#include "ui/Application.h"
 #include "ui/MainUnit.h"
+#include "ui/application/Application.h"
 
 #include <QIcon>
 

@@ -42,10 +42,7 @@ std::uint8_t ToolFor(TWorkloadKind kind) {
 }  // namespace
 
 void ChooseTool(EditorScene& scene, std::uint8_t tool) {
-    if (scene.editor.Tool == kindPolygon && !scene.editor.Shapes.empty())
-        scene.editor.ClosePolygon();
-    scene.editor.Tool = tool;
-    if (tool == kindPolygon) scene.state.NewPolygon = true;
+    scene.editor.SelectTool(tool);
 }
 
 namespace {

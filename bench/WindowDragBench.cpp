@@ -10,7 +10,7 @@
 #include "core/KresliaciUnit.h"
 #include "platform/Clipboard.h"
 #include "ui/MainUnit.h"
-#include "ui/PictureView.h"
+#include "ui/widgets/PictureView.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

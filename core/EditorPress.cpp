@@ -17,6 +17,7 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
         state_.Accepted = true;
         return;
     }
+    const bool startsShape = PressStartsShape(shift);
     if (LeftButton(shift)) Drawing = true;
     if (!Drawing) return;
     // A second button pressed during a drag starts a shape of its own; the
@@ -27,12 +28,16 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     draggedAway_ = false;
     // The press of a double click that closed a polygon starts nothing; its
     // drag and release still belong to that polygon.
-    if (state_.PolygonJustClosed) {
+    if (!startsShape) {
         gestureShape_ = CurrentShape();
         return;
     }
     DropLeftoverFrame();
     StartShape(x, y);
+}
+
+bool Tmavelo::PressStartsShape(TShiftState shift) const {
+    return (LeftButton(shift) || Drawing) && !state_.PolygonJustClosed;
 }
 
 void Tmavelo::DropLeftoverFrame() {

@@ -204,6 +204,25 @@ public:
     void SetPolygonClickDistance(std::int32_t pixels);
     void Redraw(std::int32_t last);
     void ClosePolygon();
+
+    // The rules of the window's controls that belong to the drawing, kept
+    // here so that the window and every test follow one copy of each.
+    //
+    // Chooses the tool for the next presses. A polygon still being built is
+    // closed first, so it shows closed before the next tool takes over; the
+    // polygon tool's next press starts a new polygon.
+    void SelectTool(std::uint8_t tool);
+    // Closes the polygon the polygon tool is building, if any, as a tool
+    // change or an undo does first.
+    void CloseToolPolygon();
+    // Whether a press with these flags will place a text: the text tool, a
+    // press that starts a shape (the left button, or any while a drag is
+    // going on), and not the press of a double click that has just closed a
+    // polygon. The window asks for the text only then.
+    bool PressPlacesText(TShiftState shift) const;
+    // Whether a colour picked on the palette now reaches the editor: not
+    // between a double click that closed a polygon and the release after it.
+    bool TakesColorPick() const;
     void Undo();
     void Redo();
     void CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
@@ -238,6 +257,10 @@ public:
 
 private:
     Tnastroj* CurrentShape() const;
+    // Whether a press with these flags starts a shape: the left button, or
+    // any while a drag goes on, unless a double click has just closed a
+    // polygon.
+    bool PressStartsShape(TShiftState shift) const;
     // The shape this gesture acts on, when it is still the current one and of
     // the tool's kind; null once the gesture has lost its shape.
     Tnastroj* GestureShape() const;

@@ -28,7 +28,7 @@ void KopirovatClick(Tmavelo& editor) {
 
 // A polygon still being built is closed first, so it comes back closed.
 void Sp1Click(Tmavelo& editor) {
-    if (editor.Tool == kindPolygon && !editor.Shapes.empty()) editor.ClosePolygon();
+    editor.CloseToolPolygon();
     editor.Undo();
 }
 

@@ -7,7 +7,7 @@
 #include "FuzzChecks.h"
 #include "FuzzInput.h"
 #include "FuzzWindow.h"
-#include "ui/PalettePicture.h"
+#include "ui/mainwindow/PalettePicture.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

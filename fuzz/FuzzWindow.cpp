@@ -1,7 +1,7 @@
 #include "FuzzWindow.h"
 
 #include "FuzzInput.h"
-#include "ui/PalettePicture.h"
+#include "ui/mainwindow/PalettePicture.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ TFuzzWindow::TFuzzWindow(TImage& image, const TRepaintOptions& repaint)
 void TFuzzWindow::Press(std::int32_t x, std::int32_t y, TShiftState shift,
                         const TTextDialogAnswer& answer) {
     if (Editor.Tool == kindPencil) widthBoxEnabled_ = false;
-    const bool placesText = (shift & ssLeft) != 0 && !State.PolygonJustClosed;
-    if (Editor.Tool == kindText && placesText) {
+    if (Editor.PressPlacesText(shift)) {
         ShowTextDialog(answer);
         if (State.Accepted) {
             Editor.Text = enteredText_;
@@ -67,9 +66,7 @@ void TFuzzWindow::DoubleClick(std::int32_t x, std::int32_t y, TShiftState shift,
 // Every tool button closes a polygon under construction first; the width box
 // follows the tool (the text tool leaves it as it is).
 void TFuzzWindow::ToolButton(std::uint8_t tool) {
-    if (Editor.Tool == kindPolygon && !Editor.Shapes.empty()) Editor.ClosePolygon();
-    Editor.Tool = tool;
-    if (tool == kindPolygon) State.NewPolygon = true;
+    Editor.SelectTool(tool);
     if (tool == kindText) return;
     widthBoxEnabled_ = tool != kindPencil && tool != kindSelection;
 }
@@ -77,7 +74,7 @@ void TFuzzWindow::ToolButton(std::uint8_t tool) {
 void TFuzzWindow::PalettePress(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (x < 0 || y < 0 || x >= paletteWidth || y >= paletteHeight) return;
     if (!IsInsideCell(x, y)) return;
-    if (State.PolygonJustClosed && Editor.Current >= 0) return;
+    if (!Editor.TakesColorPick()) return;
     const TColor color = palette_.Canvas().GetPixel(x, y);
     if (shift & ssLeft) Editor.SetPenColor(color);
     if (shift & ssRight) {

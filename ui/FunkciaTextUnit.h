@@ -3,7 +3,7 @@
 // The text entry dialog: asks for the string and the font of a text shape.
 
 #include "core/KresliaciUnit.h"
-#include "ui/FontDialog.h"
+#include "ui/dialogs/FontChoice.h"
 
 #include <QDialog>
 

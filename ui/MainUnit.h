@@ -10,7 +10,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Image.h"
 #include "ui/FunkciaTextUnit.h"
-#include "ui/PalettePicture.h"
+#include "ui/mainwindow/PalettePicture.h"
 
 #include <QList>
 #include <QMainWindow>

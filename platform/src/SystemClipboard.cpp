@@ -2,6 +2,7 @@
 // most programs on a Linux desktop paste) and as BMP as well.
 
 #include "platform/Clipboard.h"
+#include "platform/qt/QtImage.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -29,8 +30,7 @@ public:
             return;
         }
         // Wraps the bitmap's memory; the encoders read it before Assign returns.
-        const QImage image(reinterpret_cast<const uchar*>(bitmap.Bits()), bitmap.Width(),
-                           bitmap.Height(), qsizetype(bitmap.Width()) * 4, QImage::Format_RGB32);
+        const QImage image = BitmapAsImage(bitmap);
         auto data = std::make_unique<QMimeData>();
         data->setData("image/png", Encode(image, "PNG"));
         data->setData("image/bmp", Encode(image, "BMP"));

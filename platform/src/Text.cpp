@@ -5,6 +5,8 @@
 #include "Surface.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/qt/QtFont.h"
+#include "platform/qt/QtImage.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -22,15 +24,11 @@ namespace {
 constexpr int maxPixelSize = 4096;
 constexpr int defaultPixelSize = 11;
 
+// Texts are drawn in whole pixels: their pixels are a rule of the picture
+// like any shape's.
 QFont BaseFont(const TFont& font) {
-    QFont result(QString::fromStdString(font.Name));
-    // An uninstalled face (the default "MS Sans Serif" among them) falls back to
-    // the installed sans-serif face, the same one on every run.
-    result.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
-    result.setBold(font.Bold);
-    result.setItalic(font.Italic);
-    result.setUnderline(font.Underline);
-    result.setStrikeOut(font.StrikeOut);
+    QFont result = FontFace(font);
+    result.setStyleStrategy(QFont::NoAntialias);
     return result;
 }
 
@@ -127,8 +125,7 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
             surface.FillSpan(row, x, right - 1, pixel);
         }
     }
-    QImage image(reinterpret_cast<uchar*>(surface_.Bits()), Width(), Height(),
-                 qsizetype(Width()) * 4, QImage::Format_RGB32);
+    QImage image = PixelsAsPaintableImage(surface_.Bits(), Width(), Height());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(engine.Resolved);

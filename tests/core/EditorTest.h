@@ -29,12 +29,8 @@ protected:
         return *shape;
     }
 
-    // A tool button: an unfinished polygon is closed before the tool changes.
-    void ChooseTool(std::uint8_t tool) {
-        if (editor.Tool == kindPolygon && !editor.Shapes.empty()) editor.ClosePolygon();
-        editor.Tool = tool;
-        if (tool == kindPolygon) state.NewPolygon = true;
-    }
+    // A tool button.
+    void ChooseTool(std::uint8_t tool) { editor.SelectTool(tool); }
 
     // Left-button press, the moves (with `moveShift` added to their flags), release.
     void Drag(TPoint from, std::initializer_list<TPoint> moves, TPoint to,

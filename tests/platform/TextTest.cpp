@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -165,6 +166,21 @@ TEST(TextOut, StylesChangeTheGlyphs) {
     EXPECT_GT(inked([](TFont& f) { f.Bold = true; }), regular);
     EXPECT_GT(inked([](TFont& f) { f.Underline = true; }), regular);
     EXPECT_GT(inked([](TFont& f) { f.StrikeOut = true; }), regular);
+}
+
+// The window's face is drawn in a face of like widths wherever a text is
+// drawn, so the picture, the window's tests and these agree; a face that is
+// not installed at all falls back to the sans-serif face.
+TEST(TextOut, FacesStandInTheSameWayEverywhere) {
+    const auto drawn = [](const char* face) {
+        TBitmap bitmap(90, 20);
+        bitmap.Canvas().Font.Name = face;
+        bitmap.Canvas().TextOut(1, 1, "Mavelo Ww");
+        return std::vector<std::uint32_t>(bitmap.Bits(), bitmap.Bits() + 90 * 20);
+    };
+    EXPECT_EQ(drawn("MS Sans Serif"), drawn("Liberation Sans"));
+    EXPECT_EQ(drawn("No Such Face Anywhere"), drawn("DejaVu Sans"));
+    EXPECT_NE(drawn("MS Sans Serif"), drawn("DejaVu Sans"));
 }
 
 TEST(TextOut, ClipsAndIgnoresFarAwayPositions) {

@@ -2,7 +2,7 @@
 // lists, the chosen tool, the type size of the menus and the redo keys.
 #include "WindowTest.h"
 
-#include "ui/Controls.h"
+#include "ui/widgets/ControlSetup.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

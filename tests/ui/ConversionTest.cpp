@@ -1,5 +1,5 @@
 // Fonts, colours and mouse flags between the drawing surface and Qt.
-#include "ui/QtConversion.h"
+#include "ui/qt/QtConversion.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>

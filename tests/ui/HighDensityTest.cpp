@@ -5,8 +5,8 @@
 #include "DevicePixels.h"
 #include "WindowTest.h"
 
-#include "ui/PalettePicture.h"
-#include "ui/QtConversion.h"
+#include "ui/mainwindow/PalettePicture.h"
+#include "ui/qt/QtConversion.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Picking colours, adding custom colours, the indicators and the two boxes.
 #include "WindowTest.h"
 
-#include "ui/PalettePicture.h"
-#include "ui/QtConversion.h"
+#include "ui/mainwindow/PalettePicture.h"
+#include "ui/qt/QtConversion.h"
 
 #include <QAbstractItemView>
 #include <QColorDialog>

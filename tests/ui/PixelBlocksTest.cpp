@@ -1,6 +1,6 @@
 // How picture pixels fall on device pixels on a scaled screen, and how a
 // device pixel maps back to the picture pixel shown there.
-#include "ui/PixelBlocks.h"
+#include "ui/scaling/PixelBlocks.h"
 
 #include <gtest/gtest.h>
 

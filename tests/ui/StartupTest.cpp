@@ -1,7 +1,7 @@
 // The window as it opens: its state, its controls, its menus.
 #include "WindowTest.h"
 
-#include "ui/Swatch.h"
+#include "ui/widgets/ColorIndicator.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -8,8 +8,8 @@
 #include "WindowTest.h"
 
 #include "platform/Image.h"
-#include "ui/FontDialogForm.h"
-#include "ui/PalettePicture.h"
+#include "ui/dialogs/FontDialogForm.h"
+#include "ui/mainwindow/PalettePicture.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

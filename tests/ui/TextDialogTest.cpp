@@ -2,10 +2,10 @@
 // closing the dialog by its frame, and the font dialog behind its font button.
 #include "WindowTest.h"
 
-#include "ui/DesignMetrics.h"
-#include "ui/FontDialogForm.h"
-#include "ui/QtConversion.h"
-#include "ui/StandardColors.h"
+#include "ui/dialogs/FontDialogForm.h"
+#include "ui/dialogs/StandardColors.h"
+#include "ui/qt/DesignMetrics.h"
+#include "ui/qt/QtConversion.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

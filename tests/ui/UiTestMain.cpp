@@ -1,6 +1,6 @@
 // The window tests run inside the program's own application object, so they
 // see its translations and its error handling.
-#include "ui/Application.h"
+#include "ui/application/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "PixelPicture.h"
 #include "platform/Clipboard.h"
-#include "ui/InUseComboBox.h"
 #include "ui/MainUnit.h"
-#include "ui/PictureView.h"
+#include "ui/widgets/InUseComboBox.h"
+#include "ui/widgets/PictureView.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

@@ -1,0 +1,21 @@
+// The rules of the tool buttons, the text tool's dialog and the palette that
+// depend on the drawing: the window asks the editor instead of deciding.
+#include "core/KresliaciUnit.h"
+
+void Tmavelo::CloseToolPolygon() {
+    if (Tool == kindPolygon && !Shapes.empty()) ClosePolygon();
+}
+
+void Tmavelo::SelectTool(std::uint8_t tool) {
+    CloseToolPolygon();
+    Tool = tool;
+    if (tool == kindPolygon) state_.NewPolygon = true;
+}
+
+bool Tmavelo::PressPlacesText(TShiftState shift) const {
+    return Tool == kindText && PressStartsShape(shift);
+}
+
+bool Tmavelo::TakesColorPick() const {
+    return !(state_.PolygonJustClosed && Current >= 0);
+}

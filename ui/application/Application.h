@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/application/SlovakButtonTexts.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+// The program's application object. It speaks Slovak in Qt's own dialogs
+// and buttons, and it is the one place where an error that escapes a handler
+// ends up: the user is told in a message box and the program goes on with
+// the drawing as it was.
+class TMaveloApplication : public QApplication {
+public:
+    TMaveloApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void ShowError(const QString& message);
+
+    QTranslator qtTranslator_;
+    TSlovakButtonTexts buttonTexts_;
+};

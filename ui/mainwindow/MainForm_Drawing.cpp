@@ -1,0 +1,41 @@
+// The drawing's mouse handlers, the status bar's position and the text
+// tool's step through the text dialog.
+#include "ui/MainUnit.h"
+
+#include "ui/widgets/InUseComboBox.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QStyleHints>
+
+// The text dialog asks only for a text the press will place. A press with
+// the polygon tool is a click while it wobbles less than the desktop's drag
+// distance.
+void TMainForm::Image1MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
+    if (Editor.Tool == kindPencil) HrubkaComboBox->setEnabled(false);
+    if (Editor.PressPlacesText(shift)) TextEntryStep();
+    Editor.SetPolygonClickDistance(QGuiApplication::styleHints()->startDragDistance());
+    Editor.MouseDown(x, y, shift);
+}
+
+void TMainForm::Image1MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
+    statusPanel_->setText(QString("[%1,%2]").arg(x).arg(y));
+    Editor.MouseMove(x, y, shift);
+}
+
+void TMainForm::Image1MouseUp(std::int32_t x, std::int32_t y) {
+    Editor.MouseUp(x, y);
+}
+
+void TMainForm::Image1DblClick() {
+    ::Image1DblClick(Editor, state_);
+}
+
+// The text and its font reach the editor only when the dialog ended with OK;
+// the editor itself drops the press otherwise.
+void TMainForm::TextEntryStep() {
+    FunkciaTextForm->ShowModal();
+    if (!state_.Accepted) return;
+    Editor.Text = FunkciaTextForm->EnteredText;
+    Editor.Font = FunkciaTextForm->TextFont;
+}

@@ -1,0 +1,119 @@
+// The menus, their shortcuts and the edit commands.
+#include "ui/MainUnit.h"
+
+#include "ui/icons/MenuIcons.h"
+#include "ui/mainwindow/MenuShortcutsFirst.h"
+#include "ui/widgets/InUseComboBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+struct TMenuItem {
+    QAction* TMainForm::* Field;
+    const char* Name;
+    const char* Caption;  // '&' marks the letter that picks the item from the keyboard
+    const char* Keys;     // the first is the one the menu shows
+    const char* MoreKeys;
+    const char* ThemeIcon;  // the desktop theme's picture, where it has one
+    TMenuIcon OwnIcon;
+};
+
+namespace {
+
+// In menu order; the separator comes before the last edit item.
+const TMenuItem fileItems[] = {
+    {&TMainForm::Nov1, "Nov1", "&Nový", "Ctrl+N", "", "document-new", TMenuIcon::BlankPage},
+    {&TMainForm::Otvori1, "Otvori1", "&Otvorit", "Ctrl+O", "", "document-open",
+     TMenuIcon::OpenFolder},
+    {&TMainForm::Uloi1, "Uloi1", "&Uložit", "Ctrl+S", "", "document-save", TMenuIcon::Diskette},
+    {&TMainForm::Uloiako1, "Uloiako1", "Uložit &ako", "Ctrl+Alt+S", "", "document-save-as",
+     TMenuIcon::SmallDiskette},
+};
+// Redo also answers the desktop's usual redo keys.
+const TMenuItem editItems[] = {
+    {&TMainForm::Sp1, "Sp1", "&Spät", "Ctrl+Z", "", "edit-undo", TMenuIcon::UndoArrow},
+    {&TMainForm::Opakova1, "Opakova1", "&Opakovat", "F4", "Ctrl+Shift+Z, Ctrl+Y", "edit-redo",
+     TMenuIcon::RedoArrow},
+    {&TMainForm::Kopirovat, "Kopirovat", "&Kopirovat", "Ctrl+C", "", "edit-copy",
+     TMenuIcon::PageOutline},
+};
+
+// A menu opens in a window of its own, which takes the desktop's menu font
+// unless told otherwise: it takes the window's, like the menu bar and the
+// tool panel.
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    menu->setFont(bar->font());
+    return menu;
+}
+
+QList<QKeySequence> KeysOf(const TMenuItem& item) {
+    QList<QKeySequence> keys{QKeySequence(item.Keys)};
+    for (const QString& more : QString(item.MoreKeys).split(", ", Qt::SkipEmptyParts)) {
+        keys << QKeySequence(more);
+    }
+    return keys;
+}
+
+}  // namespace
+
+void TMainForm::AddMenuItem(QMenu* menu, const TMenuItem& item) {
+    const QIcon ours = ImageList1[int(item.OwnIcon)];
+    QAction* action = menu->addAction(QIcon::fromTheme(item.ThemeIcon, ours), item.Caption);
+    action->setObjectName(item.Name);
+    action->setShortcuts(KeysOf(item));
+    this->*item.Field = action;
+}
+
+void TMainForm::BuildMenus() {
+    ImageList1 = MakeMenuImageList();
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    MainMenu1->setFont(font());
+    Sbor1 = AddMenu(MainMenu1, "Sbor1", "&Súbor");
+    for (const TMenuItem& item : fileItems) AddMenuItem(Sbor1, item);
+    pravy1 = AddMenu(MainMenu1, "pravy1", "Ú&pravy");
+    AddMenuItem(pravy1, editItems[0]);
+    AddMenuItem(pravy1, editItems[1]);
+    Ciara1 = pravy1->addSeparator();
+    Ciara1->setObjectName("Ciara1");
+    AddMenuItem(pravy1, editItems[2]);
+    OpenFirstMenuOnF10();
+    connect(Sp1, &QAction::triggered, this, &TMainForm::Sp1Click);
+    connect(Opakova1, &QAction::triggered, this, &TMainForm::Opakova1Click);
+    connect(Kopirovat, &QAction::triggered, this, &TMainForm::KopirovatClick);
+    auto* shortcutsFirst =
+        new TMenuShortcutsFirst({Nov1, Otvori1, Uloi1, Uloiako1, Sp1, Opakova1, Kopirovat}, this);
+    for (QComboBox* box : std::initializer_list<QComboBox*>{HrubkaComboBox, Vypln_Styl_ComboBox,
+                                                            Vyber_objektyComboBox}) {
+        box->installEventFilter(shortcutsFirst);
+        box->lineEdit()->installEventFilter(shortcutsFirst);
+    }
+}
+
+// F10 opens the first menu, as on most desktops; from there the arrow keys
+// reach the others. Alt with a menu's underlined letter opens that menu.
+void TMainForm::OpenFirstMenuOnF10() {
+    auto* f10 = new QAction(this);
+    f10->setObjectName("OpenMenuBar");
+    f10->setShortcut(Qt::Key_F10);
+    addAction(f10);
+    connect(f10, &QAction::triggered, MainMenu1,
+            [bar = MainMenu1, first = Sbor1] { bar->setActiveAction(first->menuAction()); });
+}
+
+void TMainForm::Sp1Click() {
+    ::Sp1Click(Editor);
+}
+
+void TMainForm::Opakova1Click() {
+    ::Opakova1Click(Editor);
+}
+
+void TMainForm::KopirovatClick() {
+    ::KopirovatClick(Editor);
+}

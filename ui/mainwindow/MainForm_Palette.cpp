@@ -1,0 +1,139 @@
+// The palette, the custom colours, the two colour indicators and the two
+// combo boxes that set the outline width and the fill style.
+#include "ui/MainUnit.h"
+
+#include "ui/icons/ButtonGlyphs.h"
+#include "ui/mainwindow/PalettePicture.h"
+#include "ui/widgets/Accessibility.h"
+#include "ui/widgets/ColorIndicator.h"
+#include "ui/widgets/ControlSetup.h"
+#include "ui/widgets/InUseComboBox.h"
+#include "ui/widgets/PictureView.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
+
+namespace {
+
+constexpr int largestPenWidth = 52;
+
+QStringList PenWidthItems() {
+    QStringList items;
+    for (int width = 1; width <= largestPenWidth; ++width) items << QString::number(width);
+    return items;
+}
+
+// A picture control that repaints whenever its bitmap's canvas draws.
+TPictureView* MakePictureControl(TBitmap& picture, QWidget* panel, const char* name,
+                                 const QRect& bounds, const QString& spokenName,
+                                 const QString& hint = {}) {
+    auto* view = new TPictureView(picture, panel);
+    ExposeAsGraphic(view, spokenName);
+    Place(view, name, bounds, hint);
+    picture.Canvas().SetOnChange([view](const TRect& area) { view->ShowChanged(area); });
+    return view;
+}
+
+}  // namespace
+
+void TMainForm::BuildPaletteControls() {
+    Paleta = MakePictureControl(paletaPicture_, NastrojePanel, "Paleta", {123, 17, 135, 30},
+                                "Paleta farieb");
+    More_colors = Place(new QPushButton(NastrojePanel), "More_colors", {269, 14, 33, 36},
+                        "Výber dalších farieb");
+    More_colors->setAccessibleName("Výber ďalších farieb");
+    More_colors->setIcon(QIcon(MoreColorsGlyph()));
+    More_colors->setIconSize(QSize(20, 20));
+    ObrysLabel = MakePanelLabel(NastrojePanel, "ObrysLabel", {312, 10, 46, 16}, "Obrys:");
+    Obrys_Image = MakePictureControl(obrysPicture_, NastrojePanel, "Obrys_Image", {365, 30, 21, 21},
+                                     "Farba obrysu", "Farba obrysu");
+    Vypln_Label = MakePanelLabel(NastrojePanel, "Vypln_Label", {397, 10, 44, 16}, "Výpln:");
+    Vypln_Image = MakePictureControl(vyplnPicture_, NastrojePanel, "Vypln_Image", {477, 30, 21, 21},
+                                     "Farba výplne", "Farba výplne");
+    PaletaColorDialog = new QColorDialog(this);
+    PaletaColorDialog->setObjectName("PaletaColorDialog");
+    // Qt's own dialog: it speaks Slovak on every desktop and keeps its custom
+    // colours for the run.
+    PaletaColorDialog->setOption(QColorDialog::DontUseNativeDialog);
+}
+
+void TMainForm::BuildComboBoxes() {
+    HrubkaComboBox = MakeComboBox<TInUseComboBox>(NastrojePanel, "HrubkaComboBox",
+                                                  {311, 30, 50, 22}, "Hrúbka obrysovej ciary",
+                                                  "Hrúbka obrysovej čiary", PenWidthItems());
+    Vypln_Styl_ComboBox = MakeComboBox<TInUseComboBox>(
+        NastrojePanel, "Vypln_Styl_ComboBox", {396, 30, 77, 22}, "Typ výplne", "Typ výplne",
+        {QString::fromUtf8(noFillText.data(), noFillText.size()), "Farba"});
+}
+
+void TMainForm::ConnectPaletteControls() {
+    Paleta->OnMouseDown = [this](std::int32_t x, std::int32_t y, TShiftState shift) {
+        PaletaMouseDown(x, y, shift);
+    };
+    connect(More_colors, &QPushButton::clicked, this, &TMainForm::More_colorsClick);
+    // The width changes only when an item is picked, never while typing.
+    connect(HrubkaComboBox, &QComboBox::activated, this, &TMainForm::HrubkaComboBoxSelect);
+    connect(Vypln_Styl_ComboBox, &QComboBox::currentTextChanged, this,
+            &TMainForm::Vypln_Styl_ComboBoxChange);
+}
+
+void TMainForm::ShowInIndicator(TBitmap& picture, TColor color, std::string_view text) {
+    picture.Canvas().Brush.SetColor(color);
+    DrawSwatch(picture, text);
+}
+
+// Left button: outline colour; right button: fill colour; both: both. The
+// colour is whatever the palette's bitmap holds under the pointer.
+void TMainForm::PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
+    if (x < 0 || y < 0 || x >= paletteWidth || y >= paletteHeight) return;
+    if (!IsInsideCell(x, y)) return;
+    if (!Editor.TakesColorPick()) return;
+    const TColor color = paletaPicture_.Canvas().GetPixel(x, y);
+    if (shift & ssLeft) {
+        Editor.SetPenColor(color);
+        ShowInIndicator(obrysPicture_, color, {});
+    }
+    if (shift & ssRight) {
+        Editor.SetFillColor(color);
+        if (Vypln_Styl_ComboBox->currentText() == noFillText.data()) {
+            ShowText(Vypln_Styl_ComboBox, "Farba");
+        }
+        ShowInIndicator(vyplnPicture_, color, {});
+    }
+}
+
+// A confirmed colour fills the next custom cell in turn; the outline and
+// fill colours stay: the user picks the new cell like any other.
+void TMainForm::More_colorsClick() {
+    const std::optional<TColor> chosen = RunColorDialog();
+    if (!chosen) return;
+    TCanvas& canvas = paletaPicture_.Canvas();
+    canvas.Brush.SetColor(*chosen);
+    canvas.FillRect(CustomCellRect(state_.CustomColorSlot));
+    state_.CustomColorSlot = (state_.CustomColorSlot + 1) % customCellCount;
+}
+
+// Opens on the last confirmed colour, black the first time.
+std::optional<TColor> TMainForm::RunColorDialog() {
+    const QColor confirmed = PaletaColorDialog->selectedColor();
+    PaletaColorDialog->setCurrentColor(confirmed.isValid() ? confirmed : QColor(Qt::black));
+    if (PaletaColorDialog->exec() != QDialog::Accepted) return std::nullopt;
+    return ToTColor(PaletaColorDialog->selectedColor());
+}
+
+void TMainForm::HrubkaComboBoxSelect() {
+    Editor.SetPenWidth(HrubkaComboBox->currentText().toInt());
+    HrubkaComboBox->ShowInUse(HrubkaComboBox->currentText());
+}
+
+// Only "Bez vyplne" acts: a fill colour comes from a right-button pick. Either
+// item, shown by whatever means, is the style in use; other text is not.
+void TMainForm::Vypln_Styl_ComboBoxChange() {
+    const QString text = Vypln_Styl_ComboBox->currentText();
+    if (Vypln_Styl_ComboBox->findText(text) >= 0) Vypln_Styl_ComboBox->SetInUse(text);
+    if (text != noFillText.data()) return;
+    Editor.SetFillColor(clNone);
+    ShowInIndicator(vyplnPicture_, clNone, noFillText);
+}

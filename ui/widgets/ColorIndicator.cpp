@@ -1,0 +1,23 @@
+#include "ui/widgets/ColorIndicator.h"
+
+void DrawSwatch(TBitmap& image, std::string_view text) {
+    TCanvas& canvas = image.Canvas();
+    const int width = image.Width();
+    const int height = image.Height();
+    canvas.Brush.SetStyle(bsSolid);
+    const TColor color = canvas.Brush.Color();
+    if (color == clBlack) {
+        canvas.Pen.Color = clRed;
+    } else if (color == clNone) {
+        canvas.Brush.SetColor(clWhite);
+        canvas.Pen.Color = clBlack;
+        canvas.Rectangle(0, 0, width, height);
+        canvas.MoveTo(0, 0);
+        canvas.LineTo(width, height);
+        canvas.MoveTo(width, 0);
+        canvas.LineTo(0, height);
+    } else {
+        canvas.Pen.Color = clBlack;
+    }
+    if (text != noFillText) canvas.Rectangle(0, 0, width, height);
+}

@@ -1,0 +1,39 @@
+#include "ui/widgets/InUseComboBox.h"
+
+#include "ui/widgets/ComboBoxText.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+TInUseComboBox::TInUseComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // Qt's own handling of Enter runs first and picks a typed item that the
+    // list holds; whatever is left unpicked goes back.
+    connect(lineEdit(), &QLineEdit::editingFinished, this, &TInUseComboBox::GoBackToInUse);
+}
+
+void TInUseComboBox::ShowInUse(const QString& text) {
+    inUse_ = text;
+    const int item = findText(text);
+    if (item >= 0) setCurrentIndex(item);
+    ShowText(this, text);
+}
+
+void TInUseComboBox::GoBackToInUse() {
+    if (currentText() != inUse_) ShowInUse(inUse_);
+}
+
+// Typed text is dropped before the list opens, so the list shows the value in
+// use and a pick starts from it.
+void TInUseComboBox::showPopup() {
+    ShowInUse(inUse_);
+    QComboBox::showPopup();
+}
+
+// Leaving the box is no pick, whatever was typed: the box goes back before
+// Qt's own handling of the lost focus could take a typed item as picked.
+void TInUseComboBox::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::PopupFocusReason) GoBackToInUse();
+    QComboBox::focusOutEvent(event);
+}

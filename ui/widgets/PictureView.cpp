@@ -1,0 +1,147 @@
+#include "ui/widgets/PictureView.h"
+
+#include "platform/qt/QtImage.h"
+
+#include "ui/qt/QtConversion.h"
+#include "ui/scaling/BlockEnlargement.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+TShiftState ShiftOf(const QMouseEvent* event) {
+    return ShiftFromQt(event->modifiers(), event->buttons());
+}
+
+}  // namespace
+
+TPictureView::TPictureView(TBitmap& bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {
+    setMouseTracking(true);
+}
+
+// The window's device pixels are where the screen shows them: the widget's
+// place in the window decides how its edges round.
+TPixelBlocks TPictureView::ColumnBlocks() const {
+    const double scale = devicePixelRatioF();
+    return TPixelBlocks(scale, mapTo(window(), QPointF(0, 0)).x() * scale);
+}
+
+TPixelBlocks TPictureView::RowBlocks() const {
+    const double scale = devicePixelRatioF();
+    return TPixelBlocks(scale, mapTo(window(), QPointF(0, 0)).y() * scale);
+}
+
+QPoint TPictureView::DevicePixelAt(const QPointF& windowPosition) const {
+    return QPoint(ColumnBlocks().DeviceAt(windowPosition.x()),
+                  RowBlocks().DeviceAt(windowPosition.y()));
+}
+
+bool TPictureView::Covers(QPoint device) const {
+    const TPixelBlocks columns = ColumnBlocks();
+    const TPixelBlocks rows = RowBlocks();
+    return device.x() >= columns.Edge(0) && device.x() < columns.Edge(width()) &&
+           device.y() >= rows.Edge(0) && device.y() < rows.Edge(height());
+}
+
+QPoint TPictureView::PictureAt(const QPointF& windowPosition) const {
+    const QPoint device = DevicePixelAt(windowPosition);
+    return QPoint(ColumnBlocks().PixelAt(device.x()), RowBlocks().PixelAt(device.y()));
+}
+
+QPoint TPictureView::ToPicture(const QPointF& position) const {
+    return PictureAt(mapTo(window(), position));
+}
+
+// The scene position is the pointer as the platform reported it; the
+// widget's own position of the event is rounded to whole units. The first
+// move into a widget that the pointer has just entered comes from Qt with a
+// scene position of (-1, -1) instead: a scene position that does not agree
+// with the event's own gives way to that one, rounded as it is.
+QPoint TPictureView::PointerOf(const QMouseEvent* event) const {
+    const QPointF exact = event->scenePosition();
+    const QPointF rounded = mapTo(window(), event->position());
+    const QPointF gap = exact - rounded;
+    const bool agrees = std::abs(gap.x()) <= 1 && std::abs(gap.y()) <= 1;
+    return PictureAt(agrees ? exact : rounded);
+}
+
+// The blocks' device edges by the rule the paint uses, back in the widget's
+// units, rounded outwards. On a scaled screen Qt rounds a widget area to
+// device pixels on its own, so one unit more on every side keeps the
+// blocks' edge pixels inside what it paints.
+QRect TPictureView::AreaShowing(const TRect& area) const {
+    const TPixelBlocks columns = ColumnBlocks();
+    const TPixelBlocks rows = RowBlocks();
+    const double scale = devicePixelRatioF();
+    const QPointF origin = mapTo(window(), QPointF(0, 0));
+    const int margin = columns.IsOneToOne() ? 0 : 1;
+    const auto start = [scale, margin](int edge, double at) {
+        return int(std::floor(edge / scale - at)) - margin;
+    };
+    const auto end = [scale, margin](int edge, double at) {
+        return int(std::ceil(edge / scale - at)) + margin;
+    };
+    const QPoint topLeft(start(columns.Edge(area.Left), origin.x()),
+                         start(rows.Edge(area.Top), origin.y()));
+    const QPoint bottomRight(end(columns.Edge(area.Right), origin.x()),
+                             end(rows.Edge(area.Bottom), origin.y()));
+    return QRect(topLeft, bottomRight - QPoint(1, 1));
+}
+
+void TPictureView::ShowChanged(const TRect& area) {
+    if (IsEmpty(area)) return;
+    update(AreaShowing(area).intersected(rect()));
+}
+
+QSize TPictureView::sizeHint() const {
+    return QSize(bitmap_.Width(), bitmap_.Height());
+}
+
+// Paints in device pixels: the painter's own mapping says where the widget
+// lies on the device it paints (the window, or a grab of the widget alone).
+void TPictureView::paintEvent(QPaintEvent* event) {
+    if (bitmap_.Width() == 0 || bitmap_.Height() == 0) return;
+    QPainter painter(this);
+    const QTransform toDevice = painter.deviceTransform();
+    const TPixelBlocks columns(toDevice.m11(), toDevice.dx());
+    const TPixelBlocks rows(toDevice.m22(), toDevice.dy());
+    const QRect dirty = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
+    const QImage picture = BitmapAsImage(bitmap_);
+    const QRect shown = PictureOnDevice(picture.size(), columns, rows).intersected(dirty);
+    if (shown.isEmpty()) return;
+    painter.setWorldTransform(toDevice.inverted());
+    painter.drawImage(shown.topLeft(), EnlargeInBlocks(picture, columns, rows, shown));
+}
+
+void TPictureView::ReportPress(QMouseEvent* event, TShiftState extra) {
+    if (!OnMouseDown) return;
+    const QPoint at = PointerOf(event);
+    OnMouseDown(at.x(), at.y(), TShiftState(ShiftOf(event) | extra));
+}
+
+void TPictureView::mousePressEvent(QMouseEvent* event) {
+    ReportPress(event, 0);
+}
+
+void TPictureView::mouseMoveEvent(QMouseEvent* event) {
+    if (!OnMouseMove) return;
+    const QPoint at = PointerOf(event);
+    OnMouseMove(at.x(), at.y(), ShiftOf(event));
+}
+
+void TPictureView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!OnMouseUp) return;
+    const QPoint at = PointerOf(event);
+    OnMouseUp(at.x(), at.y());
+}
+
+// Qt sends the double-click event in place of the second press. Only the
+// left button's double click is the image's double click; any other button's
+// second press stays a press, flagged as the second of a pair.
+void TPictureView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && OnDblClick) OnDblClick();
+    ReportPress(event, ssDouble);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/Geometry.h"
+#include "platform/ShiftState.h"
+#include "ui/scaling/PixelBlocks.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+// Shows a bitmap of the drawing surface one bitmap pixel per window unit and
+// reports the mouse in the bitmap's own pixels. On a scaled screen every
+// bitmap pixel becomes a block of whole device pixels, copied, never blended
+// (see TPixelBlocks), and the pointer reports the pixel whose block holds it,
+// so what the user points at is what the program gets. Whatever part of the
+// widget lies beyond the bitmap shows the background of the widget below.
+//
+// The handlers run in the order Qt delivers the events, with one change: a
+// left double click reports OnDblClick and then the press that belongs to it,
+// with the double-click flag, which is the order the editor relies on.
+class TPictureView : public QWidget {
+public:
+    TPictureView(TBitmap& bitmap, QWidget* parent);
+
+    const TBitmap& Picture() const { return bitmap_; }
+
+    std::function<void(std::int32_t x, std::int32_t y, TShiftState shift)> OnMouseDown;
+    std::function<void(std::int32_t x, std::int32_t y, TShiftState shift)> OnMouseMove;
+    std::function<void(std::int32_t x, std::int32_t y)> OnMouseUp;
+    std::function<void()> OnDblClick;
+
+    // The bitmap's blocks on the window's device pixels, across and down.
+    TPixelBlocks ColumnBlocks() const;
+    TPixelBlocks RowBlocks() const;
+    // The window's device pixel under a position in the window's units (a
+    // mouse event's scene position).
+    QPoint DevicePixelAt(const QPointF& windowPosition) const;
+    // Whether the widget's laid-out area covers a device pixel of the window.
+    bool Covers(QPoint device) const;
+    // The bitmap pixel under a position in the window's units; may lie
+    // outside the bitmap.
+    QPoint PictureAt(const QPointF& windowPosition) const;
+    // The same for a position in the widget's own units.
+    QPoint ToPicture(const QPointF& position) const;
+
+    // The bitmap's pixels in `area` changed: only the part of the widget
+    // that shows them is painted again.
+    void ShowChanged(const TRect& area);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // The widget's area, in its own units, that holds every device pixel of
+    // the blocks showing the bitmap's pixels in `area`.
+    QRect AreaShowing(const TRect& area) const;
+    void ReportPress(QMouseEvent* event, TShiftState extra);
+    QPoint PointerOf(const QMouseEvent* event) const;
+
+    const TBitmap& bitmap_;
+};
