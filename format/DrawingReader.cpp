@@ -155,10 +155,13 @@ TStoredDrawing ReadDrawing(const QJsonObject& root) {
 }
 
 TFormatResult<TStoredDrawing> ParseAndRead(QByteArrayView bytes) {
-    const TJsonScan scan = ScanJson(bytes, mvlMaxDepth);
+    const TJsonScan scan = ScanJson(bytes, mvlMaxDepth, mvlMaxContainers);
     if (scan.TooDeep)
         return TFormatError{QStringLiteral("Kresba je vnorená príliš hlboko (viac ako %1 úrovní).")
                                 .arg(mvlMaxDepth)};
+    if (scan.TooManyContainers)
+        return TFormatError{QStringLiteral("Kresba má priveľa polí a objektov (viac ako %1).")
+                                .arg(mvlMaxContainers)};
     QJsonParseError error{};
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), bytes.size()), &error);

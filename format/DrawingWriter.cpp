@@ -4,6 +4,7 @@
 #include "format/DrawingLimits.h"
 #include "format/FileKeys.h"
 #include "format/FormatLimits.h"
+#include "format/JsonScan.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,5 +92,10 @@ TFormatResult<QByteArray> DrawingToBytes(const TStoredDrawing& drawing) {
                                     .arg(mvlMaxFileBytes >> 20)};
     }
     bytes += "]}\n";
+    // Points count towards the reader's limit on containers; checked on the
+    // bytes the way the reader will check them.
+    if (ScanJson(bytes, mvlMaxDepth, mvlMaxContainers).TooManyContainers)
+        return TFormatError{QStringLiteral("Kresbu nemožno uložiť: má spolu viac ako %1 bodov.")
+                                .arg(mvlMaxContainers)};
     return bytes;
 }

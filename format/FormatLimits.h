@@ -12,7 +12,10 @@ inline constexpr std::int32_t mvlVersion = 1;
 inline constexpr std::int32_t mvlMinReaderVersion = 1;
 inline constexpr char mvlFormatName[] = "Mavelo drawing";
 
-inline constexpr std::int64_t mvlMaxFileBytes = std::int64_t(32) << 20;
+inline constexpr std::int64_t mvlMaxFileBytes = std::int64_t(16) << 20;
+// Arrays and objects in the whole file, a point being one: Qt's parser takes
+// some 170 bytes for each, against some 20 for a number.
+inline constexpr std::int64_t mvlMaxContainers = 1'000'000;
 inline constexpr std::int64_t mvlMaxShapes = 100'000;
 inline constexpr std::int64_t mvlMaxPointsPerShape = 100'000;
 // In UTF-16 code units, as the text dialog counts them.

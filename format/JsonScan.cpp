@@ -14,7 +14,7 @@ struct TOpenContainer {
 
 }  // namespace
 
-TJsonScan ScanJson(QByteArrayView text, int maxDepth) {
+TJsonScan ScanJson(QByteArrayView text, int maxDepth, qsizetype maxContainers) {
     TJsonScan scan;
     std::vector<TOpenContainer> open;
     open.reserve(std::size_t(maxDepth) + 1);
@@ -34,7 +34,8 @@ TJsonScan ScanJson(QByteArrayView text, int maxDepth) {
             inString = true;
             if (!open.empty()) open.back().HasKey = true;
         } else if (c == '{' || c == '[') {
-            if (int(open.size()) >= maxDepth) return {true, 0};
+            if (int(open.size()) >= maxDepth) return {true, false, 0};
+            if (maxContainers-- == 0) return {false, true, 0};
             open.push_back({c == '{', false});
         } else if (c == '}' || c == ']') {
             if (open.empty()) continue;

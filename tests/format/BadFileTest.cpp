@@ -150,6 +150,8 @@ std::vector<BadCase> BadCases() {
          Line(R"(,"x":)" + Repeated("[", 20) + Repeated("]", 20)), "hlboko"},
         {"nesting a million deep",
          Line(R"(,"x":)" + Repeated("[", 1000000) + Repeated("]", 1000000)), "hlboko"},
+        {"a million small arrays", Line(R"(,"x":[)" + Repeated("[0],", mvlMaxContainers) + "0]"),
+         "priveľa"},
         {"a duplicate key in a shape", Line(R"(,"x1":5)"), "viackrát"},
         {"a duplicate key in the header", header + R"(],"shapes":[]})", "viackrát"},
         {"a duplicate key written with an escape", Line(R"(,"\u0078\u0031":5)"), "viackrát"},

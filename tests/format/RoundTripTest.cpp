@@ -5,6 +5,7 @@
 #include "format/DrawingFile.h"
 #include "format/DrawingReader.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -198,6 +199,27 @@ TEST(RoundTripTest, KeysFromANewerVersionArePassedOver) {
     EXPECT_EQ(opened.Shapes[0].PenColor, clRed);
     EXPECT_EQ(opened.Shapes[0].X2, 30);
     EXPECT_EQ(opened.Shapes[1].Text, "A");
+}
+
+}  // namespace
+
+namespace {
+
+// The fuzzer starts from these files: each must open, and save to bytes that
+// open to the same drawing.
+TEST(RoundTripTest, TheFuzzersSeedsAreDrawings) {
+    const QDir seeds(QStringLiteral(MAVELO_FORMAT_SEEDS));
+    const QStringList names = seeds.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        TFormatResult<TStoredDrawing> opened = ReadDrawingFile(seeds.filePath(name));
+        const auto* drawing = std::get_if<TStoredDrawing>(&opened);
+        ASSERT_NE(drawing, nullptr) << std::get<TFormatError>(opened).Message.toStdString();
+        const QByteArray saved = BytesOf(*drawing);
+        EXPECT_TRUE(DrawingOf(saved) == *drawing);
+        EXPECT_EQ(BytesOf(DrawingOf(saved)), saved);
+    }
 }
 
 }  // namespace

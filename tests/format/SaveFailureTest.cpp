@@ -4,6 +4,7 @@
 #include "DrawingMaker.h"
 
 #include "format/DrawingFile.h"
+#include "format/FormatLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -136,13 +138,40 @@ TEST_F(SaveFailureTest, AFolderRemovedMeanwhile) {
 // every file saved opens again.
 TEST_F(SaveFailureTest, ADrawingBeyondTheFilesLimitsIsNotSaved) {
     SaveTheEarlierFile();
-    TStoredDrawing tooWide = SmallDrawing();
-    tooWide.Shapes.push_back(LargeDrawing().Shapes[0]);
-    tooWide.Shapes.back().PenWidth = -1;
-    const std::optional<TFormatError> error = WriteDrawingFile(tooWide, Path());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->Message.contains("hrúbku")) << error->Message.toStdString();
-    EXPECT_EQ(FileBytes(Path()), earlier_);
+    TStoredShape longStroke = LargeDrawing().Shapes[0];
+    longStroke.Points.resize(std::size_t(mvlMaxPointsPerShape), {1, 2});
+    const struct {
+        const char* Name;
+        std::function<void(TStoredDrawing&)> Spoil;
+        const char* MessageHas;
+    } cases[] = {
+        {"a negative width", [](TStoredDrawing& d) { d.Shapes[0].PenWidth = -1; }, "hrúbku"},
+        {"a stroke too long",
+         [&](TStoredDrawing& d) {
+             d.Shapes.push_back(longStroke);
+             d.Shapes.back().Points.push_back({3, 4});
+         },
+         "bodov"},
+        {"too many points in all",
+         [&](TStoredDrawing& d) { d.Shapes.resize(d.Shapes.size() + 10, longStroke); }, "bodov"},
+        {"a selection frame", [](TStoredDrawing& d) { d.Shapes[0].Kind = kindSelection; }, "druhu"},
+        {"a text of bytes that are not UTF-8",
+         [](TStoredDrawing& d) {
+             d.Shapes[0].Kind = kindText;
+             d.Shapes[0].Text = "\xff";
+         },
+         "UTF-8"},
+    };
+    for (const auto& spoilt : cases) {
+        SCOPED_TRACE(spoilt.Name);
+        TStoredDrawing drawing = SmallDrawing();
+        spoilt.Spoil(drawing);
+        const std::optional<TFormatError> error = WriteDrawingFile(drawing, Path());
+        ASSERT_TRUE(error.has_value());
+        EXPECT_TRUE(error->Message.contains(QString::fromUtf8(spoilt.MessageHas)))
+            << error->Message.toStdString();
+        EXPECT_EQ(FileBytes(Path()), earlier_);
+    }
 }
 
 }  // namespace
