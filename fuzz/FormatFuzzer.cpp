@@ -85,3 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ShowDrawing(run.Editor, BuildShapes(drawing, run.Image));
     return 0;
 }
+
+// The font library behind Qt keeps some of its caches where the leak checker
+// cannot see them referenced.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

@@ -61,7 +61,8 @@ fuzz() {
 # long strokes and many-corner polygons from the first minute on.
 status=0
 fuzz editor_fuzzer "$seconds" fuzz/seeds build-fuzz/corpus operations -len_control=0 || status=$?
-# Files up to 64 KiB: room for a drawing of some hundred shapes.
+# Files up to 64 KiB, room for a drawing of some hundred shapes, spelled
+# with the file's own words.
 fuzz format_fuzzer "$format_seconds" fuzz/seeds-format build-fuzz/corpus-format \
-  'drawings opened' -max_len=65536 || status=$?
+  'drawings opened' -max_len=65536 -dict=fuzz/format.dict || status=$?
 exit "$status"
