@@ -116,6 +116,10 @@ TShapeList BuildShapes(const TStoredDrawing& drawing, TImage& image) {
 }
 
 void ShowDrawing(Tmavelo& editor, TShapeList shapes) {
+    // A gesture still in progress belonged to the drawing replaced: the
+    // moves and the release still to come leave the new one alone.
+    editor.Drawing = false;
+    editor.Constrained = false;
     editor.Shapes = std::move(shapes);
     editor.RedoList.clear();
     editor.Current = std::int32_t(editor.Shapes.size()) - 1;

@@ -47,5 +47,7 @@ TStoredDrawing StoreShapes(const TShapeList& shapes);
 TShapeList BuildShapes(const TStoredDrawing& drawing, TImage& image);
 
 // Makes `shapes` the editor's whole drawing, with nothing to redo, the last
-// shape current, and repaints the picture from them.
+// shape current and no gesture in progress, and repaints the picture from
+// them. The window sets NewPolygon itself when a loaded open polygon must not
+// be continued by the polygon tool's next press.
 void ShowDrawing(Tmavelo& editor, TShapeList shapes);

@@ -223,3 +223,31 @@ TEST(RoundTripTest, TheFuzzersSeedsAreDrawings) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drawing opened while a drag is under way: the drag's moves and release
+// belong to the drawing it replaced and change nothing of the opened one.
+TEST(RoundTripTest, ADragUnderWayLeavesTheOpenedDrawingAlone) {
+    DrawingEditor original;
+    DrawRandomly(original, 21, 20);
+    original.DropFrame();
+    original.Repaint();
+    const TStoredDrawing stored = StoreShapes(original.editor.Shapes);
+
+    for (const std::uint8_t tool : {kindRectangle, kindPencil, kindPolygon, kindLine}) {
+        SCOPED_TRACE(int(tool));
+        DrawingEditor opening;
+        opening.ChooseTool(tool);
+        opening.editor.MouseDown(10, 10, ssLeft);
+        opening.editor.MouseMove(50, 60, ssLeft);
+        ShowDrawing(opening.editor, BuildShapes(stored, opening.image));
+        opening.editor.MouseMove(300, 200, ssLeft);
+        opening.editor.MouseUp(310, 210);
+        EXPECT_TRUE(StoreShapes(opening.editor.Shapes) == stored);
+        opening.Repaint();
+        EXPECT_EQ(PictureDifference(original.image, opening.image), "");
+    }
+}
+
+}  // namespace
