@@ -39,9 +39,9 @@ TFormatError ParseFailure(QByteArrayView bytes, const QJsonParseError& error) {
     const QByteArray name = QByteArray("\"") + mvlFormatName + "\"";
     if (!bytes.first(std::min<qsizetype>(bytes.size(), 256)).toByteArray().contains(name))
         return NotADrawing();
-    return {QStringLiteral("Kresba je poškodená alebo neúplná: chyba na bajte %1 (%2).")
-                .arg(error.offset)
-                .arg(error.errorString())};
+    // Qt's description of the error is in English; the place says enough.
+    return {
+        QStringLiteral("Kresba je poškodená alebo neúplná: chyba na bajte %1.").arg(error.offset)};
 }
 
 qsizetype ObjectMembers(const QJsonValue& value) {
