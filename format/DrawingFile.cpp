@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <new>
+
 namespace {
 
 // A file's bytes, at most one past the limit, whatever it claims its size to
@@ -26,9 +28,11 @@ TFormatResult<QByteArray> ReadLimited(QFile& file) {
     return FileTooLarge(bytes.size());
 }
 
-}  // namespace
+TFormatError OutOfMemory() {
+    return {QStringLiteral("Na prácu s kresbou nie je dosť pamäte.")};
+}
 
-TFormatResult<TStoredDrawing> ReadDrawingFile(const QString& path) {
+TFormatResult<TStoredDrawing> ReadFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return TFormatError{QStringLiteral("Súbor neexistuje.")};
     if (info.isDir()) return TFormatError{QStringLiteral("Je to priečinok, nie kresba.")};
@@ -42,12 +46,36 @@ TFormatResult<TStoredDrawing> ReadDrawingFile(const QString& path) {
     return DrawingFromBytes(std::get<QByteArray>(bytes));
 }
 
-std::optional<TFormatError> WriteDrawingFile(const TStoredDrawing& drawing, const QString& path) {
+std::optional<TFormatError> WriteFile(const TStoredDrawing& drawing, const QString& path) {
     const TFormatResult<QByteArray> bytes = DrawingToBytes(drawing);
     if (const auto* error = std::get_if<TFormatError>(&bytes)) return *error;
     return WriteFileAtomically(path, std::get<QByteArray>(bytes));
 }
 
+}  // namespace
+
+// Memory can run out on the way with a large drawing; that is a failure to
+// report like any other, with the drawing on screen untouched.
+TFormatResult<TStoredDrawing> ReadDrawingFile(const QString& path) {
+    try {
+        return ReadFile(path);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    }
+}
+
+std::optional<TFormatError> WriteDrawingFile(const TStoredDrawing& drawing, const QString& path) {
+    try {
+        return WriteFile(drawing, path);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    }
+}
+
 std::optional<TFormatError> SaveEditorDrawing(const Tmavelo& editor, const QString& path) {
-    return WriteDrawingFile(StoreShapes(editor.Shapes), path);
+    try {
+        return WriteFile(StoreShapes(editor.Shapes), path);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    }
 }
