@@ -40,13 +40,10 @@ void BM_Open(benchmark::State& state) {
     }
     EditorScene scene;
     for (auto _ : state) {
-        TFormatResult<TStoredDrawing> opened = ReadDrawingFile(path);
-        const auto* drawing = std::get_if<TStoredDrawing>(&opened);
-        if (drawing == nullptr) {
+        if (OpenEditorDrawing(scene.editor, path)) {
             state.SkipWithError("the drawing did not open");
             break;
         }
-        ShowDrawing(scene.editor, BuildShapes(*drawing, scene.image));
         benchmark::DoNotOptimize(scene.image.Picture().Bits());
     }
     const qint64 bytes = QFileInfo(path).size();

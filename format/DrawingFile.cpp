@@ -54,6 +54,20 @@ std::optional<TFormatError> WriteFile(const TStoredDrawing& drawing, const QStri
 
 }  // namespace
 
+std::optional<TFormatError> OpenEditorDrawing(Tmavelo& editor, const QString& path) {
+    try {
+        TFormatResult<TStoredDrawing> drawing = ReadFile(path);
+        if (const auto* error = std::get_if<TFormatError>(&drawing)) return *error;
+        TFormatResult<TShapeList> shapes =
+            BuildShapes(std::get<TStoredDrawing>(drawing), *editor.Image);
+        if (const auto* error = std::get_if<TFormatError>(&shapes)) return *error;
+        ShowDrawing(editor, std::move(std::get<TShapeList>(shapes)));
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    }
+}
+
 // Memory can run out on the way with a large drawing; that is a failure to
 // report like any other, with the drawing on screen untouched.
 TFormatResult<TStoredDrawing> ReadDrawingFile(const QString& path) {
@@ -74,7 +88,12 @@ std::optional<TFormatError> WriteDrawingFile(const TStoredDrawing& drawing, cons
 
 std::optional<TFormatError> SaveEditorDrawing(const Tmavelo& editor, const QString& path) {
     try {
-        return WriteFile(StoreShapes(editor.Shapes), path);
+        const TStoredDrawing drawing = StoreShapes(editor.Shapes);
+        if (std::optional<TFormatError> error = TextsBeyondLimit(drawing, *editor.Image)) {
+            error->Message = QStringLiteral("Kresbu nemožno uložiť: ") + error->Message;
+            return error;
+        }
+        return WriteFile(drawing, path);
     } catch (const std::bad_alloc&) {
         return OutOfMemory();
     }

@@ -25,3 +25,6 @@ inline constexpr std::int64_t mvlMaxFontNameLength = 256;
 inline constexpr int mvlMaxDepth = 16;
 inline constexpr std::int32_t mvlMaxPenWidth = 1000;
 inline constexpr std::int32_t mvlMaxFontHeight = 4096;
+// Pixels of all the texts' own bitmaps together (256 MiB): each text keeps
+// up to a whole picture's worth.
+inline constexpr std::int64_t mvlMaxTextPixels = std::int64_t(64) << 20;

@@ -2,6 +2,9 @@
 // on the kind for each way.
 #include "format/StoredDrawing.h"
 
+#include "format/FormatLimits.h"
+#include "format/TextPixels.h"
+
 namespace {
 
 TStoredShape StoredBase(const Tnastroj& shape) {
@@ -102,7 +105,17 @@ TStoredDrawing StoreShapes(const TShapeList& shapes) {
     return drawing;
 }
 
-TShapeList BuildShapes(const TStoredDrawing& drawing, TImage& image) {
+std::optional<TFormatError> TextsBeyondLimit(const TStoredDrawing& drawing, TImage& image) {
+    const std::int64_t pixels = TextPixels(drawing, image);
+    if (pixels <= mvlMaxTextPixels) return std::nullopt;
+    return TFormatError{QStringLiteral("Texty kresby sú priveľké: spolu by zabrali %1 MiB, "
+                                       "najviac smú %2 MiB.")
+                            .arg(pixels * 4 >> 20)
+                            .arg(mvlMaxTextPixels * 4 >> 20)};
+}
+
+TFormatResult<TShapeList> BuildShapes(const TStoredDrawing& drawing, TImage& image) {
+    if (std::optional<TFormatError> error = TextsBeyondLimit(drawing, image)) return *error;
     TShapeList shapes;
     shapes.reserve(drawing.Shapes.size());
     for (const TStoredShape& stored : drawing.Shapes) {

@@ -5,6 +5,7 @@
 // so a bad file is refused before the editor's drawing is touched.
 
 #include "core/KresliaciUnit.h"
+#include "format/FormatError.h"
 
 #include <optional>
 #include <string>
@@ -43,8 +44,13 @@ struct TStoredDrawing {
 TStoredDrawing StoreShapes(const TShapeList& shapes);
 
 // The editor's shapes for a stored drawing, on `image`. A text renders itself
-// onto the image as it is made, as in the editor; repaint afterwards.
-TShapeList BuildShapes(const TStoredDrawing& drawing, TImage& image);
+// onto the image as it is made, as in the editor; repaint afterwards. An
+// error, before anything is built or drawn, when the texts together would
+// keep more than mvlMaxTextPixels.
+TFormatResult<TShapeList> BuildShapes(const TStoredDrawing& drawing, TImage& image);
+
+// The error for texts beyond mvlMaxTextPixels, if they are.
+std::optional<TFormatError> TextsBeyondLimit(const TStoredDrawing& drawing, TImage& image);
 
 // Makes `shapes` the editor's whole drawing, with nothing to redo, the last
 // shape current and no gesture in progress, and repaints the picture from

@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++run.Opened;
     const TStoredDrawing& drawing = std::get<TStoredDrawing>(opened);
     CheckSavedAgain(drawing);
-    ShowDrawing(run.Editor, BuildShapes(drawing, run.Image));
+    TFormatResult<TShapeList> shapes = BuildShapes(drawing, run.Image);
+    if (auto* built = std::get_if<TShapeList>(&shapes)) ShowDrawing(run.Editor, std::move(*built));
     return 0;
 }
 

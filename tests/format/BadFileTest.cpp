@@ -227,3 +227,52 @@ TEST_F(BadFileOnDiskTest, AFileJustOverTheLimitIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A refused file leaves the editor as it was: its shapes, what it can redo
+// and its picture.
+TEST_F(BadFileOnDiskTest, ARefusedFileLeavesTheEditorsDrawingAsItWas) {
+    DrawingEditor drawing;
+    DrawRandomly(drawing, 8, 25);
+    drawing.editor.Undo();
+    const TStoredDrawing before = StoreShapes(drawing.editor.Shapes);
+    const std::size_t redoable = drawing.editor.RedoList.size();
+    TImage picture(680, 320);
+    picture.Canvas().Draw(0, 0, drawing.image.Picture());
+
+    QFile file(folder.filePath("zlá.mvl"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(header + R"({"kind":"line"}]})");
+    file.close();
+    EXPECT_TRUE(OpenEditorDrawing(drawing.editor, file.fileName()).has_value());
+    EXPECT_TRUE(StoreShapes(drawing.editor.Shapes) == before);
+    EXPECT_EQ(drawing.editor.RedoList.size(), redoable);
+    EXPECT_EQ(PictureDifference(picture, drawing.image), "");
+}
+
+// Each text keeps a bitmap of up to a whole picture: a file of many huge
+// texts is refused before one of them is rendered.
+TEST(BadTextsTest, TextsTooLargeTogetherAreRefusedBeforeAnyIsBuilt) {
+    TStoredShape huge;
+    huge.Kind = kindText;
+    huge.Text = "MMMMMMMM";
+    huge.Font = TFont{};
+    huge.Font->Height = -mvlMaxFontHeight;
+    TStoredDrawing drawing;
+    drawing.Shapes.assign(400, huge);
+    const TStoredDrawing opened = DrawingOf(BytesOf(drawing));
+
+    DrawingEditor editor;
+    const TFormatResult<TShapeList> shapes = BuildShapes(opened, editor.image);
+    const auto* error = std::get_if<TFormatError>(&shapes);
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->Message.contains("Texty")) << error->Message.toStdString();
+    TImage white(680, 320);
+    EXPECT_EQ(PictureDifference(white, editor.image), "");
+
+    drawing.Shapes.resize(200);
+    EXPECT_TRUE(std::holds_alternative<TShapeList>(BuildShapes(drawing, editor.image)));
+}
+
+}  // namespace

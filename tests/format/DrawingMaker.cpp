@@ -135,6 +135,15 @@ QByteArray BytesOf(const TStoredDrawing& drawing) {
     return std::get<QByteArray>(bytes);
 }
 
+TShapeList BuiltShapes(const TStoredDrawing& drawing, TImage& image) {
+    TFormatResult<TShapeList> shapes = BuildShapes(drawing, image);
+    if (const auto* error = std::get_if<TFormatError>(&shapes)) {
+        ADD_FAILURE() << "not built: " << error->Message.toStdString();
+        return {};
+    }
+    return std::move(std::get<TShapeList>(shapes));
+}
+
 TStoredDrawing DrawingOf(const QByteArray& bytes) {
     TFormatResult<TStoredDrawing> drawing = DrawingFromBytes(bytes);
     if (const auto* error = std::get_if<TFormatError>(&drawing)) {

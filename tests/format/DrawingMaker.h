@@ -44,5 +44,7 @@ std::string PictureDifference(TImage& expected, TImage& actual);
 
 // The bytes of the drawing, which the test expects to be savable.
 QByteArray BytesOf(const TStoredDrawing& drawing);
+// The shapes of the drawing on `image`, which the test expects to be built.
+TShapeList BuiltShapes(const TStoredDrawing& drawing, TImage& image);
 // The drawing in the bytes, which the test expects to open.
 TStoredDrawing DrawingOf(const QByteArray& bytes);

@@ -25,7 +25,7 @@ void ExpectReopensTheSame(DrawingEditor& original) {
     EXPECT_TRUE(opened == stored) << bytes.toStdString();
 
     DrawingEditor reopened;
-    ShowDrawing(reopened.editor, BuildShapes(opened, reopened.image));
+    ShowDrawing(reopened.editor, BuiltShapes(opened, reopened.image));
     EXPECT_TRUE(StoreShapes(reopened.editor.Shapes) == stored);
     EXPECT_EQ(PictureDifference(original.image, reopened.image), "");
     EXPECT_EQ(BytesOf(StoreShapes(reopened.editor.Shapes)), bytes);
@@ -159,10 +159,11 @@ TEST(RoundTripTest, ThroughARealFile) {
     original.DropFrame();
     original.Repaint();
     ASSERT_FALSE(SaveEditorDrawing(original.editor, path).has_value());
-    TFormatResult<TStoredDrawing> opened = ReadDrawingFile(path);
-    ASSERT_TRUE(std::holds_alternative<TStoredDrawing>(opened));
     DrawingEditor reopened;
-    ShowDrawing(reopened.editor, BuildShapes(std::get<TStoredDrawing>(opened), reopened.image));
+    DrawRandomly(reopened, 78, 10);
+    ASSERT_FALSE(OpenEditorDrawing(reopened.editor, path).has_value());
+    EXPECT_TRUE(StoreShapes(reopened.editor.Shapes) == StoreShapes(original.editor.Shapes));
+    EXPECT_TRUE(reopened.editor.RedoList.empty());
     EXPECT_EQ(PictureDifference(original.image, reopened.image), "");
 }
 
@@ -241,7 +242,7 @@ TEST(RoundTripTest, ADragUnderWayLeavesTheOpenedDrawingAlone) {
         opening.ChooseTool(tool);
         opening.editor.MouseDown(10, 10, ssLeft);
         opening.editor.MouseMove(50, 60, ssLeft);
-        ShowDrawing(opening.editor, BuildShapes(stored, opening.image));
+        ShowDrawing(opening.editor, BuiltShapes(stored, opening.image));
         opening.editor.MouseMove(300, 200, ssLeft);
         opening.editor.MouseUp(310, 210);
         EXPECT_TRUE(StoreShapes(opening.editor.Shapes) == stored);
