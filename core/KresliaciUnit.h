@@ -137,10 +137,16 @@ public:
     // Only the part of the text box that can ever show on the image is kept:
     // Bitmap holds the box's columns from BitmapLeft and rows from BitmapTop.
     std::unique_ptr<TBitmap> Bitmap;
+    // The font the text was rendered in: the shape's own copy of the font it
+    // was made with, or null when it was made without one. The text dialog's
+    // font changes later; a saved drawing must keep the font the text shows.
     const TFont* Font = nullptr;
     std::string Text;
     std::int64_t BitmapLeft = 0;
     std::int64_t BitmapTop = 0;
+
+private:
+    TFont ownFont_;
 };
 
 // The one checked way from a shape to its kind: null when the kind differs.

@@ -35,11 +35,14 @@ Ttext::Ttext(std::uint8_t kind, std::int32_t x, std::int32_t y, const std::strin
     X1 = x;
     Y1 = y;
     Text = text;
-    Font = font;
+    if (font != nullptr) {
+        ownFont_ = *font;
+        Font = &ownFont_;
+    }
     Image = &image;
     TCanvas& canvas = image.Canvas();
     const TextBoxOffset offset = TextBoxOffsetFor(canvas.TextWidth(Text), canvas.TextHeight(Text),
-                                                  font != nullptr ? font->Height : 0);
+                                                  Font != nullptr ? Font->Height : 0);
     X2 = SaturateToInt32(X1 + offset.Across);
     Y2 = SaturateToInt32(Y1 + offset.Down);
     const TBrushStyle brushStyle = canvas.Brush.Style();
@@ -49,8 +52,8 @@ Ttext::Ttext(std::uint8_t kind, std::int32_t x, std::int32_t y, const std::strin
     BitmapLeft = columns.First;
     BitmapTop = rows.First;
     Bitmap = std::make_unique<TBitmap>(int(columns.Count), int(rows.Count));
-    if (font != nullptr && columns.Count > 0 && rows.Count > 0) {
-        Bitmap->Canvas().Font = *font;
+    if (Font != nullptr && columns.Count > 0 && rows.Count > 0) {
+        Bitmap->Canvas().Font = *Font;
         Bitmap->Canvas().TextOut(std::int32_t(-BitmapLeft), std::int32_t(-BitmapTop), Text);
     }
     Bitmap->TransparentColor = clWhite;

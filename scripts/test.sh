@@ -2,7 +2,7 @@
 # Builds Mavelo and runs every test: the formatting check, the plain build,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # end-to-end tests on a virtual X display (the program and its Debian package),
-# and the fuzzer for a bounded time. A test that hangs fails at its time-out.
+# and the fuzzers for a bounded time. A test that hangs fails at its time-out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -33,7 +33,7 @@ cmake --build build-asan --parallel "$jobs"
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 1200 --label-exclude e2e
 
 if [[ -d fuzz && -f fuzz/CMakeLists.txt ]]; then
-  echo "== Fuzz the editor for ${MAVELO_FUZZ_SECONDS:-60} seconds"
-  scripts/fuzz.sh "${MAVELO_FUZZ_SECONDS:-60}"
+  echo "== Fuzz the editor for ${MAVELO_FUZZ_SECONDS:-60} seconds, the drawing file for ${MAVELO_FORMAT_FUZZ_SECONDS:-30}"
+  scripts/fuzz.sh "${MAVELO_FUZZ_SECONDS:-60}" "${MAVELO_FORMAT_FUZZ_SECONDS:-30}"
 fi
 echo "All tests passed."

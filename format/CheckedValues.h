@@ -1,0 +1,47 @@
+#pragma once
+
+// Reading the values of a parsed file one by one, each checked for its type
+// and range: Qt's JSON classes hand out a default for a value of the wrong
+// type (toInt() gives 0 for 3.7 or "7"), which must never pass for data.
+
+#include "core/KresliaciUnit.h"
+
+#include <QJsonObject>
+#include <QLatin1StringView>
+#include <QString>
+
+#include <cstdint>
+
+// Thrown at the first bad value and caught where the file is read: its
+// message names the place and the key.
+struct TReadFault {
+    QString Message;
+};
+
+class TCheckedObject {
+public:
+    // `where` names the object in messages, such as "tvar č. 3".
+    TCheckedObject(const QJsonObject& object, QString where);
+
+    bool Has(QLatin1StringView key) const;
+    // Present; any type.
+    QJsonValue Value(QLatin1StringView key) const;
+    // An exact integer within [low, high]: not 3.7, not 1e10 when beyond,
+    // not null, not a string.
+    std::int32_t Int(QLatin1StringView key, std::int64_t low, std::int64_t high) const;
+    bool Bool(QLatin1StringView key) const;
+    // Valid Unicode of at most maxLength UTF-16 code units.
+    QString String(QLatin1StringView key, qsizetype maxLength) const;
+    TColor Color(QLatin1StringView key) const;
+    // Between 1 and maxCount [x, y] pairs of 32-bit integers.
+    TPointList Points(QLatin1StringView key, qsizetype maxCount) const;
+    const QString& Where() const { return where_; }
+
+    [[noreturn]] void Fail(QLatin1StringView key, const QString& what) const;
+
+private:
+    TPoint Point(QLatin1StringView key, const QJsonValue& value, qsizetype index) const;
+
+    QJsonObject object_;
+    QString where_;
+};

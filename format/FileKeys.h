@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/KresliaciUnit.h"
+
+#include <QLatin1StringView>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// The names a drawing file uses, in one place for the writer and the reader.
+namespace mvlKey {
+inline constexpr QLatin1StringView format{"format"};
+inline constexpr QLatin1StringView version{"version"};
+inline constexpr QLatin1StringView minReaderVersion{"minReaderVersion"};
+inline constexpr QLatin1StringView shapes{"shapes"};
+inline constexpr QLatin1StringView kind{"kind"};
+inline constexpr QLatin1StringView penColor{"penColor"};
+inline constexpr QLatin1StringView penWidth{"penWidth"};
+inline constexpr QLatin1StringView x1{"x1"};
+inline constexpr QLatin1StringView y1{"y1"};
+inline constexpr QLatin1StringView x2{"x2"};
+inline constexpr QLatin1StringView y2{"y2"};
+inline constexpr QLatin1StringView fillColor{"fillColor"};
+inline constexpr QLatin1StringView points{"points"};
+inline constexpr QLatin1StringView vertices{"vertices"};
+inline constexpr QLatin1StringView closed{"closed"};
+inline constexpr QLatin1StringView text{"text"};
+inline constexpr QLatin1StringView font{"font"};
+inline constexpr QLatin1StringView name{"name"};
+inline constexpr QLatin1StringView height{"height"};
+inline constexpr QLatin1StringView color{"color"};
+inline constexpr QLatin1StringView bold{"bold"};
+inline constexpr QLatin1StringView italic{"italic"};
+inline constexpr QLatin1StringView underline{"underline"};
+inline constexpr QLatin1StringView strikeOut{"strikeOut"};
+}  // namespace mvlKey
+
+struct TKindName {
+    std::uint8_t Kind;
+    QLatin1StringView Name;
+};
+
+// The kinds a drawing holds; a selection frame is never one of them.
+inline constexpr std::array<TKindName, 6> mvlKindNames{{
+    {kindRectangle, QLatin1StringView("rectangle")},
+    {kindEllipse, QLatin1StringView("ellipse")},
+    {kindPencil, QLatin1StringView("pencil")},
+    {kindLine, QLatin1StringView("line")},
+    {kindPolygon, QLatin1StringView("polygon")},
+    {kindText, QLatin1StringView("text")},
+}};
+
+inline std::optional<QLatin1StringView> KindName(std::uint8_t kind) {
+    for (const TKindName& entry : mvlKindNames)
+        if (entry.Kind == kind) return entry.Name;
+    return std::nullopt;
+}

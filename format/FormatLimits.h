@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+// The bounds every drawing file keeps (docs/FILE_FORMAT.md states them). A
+// file beyond one is refused before the program takes memory for it, and a
+// drawing beyond one is not saved, so every saved file opens again.
+
+// The version this program writes and reads, and the oldest reader that can
+// read what it writes.
+inline constexpr std::int32_t mvlVersion = 1;
+inline constexpr std::int32_t mvlMinReaderVersion = 1;
+inline constexpr char mvlFormatName[] = "Mavelo drawing";
+
+inline constexpr std::int64_t mvlMaxFileBytes = std::int64_t(16) << 20;
+// Arrays and objects in the whole file, a point being one: Qt's parser takes
+// some 170 bytes for each, against some 20 for a number.
+inline constexpr std::int64_t mvlMaxContainers = 1'000'000;
+inline constexpr std::int64_t mvlMaxShapes = 100'000;
+inline constexpr std::int64_t mvlMaxPointsPerShape = 100'000;
+// In UTF-16 code units, as the text dialog counts them.
+inline constexpr std::int64_t mvlMaxTextLength = 65'536;
+inline constexpr std::int64_t mvlMaxFontNameLength = 256;
+// Containers inside containers, the outermost object counting 1.
+inline constexpr int mvlMaxDepth = 16;
+inline constexpr std::int32_t mvlMaxPenWidth = 1000;
+inline constexpr std::int32_t mvlMaxFontHeight = 4096;
+// Pixels of all the texts' own bitmaps together (256 MiB): each text keeps
+// up to a whole picture's worth.
+inline constexpr std::int64_t mvlMaxTextPixels = std::int64_t(64) << 20;

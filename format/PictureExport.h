@@ -1,0 +1,20 @@
+#pragma once
+
+// The drawing's picture as an image file, pixel for pixel as the editor shows
+// it. An export: the drawing itself is only ever kept in a .mvl file.
+
+#include "format/FormatError.h"
+#include "platform/Bitmap.h"
+
+#include <QString>
+
+#include <optional>
+
+enum class TPictureType { Bmp, Png };
+
+// By the name's extension (.bmp, .png, in any case); none for another.
+std::optional<TPictureType> PictureTypeOf(const QString& path);
+
+// Writes the picture atomically: an earlier file stays as it was on failure.
+std::optional<TFormatError> ExportPicture(const TBitmap& picture, const QString& path,
+                                          TPictureType type);

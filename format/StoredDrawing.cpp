@@ -1,0 +1,142 @@
+// Between the editor's shapes and their stored values, both ways. One switch
+// on the kind for each way.
+#include "format/StoredDrawing.h"
+
+#include "format/FormatLimits.h"
+#include "format/TextPixels.h"
+
+namespace {
+
+TStoredShape StoredBase(const Tnastroj& shape) {
+    TStoredShape stored;
+    stored.Kind = shape.Kind;
+    stored.X1 = shape.X1;
+    stored.Y1 = shape.Y1;
+    stored.X2 = shape.X2;
+    stored.Y2 = shape.Y2;
+    return stored;
+}
+
+// The pen of the kinds that draw with one; a text keeps none.
+TStoredShape StoredWithPen(const Tnastroj& shape) {
+    TStoredShape stored = StoredBase(shape);
+    stored.PenColor = shape.PenColor;
+    stored.PenWidth = shape.PenWidth;
+    return stored;
+}
+
+std::optional<TStoredShape> Stored(const Tnastroj& shape) {
+    if (const auto* box = ShapeAs<Tobdl>(&shape)) {
+        TStoredShape stored = StoredWithPen(shape);
+        stored.FillColor = box->FillColor;
+        return stored;
+    }
+    if (const auto* ellipse = ShapeAs<Telipsa>(&shape)) {
+        TStoredShape stored = StoredWithPen(shape);
+        stored.FillColor = ellipse->FillColor;
+        return stored;
+    }
+    if (ShapeAs<Trovna_ciara>(&shape) != nullptr) return StoredWithPen(shape);
+    if (const auto* stroke = ShapeAs<Tceruzka>(&shape)) {
+        TStoredShape stored = StoredWithPen(shape);
+        stored.Points = stroke->Points;
+        return stored;
+    }
+    if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) {
+        TStoredShape stored = StoredWithPen(shape);
+        stored.Vertices = polygon->Vertices;
+        stored.Closed = polygon->Closed;
+        stored.FillColor = polygon->FillColor;
+        return stored;
+    }
+    if (const auto* text = ShapeAs<Ttext>(&shape)) {
+        TStoredShape stored = StoredBase(shape);
+        stored.Text = text->Text;
+        if (text->Font != nullptr) stored.Font = *text->Font;
+        return stored;
+    }
+    return std::nullopt;  // a selection frame
+}
+
+// The constructors record the press point; the end point, and the points a
+// drag added, come from the file afterwards.
+std::unique_ptr<Tnastroj> Built(const TStoredShape& stored, TImage& image) {
+    const std::uint8_t kind = stored.Kind;
+    switch (kind) {
+        case kindRectangle:
+            return std::make_unique<Tobdl>(kind, stored.X1, stored.Y1, stored.PenWidth,
+                                           stored.PenColor, image, stored.FillColor);
+        case kindEllipse:
+            return std::make_unique<Telipsa>(kind, stored.X1, stored.Y1, stored.PenWidth,
+                                             stored.PenColor, image, stored.FillColor);
+        case kindLine:
+            return std::make_unique<Trovna_ciara>(kind, stored.X1, stored.Y1, stored.PenWidth,
+                                                  stored.PenColor, image);
+        case kindPencil: {
+            auto stroke = std::make_unique<Tceruzka>(kind, stored.X1, stored.Y1, stored.PenWidth,
+                                                     stored.PenColor, image);
+            stroke->Points = stored.Points;
+            return stroke;
+        }
+        case kindPolygon: {
+            auto polygon = std::make_unique<Tpolygon>(kind, stored.X1, stored.Y1, stored.PenWidth,
+                                                      stored.PenColor, image, stored.FillColor);
+            polygon->Vertices = stored.Vertices;
+            polygon->Closed = stored.Closed;
+            return polygon;
+        }
+        case kindText:
+            return std::make_unique<Ttext>(kind, stored.X1, stored.Y1, stored.Text,
+                                           stored.Font ? &*stored.Font : nullptr, image);
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+TStoredDrawing StoreShapes(const TShapeList& shapes) {
+    TStoredDrawing drawing;
+    drawing.Shapes.reserve(shapes.size());
+    for (const auto& shape : shapes) {
+        if (shape == nullptr) continue;
+        if (std::optional<TStoredShape> stored = Stored(*shape)) drawing.Shapes.push_back(*stored);
+    }
+    return drawing;
+}
+
+std::optional<TFormatError> TextsBeyondLimit(const TStoredDrawing& drawing, TImage& image) {
+    const std::int64_t pixels = TextPixels(drawing, image);
+    if (pixels <= mvlMaxTextPixels) return std::nullopt;
+    return TFormatError{QStringLiteral("Texty kresby sú priveľké: spolu by zabrali %1 MiB, "
+                                       "najviac smú %2 MiB.")
+                            .arg(pixels * 4 >> 20)
+                            .arg(mvlMaxTextPixels * 4 >> 20)};
+}
+
+TFormatResult<TShapeList> BuildShapes(const TStoredDrawing& drawing, TImage& image) {
+    if (std::optional<TFormatError> error = TextsBeyondLimit(drawing, image)) return *error;
+    TShapeList shapes;
+    shapes.reserve(drawing.Shapes.size());
+    for (const TStoredShape& stored : drawing.Shapes) {
+        std::unique_ptr<Tnastroj> shape = Built(stored, image);
+        if (shape == nullptr) continue;
+        shape->X2 = stored.X2;
+        shape->Y2 = stored.Y2;
+        shapes.push_back(std::move(shape));
+    }
+    return shapes;
+}
+
+void ShowDrawing(Tmavelo& editor, TShapeList shapes) {
+    // A gesture still in progress belonged to the drawing replaced: the
+    // moves and the release still to come leave the new one alone.
+    editor.Drawing = false;
+    editor.Constrained = false;
+    editor.Shapes = std::move(shapes);
+    editor.RedoList.clear();
+    editor.Current = std::int32_t(editor.Shapes.size()) - 1;
+    // The whole list was replaced behind the editor's back.
+    editor.ShapeChanged(0);
+    editor.Redraw(editor.Current);
+}

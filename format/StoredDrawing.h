@@ -1,0 +1,59 @@
+#pragma once
+
+// A drawing as plain values: what a file holds and what building the editor's
+// shapes needs, free of any image. Reading a file fills one of these first,
+// so a bad file is refused before the editor's drawing is touched.
+
+#include "core/KresliaciUnit.h"
+#include "format/FormatError.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One shape. Each kind fills the fields it draws with; the others keep their
+// start values, so two stored shapes compare equal exactly when they draw
+// the same and hold the same points.
+struct TStoredShape {
+    std::uint8_t Kind = kindPencil;
+    TColor PenColor = 0;
+    std::int32_t PenWidth = 0;
+    std::int32_t X1 = 0;
+    std::int32_t Y1 = 0;
+    std::int32_t X2 = 0;
+    std::int32_t Y2 = 0;
+    TPointList Points;          // pencil stroke
+    TPointList Vertices;        // polygon
+    bool Closed = false;        // polygon
+    TColor FillColor = clNone;  // rectangle, ellipse, polygon
+    std::string Text;           // text, UTF-8
+    std::optional<TFont> Font;  // text; none when it was made without a font
+
+    friend bool operator==(const TStoredShape&, const TStoredShape&) = default;
+};
+
+// Shapes bottom first, in stacking order.
+struct TStoredDrawing {
+    std::vector<TStoredShape> Shapes;
+
+    friend bool operator==(const TStoredDrawing&, const TStoredDrawing&) = default;
+};
+
+// The drawing of the editor's list. A selection frame is no part of a
+// drawing and is left out.
+TStoredDrawing StoreShapes(const TShapeList& shapes);
+
+// The editor's shapes for a stored drawing, on `image`. A text renders itself
+// onto the image as it is made, as in the editor; repaint afterwards. An
+// error, before anything is built or drawn, when the texts together would
+// keep more than mvlMaxTextPixels.
+TFormatResult<TShapeList> BuildShapes(const TStoredDrawing& drawing, TImage& image);
+
+// The error for texts beyond mvlMaxTextPixels, if they are.
+std::optional<TFormatError> TextsBeyondLimit(const TStoredDrawing& drawing, TImage& image);
+
+// Makes `shapes` the editor's whole drawing, with nothing to redo, the last
+// shape current and no gesture in progress, and repaints the picture from
+// them. The window sets NewPolygon itself when a loaded open polygon must not
+// be continued by the polygon tool's next press.
+void ShowDrawing(Tmavelo& editor, TShapeList shapes);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "format/StoredDrawing.h"
+
+#include <cstdint>
+
+// The pixels the texts of a drawing keep at most once built on `image`, each
+// text rendered into a bitmap of its own: its box as the text tool measures
+// it, cut to the image's size. A file of many large texts would otherwise
+// take memory and time without bound; the limit is checked before any is
+// built.
+std::int64_t TextPixels(const TStoredDrawing& drawing, TImage& image);

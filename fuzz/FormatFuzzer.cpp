@@ -1,0 +1,94 @@
+// Feeds any bytes to the drawing file's reader. Whatever it refuses it must
+// refuse with a message; whatever it opens must save, open again to the same
+// drawing and save to the same bytes, and be built and painted as the window
+// would show it.
+#include "format/DrawingReader.h"
+#include "format/DrawingWriter.h"
+
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// What lives for the whole run: the editor the opened drawings are shown in
+// (its image reused from input to input) and the counts reported at the end.
+struct FormatRun {
+    TImage Image{680, 320};
+    TSharedState State;
+    TMemoryClipboard Clipboard;
+    // Every repaint from scratch: the plain way, no kept pictures to mask a fault.
+    Tmavelo Editor{Image, State, Clipboard, TRepaintOptions{false}};
+    unsigned long long Inputs = 0;
+    unsigned long long Opened = 0;
+};
+
+FormatRun& Run() {
+    static FormatRun* const run = new FormatRun;
+    return *run;
+}
+
+void ReportCounts() {
+    std::fprintf(stderr, "drawings opened: %llu of %llu inputs\n", Run().Opened, Run().Inputs);
+}
+
+[[noreturn]] void Fault(const char* what, const QString& detail = {}) {
+    std::fprintf(stderr, "format fuzzer: %s %s\n", what, detail.toUtf8().constData());
+    std::abort();
+}
+
+QByteArray MustSave(const TStoredDrawing& drawing) {
+    TFormatResult<QByteArray> bytes = DrawingToBytes(drawing);
+    if (const auto* error = std::get_if<TFormatError>(&bytes))
+        Fault("a drawing that opened does not save:", error->Message);
+    return std::get<QByteArray>(bytes);
+}
+
+void CheckSavedAgain(const TStoredDrawing& opened) {
+    const QByteArray saved = MustSave(opened);
+    TFormatResult<TStoredDrawing> reopened = DrawingFromBytes(saved);
+    if (const auto* error = std::get_if<TFormatError>(&reopened))
+        Fault("a saved drawing does not open:", error->Message);
+    if (!(std::get<TStoredDrawing>(reopened) == opened))
+        Fault("a saved drawing opens as another drawing");
+    if (MustSave(std::get<TStoredDrawing>(reopened)) != saved)
+        Fault("saving an opened drawing again gives other bytes");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Opened texts are rendered by Qt's font system, which needs the
+    // application object for the whole run; it is never destroyed.
+    static QGuiApplication* const application = new QGuiApplication(*argc, *argv);
+    (void)application;
+    Run();
+    std::atexit(ReportCounts);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FormatRun& run = Run();
+    ++run.Inputs;
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    TFormatResult<TStoredDrawing> opened = DrawingFromBytes(bytes);
+    if (const auto* error = std::get_if<TFormatError>(&opened)) {
+        if (error->Message.isEmpty()) Fault("a refusal without a message");
+        return 0;
+    }
+    ++run.Opened;
+    const TStoredDrawing& drawing = std::get<TStoredDrawing>(opened);
+    CheckSavedAgain(drawing);
+    TFormatResult<TShapeList> shapes = BuildShapes(drawing, run.Image);
+    if (auto* built = std::get_if<TShapeList>(&shapes)) ShowDrawing(run.Editor, std::move(*built));
+    return 0;
+}
+
+// The font library behind Qt keeps some of its caches where the leak checker
+// cannot see them referenced.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
