@@ -198,20 +198,22 @@ void TEditorChecks::CheckPen(const Tmavelo& editor, TOperation operation) const 
 // selection tool chosen copies nothing.
 void TEditorChecks::CheckCopy(Tmavelo& editor, const TSizeClipboard& clipboard) {
     Require(picture_.Same(editor.Image->Picture()), "a copy changed the picture");
-    const bool copies = editor.Current >= 1 && editor.Shapes.back()->Kind == kindSelection &&
-                        editor.Tool == kindSelection;
+    const bool frameChosen = editor.Current >= 1 && editor.Shapes.back()->Kind == kindSelection &&
+                             editor.Tool == kindSelection;
+    // A frame still being dragged is copied as it shows; one with no pixels
+    // inside leaves the clipboard as it was.
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    if (frameChosen) {
+        const Tnastroj& frame = *editor.Shapes.back();
+        const TPoint end = editor.ShownEnd();
+        width = std::llabs(std::int64_t(frame.X1) - end.X);
+        height = std::llabs(std::int64_t(frame.Y1) - end.Y);
+    }
+    const bool copies = width != 0 && height != 0;
     Require(clipboard.AssignCount() == clipboardAssigns_ + (copies ? 1 : 0),
             "a copy filled the clipboard when it must not, or did not when it must");
     if (!copies) return;
-    // A frame still being dragged is copied as it shows.
-    const Tnastroj& frame = *editor.Shapes.back();
-    const TPoint end = editor.ShownEnd();
-    const std::int64_t width = std::llabs(std::int64_t(frame.X1) - end.X);
-    const std::int64_t height = std::llabs(std::int64_t(frame.Y1) - end.Y);
-    if (width == 0 || height == 0) {
-        Require(!clipboard.HasPicture(), "a copy of a flat frame left a picture");
-        return;
-    }
     Require(clipboard.HasPicture(), "a copy of a frame left no picture");
     if (width <= 4096 && height <= 4096) {
         Require(clipboard.Width() == width && clipboard.Height() == height,
