@@ -96,10 +96,15 @@ public:
     static constexpr std::uint8_t KindCode = kindPencil;
     Tceruzka(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
              TColor penColor, TImage& image);
+    // A stroke of one point is drawn as that point's pixel.
     void Draw();
     // Draws the stroke from point `first` on, leaving the canvas as Draw does;
     // the line before that point is taken as on the image already.
     void DrawFrom(std::size_t first);
+    // The same, and on from the last point to `pointer`, its pixel left out:
+    // the ink while the button is held, before the pointer's position has
+    // become a point of the stroke. The pen is left at `pointer`.
+    void DrawOnTo(std::size_t first, TPoint pointer);
 };
 
 class Trovna_ciara : public Tnastroj {
@@ -210,7 +215,8 @@ public:
 
     // The far corner of the current shape as the picture shows it: while a
     // rectangle, ellipse, line or frame is dragged, where the last move drew
-    // it (its start point while none of it shows); otherwise its end point.
+    // it (its start point while none of it shows), and while a pencil stroke
+    // is, where its ink ends; otherwise its end point.
     TPoint ShownEnd() const;
 
     // The shape at `index` of Shapes was changed, added or removed other than
@@ -262,6 +268,12 @@ private:
     void ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y);
     void ReleasePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y);
     void MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y);
+    void ReleaseStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y);
+    // Over the drawing below it: the stroke through its points and its ink on
+    // to `inkEnd`.
+    void ShowStroke(Tceruzka& stroke, TPoint inkEnd);
+    // Adds `end` as the stroke's last point unless it is that already.
+    void EndStrokeAt(Tceruzka& stroke, TPoint end);
     void MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y);
     // Whether a move to (x, y) is still part of a click at pressPoint_.
     bool StillAClick(std::int32_t x, std::int32_t y);
@@ -284,7 +296,8 @@ private:
     Tnastroj* gestureShape_ = nullptr;
     // Where the picture shows the far corner of the rectangle, ellipse, line
     // or frame this gesture made; its end point is stored only by a release
-    // or a constrained move. None for the other kinds.
+    // or a constrained move. For a pencil stroke, where its ink ends, which
+    // becomes a point of the stroke only at the end. None for the other kinds.
     std::optional<TPoint> shownCorner_;
     std::int32_t polygonClickDistance_ = 0;
     // Where the gesture's button went down, and whether the pointer has gone
