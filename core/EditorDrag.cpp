@@ -35,6 +35,7 @@ void Tmavelo::FinishGesture() {
     gestureShape_ = nullptr;
     shownCorner_.reset();
     cornerStored_ = false;
+    ForgetGestureStart();
     if (state_.PolygonJustClosed) {
         state_.PolygonJustClosed = false;
     } else {
@@ -48,6 +49,7 @@ void Tmavelo::AbandonGesture() {
     gestureShape_ = nullptr;
     shownCorner_.reset();
     cornerStored_ = false;
+    ForgetGestureStart();
     state_.PolygonJustClosed = false;
 }
 
@@ -88,6 +90,7 @@ void Tmavelo::MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
         AbandonGesture();
         return;
     }
+    KeepPictureBeforePress();
     Constrained = (shift & ssShift) != 0;
     if (Constrained && SquareTool(Tool)) {
         Redraw(Current - 1);

@@ -165,6 +165,7 @@ const Shape* ShapeAs(const Tnastroj* shape) {
 using TShapeList = std::vector<std::unique_ptr<Tnastroj>>;
 
 struct TDrawnState;
+struct TGestureStart;
 struct TKeptPicture;
 class TKeptPictures;
 
@@ -212,6 +213,12 @@ public:
     void Undo();
     void Redo();
     void CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    // Escape while a button is held: the gesture ends as if it had not begun.
+    // The drawing, the redo list and NewPolygon are as before its press, the
+    // picture shows what it showed then, and the rest of the gesture's moves
+    // and its release do nothing. A text placed by the press stays. Nothing
+    // happens while no gesture is in progress.
+    void CancelGesture();
 
     // The far corner of the current shape as the picture shows it: while a
     // rectangle, ellipse, line or frame is dragged, where the last move drew
@@ -257,6 +264,15 @@ private:
     // showed it, so a redo or a repaint brings back what the user saw.
     void KeepShownCorner();
     void DropLeftoverFrame();
+    // What a press changes, kept so that CancelGesture can take it back
+    // (EditorCancel.cpp).
+    void RememberGestureStart();
+    void RememberCorners(const Tnastroj* shape);
+    void KeepPictureBeforePress();
+    void ForgetGestureStart();
+    void DrawingChangedMidGesture();
+    void TakeBackPress(Tnastroj& shape);
+    void ShowPictureBeforePress();
     // The polygon a press of the polygon tool goes on with: the current shape
     // while it is a polygon still being built, else none.
     Tnastroj* PolygonToContinue() const;
@@ -281,6 +297,8 @@ private:
     // The current shape changed in place: pictures that show it go, except
     // the picture of its own growing line.
     void CurrentShapeChanged();
+    // ShapeChanged for the editor's own changes to the list.
+    void ListChanged(std::int32_t index);
     void RedrawFromScratch(std::int32_t last);
     // Returns the canvas state the shapes drawn leave as their own.
     TDrawnState RedrawFromKept(std::int32_t last);
@@ -309,6 +327,7 @@ private:
     bool cornerStored_ = false;
     // Null when the editor repaints from scratch.
     std::unique_ptr<TKeptPictures> kept_;
+    std::unique_ptr<TGestureStart> start_;
     // The open polygon whose line the image shows through its first
     // lineShownThrough_ vertices, drawn since the image was last repainted.
     const Tnastroj* lineShown_ = nullptr;

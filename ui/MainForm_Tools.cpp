@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStyleHints>
 #include <QToolButton>
@@ -252,6 +253,12 @@ void TMainForm::Image1MouseMove(std::int32_t x, std::int32_t y, TShiftState shif
 
 void TMainForm::Image1MouseUp(std::int32_t x, std::int32_t y) {
     Editor.MouseUp(x, y);
+}
+
+// Escape takes back the drag in progress, whatever the modifiers held.
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) Editor.CancelGesture();
+    QMainWindow::keyPressEvent(event);
 }
 
 void TMainForm::Image1DblClick() {
