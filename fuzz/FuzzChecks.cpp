@@ -28,6 +28,10 @@ bool SamePrefix(const TShapeList& list, const std::vector<const Tnastroj*>& shap
     return true;
 }
 
+bool EndsAs(const TShapeList& list, std::size_t size, const Tnastroj* last) {
+    return list.size() == size && (list.empty() ? last == nullptr : list.back().get() == last);
+}
+
 bool Same(const TShapeList& list, const std::vector<const Tnastroj*>& shapes) {
     return list.size() == shapes.size() && SamePrefix(list, shapes, shapes.size());
 }
@@ -113,6 +117,9 @@ void TEditorChecks::Before(Tmavelo& editor, const TSizeClipboard& clipboard, TOp
     pen_ = editor.Image->Canvas().Pen;
     clipboardAssigns_ = clipboard.AssignCount();
     if (operation == TOperation::Copy) picture_.Keep(editor.Image->Picture());
+    if (operation != TOperation::Press) return;
+    pressDrawing_ = {drawing_.size(), drawing_.empty() ? nullptr : drawing_.back()};
+    pressRedo_ = {redo_.size(), redo_.empty() ? nullptr : redo_.back()};
 }
 
 void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
@@ -152,8 +159,11 @@ void TEditorChecks::CheckListChange(const Tmavelo& editor, TOperation operation)
             Require(MovedOne(editor.RedoList, redo_, editor.Shapes, drawing_),
                     "redo did more than move the last undone shape back");
             return;
+        case TOperation::Cancel:
+            CheckCancel(editor);
+            return;
         default:
-            Require(false, "the shape lists changed without a press, undo or redo");
+            Require(false, "the shape lists changed without a press, undo, redo or Escape");
     }
 }
 
@@ -177,6 +187,15 @@ void TEditorChecks::CheckPress(const Tmavelo& editor) const {
     Require(made->Kind == editor.Tool, "a press made a shape of another kind than the tool");
 }
 
+// An Escape that changed the lists took back the latest press: they end as
+// that press found them. The picture it puts back is left to the tests: a
+// copy of the picture at every press would cost more than the presses do.
+void TEditorChecks::CheckCancel(const Tmavelo& editor) const {
+    Require(EndsAs(editor.Shapes, pressDrawing_.Size, pressDrawing_.Last) &&
+                EndsAs(editor.RedoList, pressRedo_.Size, pressRedo_.Last),
+            "Escape left other lists than its press found");
+}
+
 // Every Draw hands the pen back; only a new shape's constructor sets the pen
 // colour, to the shape's own, and a text shape's does not even do that.
 void TEditorChecks::CheckPen(const Tmavelo& editor, TOperation operation) const {
@@ -190,6 +209,8 @@ void TEditorChecks::CheckPen(const Tmavelo& editor, TOperation operation) const 
         Require(pen.Color == top->PenColor, "a new shape did not set the pen colour to its own");
         return;
     }
+    // Escape puts back the pen colour its press found.
+    if (operation == TOperation::Cancel) return;
     Require(pen.Color == pen_.Color, "the canvas's pen colour changed");
 }
 
