@@ -1,11 +1,15 @@
 // The editor's set-up, its three drawing settings and the closing of the
 // polygon under construction.
+#include "core/GestureStart.h"
 #include "core/KeptPictures.h"
 #include "core/KresliaciUnit.h"
 
 Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
                  const TRepaintOptions& repaint)
-    : Image(&image), state_(state), clipboard_(clipboard) {
+    : Image(&image),
+      state_(state),
+      clipboard_(clipboard),
+      start_(std::make_unique<TGestureStart>()) {
     if (repaint.KeepPictures) {
         kept_ = std::make_unique<TKeptPictures>(image.Width(), image.Height(), repaint.BudgetBytes,
                                                 repaint.Spacing);
@@ -20,6 +24,11 @@ Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
 Tmavelo::~Tmavelo() = default;
 
 void Tmavelo::ShapeChanged(std::int32_t index) {
+    ListChanged(index);
+    DrawingChangedMidGesture();
+}
+
+void Tmavelo::ListChanged(std::int32_t index) {
     shownStamp_ = 0;
     if (kept_ && index >= 0) kept_->ForgetShape(std::size_t(index));
 }
@@ -56,5 +65,6 @@ void Tmavelo::ClosePolygon() {
     if (polygon == nullptr) return;
     polygon->Closed = true;
     CurrentShapeChanged();
+    DrawingChangedMidGesture();
     Redraw(Current);
 }

@@ -19,10 +19,8 @@ struct CopySize {
     int Height = 0;
 };
 
+// Both sides are at least 1.
 CopySize FitCopySize(std::int64_t width, std::int64_t height) {
-    if (width == 0 || height == 0) {
-        return {int(std::min(width, maxCopySide)), int(std::min(height, maxCopySide))};
-    }
     if (width <= maxCopySide && height <= maxCopySide && width * height <= maxCopyPixels) {
         return {int(width), int(height)};
     }
@@ -38,15 +36,15 @@ CopySize FitCopySize(std::int64_t width, std::int64_t height) {
 
 // The bitmap takes the frame's size; the inside of the frame, without its own
 // outline rows and columns, is stretched onto it. What lies off the image
-// comes out white.
+// comes out white. A frame with no width or no height has no pixels to copy:
+// the clipboard keeps what the user copied last, here or in another program.
 void Tmavelo::CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    if (x1 == x2 || y1 == y2) return;
     const CopySize size =
         FitCopySize(std::llabs(std::int64_t(x1) - x2), std::llabs(std::int64_t(y1) - y2));
     TBitmap bitmap(size.Width, size.Height);
-    if (x1 != x2 && y1 != y2) {
-        const TRect inside{std::min(x1, x2) + 1, std::min(y1, y2) + 1, std::max(x1, x2) - 1,
-                           std::max(y1, y2) - 1};
-        bitmap.Canvas().CopyRect({0, 0, size.Width, size.Height}, Image->Canvas(), inside);
-    }
+    const TRect inside{std::min(x1, x2) + 1, std::min(y1, y2) + 1, std::max(x1, x2) - 1,
+                       std::max(y1, y2) - 1};
+    bitmap.Canvas().CopyRect({0, 0, size.Width, size.Height}, Image->Canvas(), inside);
     clipboard_.Assign(bitmap);
 }

@@ -35,6 +35,7 @@ void Tmavelo::FinishGesture() {
     gestureShape_ = nullptr;
     shownCorner_.reset();
     cornerStored_ = false;
+    ForgetGestureStart();
     if (state_.PolygonJustClosed) {
         state_.PolygonJustClosed = false;
     } else {
@@ -48,18 +49,23 @@ void Tmavelo::AbandonGesture() {
     gestureShape_ = nullptr;
     shownCorner_.reset();
     cornerStored_ = false;
+    ForgetGestureStart();
     state_.PolygonJustClosed = false;
 }
 
 // Only while the gesture's shape is still the current one: once an undo took
-// it away, its corner was kept then.
+// it away, its corner was kept then. A pencil stroke ends where its ink did.
 void Tmavelo::KeepShownCorner() {
     if (!shownCorner_) return;
     Tnastroj* shape = CurrentShape();
-    if (shape != nullptr && shape == gestureShape_ && HasCorner(shape->Kind)) {
-        shape->X2 = shownCorner_->X;
-        shape->Y2 = shownCorner_->Y;
-        CurrentShapeChanged();
+    if (shape != nullptr && shape == gestureShape_) {
+        if (HasCorner(shape->Kind)) {
+            shape->X2 = shownCorner_->X;
+            shape->Y2 = shownCorner_->Y;
+            CurrentShapeChanged();
+        } else if (Tceruzka* stroke = ShapeAs<Tceruzka>(shape)) {
+            EndStrokeAt(*stroke, *shownCorner_);
+        }
     }
     shownCorner_.reset();
 }
@@ -84,6 +90,7 @@ void Tmavelo::MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
         AbandonGesture();
         return;
     }
+    KeepPictureBeforePress();
     Constrained = (shift & ssShift) != 0;
     if (Constrained && SquareTool(Tool)) {
         Redraw(Current - 1);
@@ -117,20 +124,33 @@ void Tmavelo::MoveShape(Tnastroj& shape, std::int32_t x, std::int32_t y) {
     DrawToCorner(shape, x, y);
 }
 
-// The stroke only grows, so with kept pictures all of it so far lies in the
-// picture under it: a move costs the same however long the stroke is.
+// The stroke keeps a point only more than 10 pixels from its last one, but its
+// ink runs on to the pointer, so it keeps up with the hand in between.
 void Tmavelo::MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y) {
     if (stroke.Points.empty() || FarEnoughForPencil(stroke.Points.back(), {x, y})) {
         stroke.Points.push_back({x, y});
         CurrentShapeChanged();
     }
+    shownCorner_ = TPoint{x, y};
+    ShowStroke(stroke, {x, y});
+}
+
+// The stroke only grows, so with kept pictures all of it so far lies in the
+// picture under it: a move costs the same however long the stroke is.
+void Tmavelo::ShowStroke(Tceruzka& stroke, TPoint inkEnd) {
     if (!kept_) {
         Redraw(Current - 1);
-        stroke.Draw();
+        stroke.DrawOnTo(0, inkEnd);
         return;
     }
     RepaintUnderLine(stroke);
-    stroke.DrawFrom(stroke.Points.size() - 1);
+    stroke.DrawOnTo(stroke.Points.size() - 1, inkEnd);
+}
+
+void Tmavelo::EndStrokeAt(Tceruzka& stroke, TPoint end) {
+    if (!stroke.Points.empty() && stroke.Points.back() == end) return;
+    stroke.Points.push_back(end);
+    CurrentShapeChanged();
 }
 
 // A click that wobbles by a pixel or two is still a click: it must not pull
@@ -200,14 +220,22 @@ void Tmavelo::ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y
     }
 }
 
-// The release point is the end point of every kind. The pencil neither adds
-// nor draws it; a polygon takes it as a new vertex.
+// The release point is the end point of every kind. A polygon takes it as a
+// new vertex, a pencil stroke as its last point.
 void Tmavelo::ReleaseShape(Tnastroj& shape, std::int32_t x, std::int32_t y) {
     shape.X2 = x;
     shape.Y2 = y;
     CurrentShapeChanged();
     if (Tpolygon* polygon = ShapeAs<Tpolygon>(&shape)) return ReleasePolygon(*polygon, x, y);
+    if (Tceruzka* stroke = ShapeAs<Tceruzka>(&shape)) return ReleaseStroke(*stroke, x, y);
     DrawToCorner(shape, shape.X2, shape.Y2);
+}
+
+// The stroke ends where the hand lifts, which need not be where the last move
+// ran the ink to: the stroke is shown again as it now stays.
+void Tmavelo::ReleaseStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y) {
+    EndStrokeAt(stroke, {x, y});
+    ShowStroke(stroke, stroke.Points.back());
 }
 
 // The polygon is drawn whole over the image as it is. Where the image

@@ -16,7 +16,6 @@ struct TLine {
     std::size_t Settled = 0;  // the first Settled points no move can change
     TColor Color = clBlack;
     std::int32_t Width = 1;
-    bool FirstPixel = false;  // the polygon sets its first vertex's pixel
 };
 
 // A stroke only grows; an open polygon's last vertex follows the pointer.
@@ -24,12 +23,12 @@ struct TLine {
 TLine LineOf(const Tnastroj& shape, std::int32_t canvasPenWidth) {
     if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) {
         const std::size_t count = polygon->Vertices.size();
-        return {polygon->Vertices, count == 0 ? 0 : count - 1, polygon->PenColor, polygon->PenWidth,
-                true};
+        return {polygon->Vertices, count == 0 ? 0 : count - 1, polygon->PenColor,
+                polygon->PenWidth};
     }
     const auto* stroke = ShapeAs<Tceruzka>(&shape);
     if (stroke == nullptr) return {};
-    return {stroke->Points, stroke->Points.size(), stroke->PenColor, canvasPenWidth, false};
+    return {stroke->Points, stroke->Points.size(), stroke->PenColor, canvasPenWidth};
 }
 
 bool StillGrowing(const TGrowingPicture& growing, const Tnastroj& shape, const TLine& line) {
@@ -38,14 +37,14 @@ bool StillGrowing(const TGrowingPicture& growing, const Tnastroj& shape, const T
 }
 
 // Adds the line's settled segments that the picture lacks; only its pixels
-// matter, not its canvas's state.
+// matter, not its canvas's state. Both lines set their first point's pixel.
 void AddSettled(TGrowingPicture& growing, const TLine& line) {
     if (growing.Through >= line.Settled) return;
     TCanvas& canvas = growing.Below.Pixels->Canvas();
     canvas.Pen.Color = line.Color;
     canvas.Pen.Width = line.Width;
     if (growing.Through == 0) {
-        if (line.FirstPixel) canvas.SetPixel(line.Points[0].X, line.Points[0].Y, line.Color);
+        canvas.SetPixel(line.Points[0].X, line.Points[0].Y, line.Color);
         growing.Through = 1;
     }
     const TPoint from = line.Points[growing.Through - 1];

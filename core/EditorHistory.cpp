@@ -16,7 +16,7 @@ void MoveLast(TShapeList& from, TShapeList& to) {
 void Tmavelo::Undo() {
     if (Shapes.empty()) return;
     KeepShownCorner();
-    ShapeChanged(Current);
+    ListChanged(Current);
     MoveLast(Shapes, RedoList);
     --Current;
     gestureShape_ = nullptr;
@@ -28,7 +28,7 @@ void Tmavelo::Redo() {
     KeepShownCorner();
     MoveLast(RedoList, Shapes);
     ++Current;
-    ShapeChanged(Current);
+    ListChanged(Current);
     gestureShape_ = nullptr;
     Redraw(Current);
 }

@@ -1,6 +1,7 @@
 // A button press on the image: it starts a gesture, and with it, usually, a
 // new shape of the current tool.
 #include "core/EditorDrawing.h"
+#include "core/GestureStart.h"
 #include "core/KresliaciUnit.h"
 
 namespace {
@@ -26,10 +27,12 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     cornerStored_ = false;
     pressPoint_ = {x, y};
     draggedAway_ = false;
+    RememberGestureStart();
     // The press of a double click that closed a polygon starts nothing; its
     // drag and release still belong to that polygon.
     if (!startsShape) {
         gestureShape_ = CurrentShape();
+        RememberCorners(gestureShape_);
         return;
     }
     DropLeftoverFrame();
@@ -40,9 +43,11 @@ bool Tmavelo::PressStartsShape(TShiftState shift) const {
     return (LeftButton(shift) || Drawing) && !state_.PolygonJustClosed;
 }
 
+// Kept aside until the gesture ends, for Escape to bring back.
 void Tmavelo::DropLeftoverFrame() {
     if (Current < 0 || Shapes[std::size_t(Current)]->Kind != kindSelection) return;
-    ShapeChanged(Current);
+    ListChanged(Current);
+    start_->DroppedFrame = std::move(Shapes.back());
     Shapes.pop_back();
     --Current;
 }
@@ -61,6 +66,7 @@ Tnastroj* Tmavelo::PolygonToContinue() const {
 void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
     if (Tool == kindPolygon && !state_.NewPolygon) {
         gestureShape_ = PolygonToContinue();
+        RememberCorners(gestureShape_);
         if (gestureShape_ != nullptr) return;
         state_.NewPolygon = true;
     }
@@ -68,10 +74,13 @@ void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
     gestureShape_ = shape.get();
     if (shape == nullptr) return;
     if (HasCorner(Tool)) shownCorner_ = TPoint{x, y};
+    // The emptied redo list is kept aside until the gesture ends.
+    start_->RedoList = std::move(RedoList);
     RedoList.clear();
+    start_->MadeShape = true;
     Shapes.push_back(std::move(shape));
     ++Current;
-    ShapeChanged(Current);
+    ListChanged(Current);
     // A new text has drawn itself over the image.
     lineShown_ = nullptr;
 }

@@ -96,10 +96,15 @@ public:
     static constexpr std::uint8_t KindCode = kindPencil;
     Tceruzka(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
              TColor penColor, TImage& image);
+    // A stroke of one point is drawn as that point's pixel.
     void Draw();
     // Draws the stroke from point `first` on, leaving the canvas as Draw does;
     // the line before that point is taken as on the image already.
     void DrawFrom(std::size_t first);
+    // The same, and on from the last point to `pointer`, its pixel left out:
+    // the ink while the button is held, before the pointer's position has
+    // become a point of the stroke. The pen is left at `pointer`.
+    void DrawOnTo(std::size_t first, TPoint pointer);
 };
 
 class Trovna_ciara : public Tnastroj {
@@ -166,6 +171,7 @@ const Shape* ShapeAs(const Tnastroj* shape) {
 using TShapeList = std::vector<std::unique_ptr<Tnastroj>>;
 
 struct TDrawnState;
+struct TGestureStart;
 struct TKeptPicture;
 class TKeptPictures;
 
@@ -232,10 +238,17 @@ public:
     void Undo();
     void Redo();
     void CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    // Escape while a button is held: the gesture ends as if it had not begun.
+    // The drawing, the redo list and NewPolygon are as before its press, the
+    // picture shows what it showed then, and the rest of the gesture's moves
+    // and its release do nothing. A text placed by the press stays. Nothing
+    // happens while no gesture is in progress.
+    void CancelGesture();
 
     // The far corner of the current shape as the picture shows it: while a
     // rectangle, ellipse, line or frame is dragged, where the last move drew
-    // it (its start point while none of it shows); otherwise its end point.
+    // it (its start point while none of it shows), and while a pencil stroke
+    // is, where its ink ends; otherwise its end point.
     TPoint ShownEnd() const;
 
     // The shape at `index` of Shapes was changed, added or removed other than
@@ -280,6 +293,15 @@ private:
     // showed it, so a redo or a repaint brings back what the user saw.
     void KeepShownCorner();
     void DropLeftoverFrame();
+    // What a press changes, kept so that CancelGesture can take it back
+    // (EditorCancel.cpp).
+    void RememberGestureStart();
+    void RememberCorners(const Tnastroj* shape);
+    void KeepPictureBeforePress();
+    void ForgetGestureStart();
+    void DrawingChangedMidGesture();
+    void TakeBackPress(Tnastroj& shape);
+    void ShowPictureBeforePress();
     // The polygon a press of the polygon tool goes on with: the current shape
     // while it is a polygon still being built, else none.
     Tnastroj* PolygonToContinue() const;
@@ -291,6 +313,12 @@ private:
     void ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y);
     void ReleasePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y);
     void MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y);
+    void ReleaseStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y);
+    // Over the drawing below it: the stroke through its points and its ink on
+    // to `inkEnd`.
+    void ShowStroke(Tceruzka& stroke, TPoint inkEnd);
+    // Adds `end` as the stroke's last point unless it is that already.
+    void EndStrokeAt(Tceruzka& stroke, TPoint end);
     void MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y);
     // Whether a move to (x, y) is still part of a click at pressPoint_.
     bool StillAClick(std::int32_t x, std::int32_t y);
@@ -298,6 +326,8 @@ private:
     // The current shape changed in place: pictures that show it go, except
     // the picture of its own growing line.
     void CurrentShapeChanged();
+    // ShapeChanged for the editor's own changes to the list.
+    void ListChanged(std::int32_t index);
     void RedrawFromScratch(std::int32_t last);
     // Returns the canvas state the shapes drawn leave as their own.
     TDrawnState RedrawFromKept(std::int32_t last);
@@ -313,7 +343,8 @@ private:
     Tnastroj* gestureShape_ = nullptr;
     // Where the picture shows the far corner of the rectangle, ellipse, line
     // or frame this gesture made; its end point is stored only by a release
-    // or a constrained move. None for the other kinds.
+    // or a constrained move. For a pencil stroke, where its ink ends, which
+    // becomes a point of the stroke only at the end. None for the other kinds.
     std::optional<TPoint> shownCorner_;
     std::int32_t polygonClickDistance_ = 0;
     // Where the gesture's button went down, and whether the pointer has gone
@@ -325,6 +356,7 @@ private:
     bool cornerStored_ = false;
     // Null when the editor repaints from scratch.
     std::unique_ptr<TKeptPictures> kept_;
+    std::unique_ptr<TGestureStart> start_;
     // The open polygon whose line the image shows through its first
     // lineShownThrough_ vertices, drawn since the image was last repainted.
     const Tnastroj* lineShown_ = nullptr;

@@ -25,6 +25,16 @@ void DrawBox(const Tnastroj& shape, TColor fillColor, BoxPrimitive primitive, st
     (canvas.*primitive)(x1, y1, x2, y2);
 }
 
+// The stroke from point `from` on. Its first point's pixel is set as well, so
+// a stroke of one point, a click, is a dot: a line leaves out only its end.
+void DrawStrokeLine(const Tceruzka& stroke, TCanvas& canvas, std::size_t from) {
+    const TPointList& points = stroke.Points;
+    canvas.Pen.Color = stroke.PenColor;
+    canvas.MoveTo(points[from].X, points[from].Y);
+    if (from == 0) canvas.SetPixel(points[0].X, points[0].Y, stroke.PenColor);
+    for (std::size_t i = from + 1; i < points.size(); ++i) canvas.LineTo(points[i].X, points[i].Y);
+}
+
 }  // namespace
 
 Tnastroj::Tnastroj(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
@@ -70,9 +80,15 @@ void Tceruzka::DrawFrom(std::size_t first) {
     if (first >= Points.size()) return;
     TCanvas& canvas = Image->Canvas();
     const PenKeeper pen(canvas);
-    canvas.Pen.Color = PenColor;
-    canvas.MoveTo(Points[first].X, Points[first].Y);
-    for (std::size_t i = first + 1; i < Points.size(); ++i) canvas.LineTo(Points[i].X, Points[i].Y);
+    DrawStrokeLine(*this, canvas, first);
+}
+
+void Tceruzka::DrawOnTo(std::size_t first, TPoint pointer) {
+    if (first >= Points.size()) return;
+    TCanvas& canvas = Image->Canvas();
+    const PenKeeper pen(canvas);
+    DrawStrokeLine(*this, canvas, first);
+    canvas.LineTo(pointer.X, pointer.Y);
 }
 
 Trovna_ciara::Trovna_ciara(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,

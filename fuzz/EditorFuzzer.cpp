@@ -1,9 +1,9 @@
 // Turns bytes into what a user can do to the window and so to the editor:
 // presses, moves and releases anywhere in the 32-bit range with any buttons
 // and Shift, double clicks, long strokes and runs of clicks, tool buttons,
-// palette picks, custom colours, the width and fill boxes, undo, redo and
-// copy at any moment (during a gesture too), and the text dialog with any
-// text and font. The editor is checked after every operation.
+// palette picks, custom colours, the width and fill boxes, undo, redo, copy
+// and Escape at any moment (during a gesture too), and the text dialog with
+// any text and font. The editor is checked after every operation.
 #include "FuzzChecks.h"
 #include "FuzzInput.h"
 #include "FuzzWindow.h"
@@ -38,7 +38,8 @@ enum class Step : std::uint8_t {
     Copy,
     Stroke,
     Clicks,
-    kMaxValue = Clicks  // the name FuzzedDataProvider::ConsumeEnum looks for
+    Escape,
+    kMaxValue = Escape  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
 
 constexpr std::array<std::uint8_t, 7> toolCodes = {
@@ -216,6 +217,8 @@ void Player::Play(Step step) {
             return Stroke();
         case Step::Clicks:
             return Clicks();
+        case Step::Escape:
+            return Operate(TOperation::Cancel, [&](TFuzzWindow& w) { w.Escape(); });
     }
 }
 
@@ -255,7 +258,8 @@ void Player::PalettePress() {
     Operate(TOperation::Setting, [&](TFuzzWindow& w) { w.PalettePress(x, y, shift); });
 }
 
-// One left-button drag through many points, Shift held now and then.
+// One left-button drag through many points, Shift held now and then, now and
+// then taken back with Escape before the release.
 void Player::Stroke() {
     const TPoint start = Point();
     const int moves = BurstLength(input_);
@@ -270,6 +274,7 @@ void Player::Stroke() {
         const auto shift = TShiftState(ssLeft | ((walk.Bits() & 3) == 0 ? ssShift : 0));
         Operate(TOperation::Move, [&](TFuzzWindow& w) { w.Move(at.X, at.Y, shift); });
     }
+    if ((walk.Bits() & 7) == 0) Operate(TOperation::Cancel, [&](TFuzzWindow& w) { w.Escape(); });
     Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
 }
 

@@ -28,6 +28,10 @@ bool SamePrefix(const TShapeList& list, const std::vector<const Tnastroj*>& shap
     return true;
 }
 
+bool EndsAs(const TShapeList& list, std::size_t size, const Tnastroj* last) {
+    return list.size() == size && (list.empty() ? last == nullptr : list.back().get() == last);
+}
+
 bool Same(const TShapeList& list, const std::vector<const Tnastroj*>& shapes) {
     return list.size() == shapes.size() && SamePrefix(list, shapes, shapes.size());
 }
@@ -113,6 +117,9 @@ void TEditorChecks::Before(Tmavelo& editor, const TSizeClipboard& clipboard, TOp
     pen_ = editor.Image->Canvas().Pen;
     clipboardAssigns_ = clipboard.AssignCount();
     if (operation == TOperation::Copy) picture_.Keep(editor.Image->Picture());
+    if (operation != TOperation::Press) return;
+    pressDrawing_ = {drawing_.size(), drawing_.empty() ? nullptr : drawing_.back()};
+    pressRedo_ = {redo_.size(), redo_.empty() ? nullptr : redo_.back()};
 }
 
 void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
@@ -152,8 +159,11 @@ void TEditorChecks::CheckListChange(const Tmavelo& editor, TOperation operation)
             Require(MovedOne(editor.RedoList, redo_, editor.Shapes, drawing_),
                     "redo did more than move the last undone shape back");
             return;
+        case TOperation::Cancel:
+            CheckCancel(editor);
+            return;
         default:
-            Require(false, "the shape lists changed without a press, undo or redo");
+            Require(false, "the shape lists changed without a press, undo, redo or Escape");
     }
 }
 
@@ -177,6 +187,15 @@ void TEditorChecks::CheckPress(const Tmavelo& editor) const {
     Require(made->Kind == editor.Tool, "a press made a shape of another kind than the tool");
 }
 
+// An Escape that changed the lists took back the latest press: they end as
+// that press found them. The picture it puts back is left to the tests: a
+// copy of the picture at every press would cost more than the presses do.
+void TEditorChecks::CheckCancel(const Tmavelo& editor) const {
+    Require(EndsAs(editor.Shapes, pressDrawing_.Size, pressDrawing_.Last) &&
+                EndsAs(editor.RedoList, pressRedo_.Size, pressRedo_.Last),
+            "Escape left other lists than its press found");
+}
+
 // Every Draw hands the pen back; only a new shape's constructor sets the pen
 // colour, to the shape's own, and a text shape's does not even do that.
 void TEditorChecks::CheckPen(const Tmavelo& editor, TOperation operation) const {
@@ -190,6 +209,8 @@ void TEditorChecks::CheckPen(const Tmavelo& editor, TOperation operation) const 
         Require(pen.Color == top->PenColor, "a new shape did not set the pen colour to its own");
         return;
     }
+    // Escape puts back the pen colour its press found.
+    if (operation == TOperation::Cancel) return;
     Require(pen.Color == pen_.Color, "the canvas's pen colour changed");
 }
 
@@ -198,20 +219,22 @@ void TEditorChecks::CheckPen(const Tmavelo& editor, TOperation operation) const 
 // selection tool chosen copies nothing.
 void TEditorChecks::CheckCopy(Tmavelo& editor, const TSizeClipboard& clipboard) {
     Require(picture_.Same(editor.Image->Picture()), "a copy changed the picture");
-    const bool copies = editor.Current >= 1 && editor.Shapes.back()->Kind == kindSelection &&
-                        editor.Tool == kindSelection;
+    const bool frameChosen = editor.Current >= 1 && editor.Shapes.back()->Kind == kindSelection &&
+                             editor.Tool == kindSelection;
+    // A frame still being dragged is copied as it shows; one with no pixels
+    // inside leaves the clipboard as it was.
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    if (frameChosen) {
+        const Tnastroj& frame = *editor.Shapes.back();
+        const TPoint end = editor.ShownEnd();
+        width = std::llabs(std::int64_t(frame.X1) - end.X);
+        height = std::llabs(std::int64_t(frame.Y1) - end.Y);
+    }
+    const bool copies = width != 0 && height != 0;
     Require(clipboard.AssignCount() == clipboardAssigns_ + (copies ? 1 : 0),
             "a copy filled the clipboard when it must not, or did not when it must");
     if (!copies) return;
-    // A frame still being dragged is copied as it shows.
-    const Tnastroj& frame = *editor.Shapes.back();
-    const TPoint end = editor.ShownEnd();
-    const std::int64_t width = std::llabs(std::int64_t(frame.X1) - end.X);
-    const std::int64_t height = std::llabs(std::int64_t(frame.Y1) - end.Y);
-    if (width == 0 || height == 0) {
-        Require(!clipboard.HasPicture(), "a copy of a flat frame left a picture");
-        return;
-    }
     Require(clipboard.HasPicture(), "a copy of a frame left no picture");
     if (width <= 4096 && height <= 4096) {
         Require(clipboard.Width() == width && clipboard.Height() == height,

@@ -25,6 +25,7 @@ enum class TOperation : std::uint8_t {
     Redo,     // moves it back, or nothing
     Copy,     // may fill the clipboard; the picture stays
     Setting,  // a tool, colour or width: no list or picture changes
+    Cancel,   // Escape: the lists as the gesture's press found them
 };
 
 // A picture's pixels, kept to compare a later picture with exactly. The
@@ -56,6 +57,7 @@ public:
 private:
     void CheckListChange(const Tmavelo& editor, TOperation operation) const;
     void CheckPress(const Tmavelo& editor) const;
+    void CheckCancel(const Tmavelo& editor) const;
     void CheckPen(const Tmavelo& editor, TOperation operation) const;
     void CheckCopy(Tmavelo& editor, const TSizeClipboard& clipboard);
     void CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference);
@@ -63,8 +65,16 @@ private:
     std::vector<const Tnastroj*> drawing_;
     std::vector<const Tnastroj*> redo_;
     std::vector<const Tnastroj*> scratch_;
-    // Remembered as a flag: a press destroys the frame it drops.
+    // Remembered as a flag: a press destroys the frame it drops once its
+    // gesture has ended.
     bool frameOnTop_ = false;
+    // The lists' lengths and last shapes as the latest press found them.
+    struct TListEnd {
+        std::size_t Size = 0;
+        const Tnastroj* Last = nullptr;
+    };
+    TListEnd pressDrawing_;
+    TListEnd pressRedo_;
     TPen pen_;
     int clipboardAssigns_ = 0;
     TKeptPixels picture_;

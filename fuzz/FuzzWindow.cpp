@@ -111,6 +111,10 @@ void TFuzzWindow::Copy() {
     KopirovatClick(Editor);
 }
 
+void TFuzzWindow::Escape() {
+    Editor.CancelGesture();
+}
+
 // Each showing clears Accepted; a confirmed font replaces the contents of
 // the dialog's font object and makes it the font handed over; only OK hands
 // over the text and sets Accepted.

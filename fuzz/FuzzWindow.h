@@ -64,6 +64,8 @@ public:
     void Undo();
     void Redo();
     void Copy();
+    // The Escape key.
+    void Escape();
 
 private:
     void ShowTextDialog(const TTextDialogAnswer& answer);

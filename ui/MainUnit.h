@@ -26,6 +26,7 @@ class QColorDialog;
 class QComboBox;
 class QFileDialog;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -120,6 +121,11 @@ public:
     void More_colorsClick();
     void HrubkaComboBoxSelect();
     void Vypln_Styl_ComboBoxChange();
+
+protected:
+    // Escape reaches the window from the drawing, which has the keyboard
+    // after a press on it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     enum class TWidthBox { Enabled, Disabled, Unchanged };

@@ -120,10 +120,10 @@ TEST(PencilSpacingTest, TakesAPointOnlyMoreThanTenPixelsAway) {
     EXPECT_TRUE(FarEnoughForPencil({0, 0}, {65536, 0}));
 }
 
-TEST_F(EditorGestureTest, PencilStoresSpacedPointsButNotTheReleasePoint) {
+TEST_F(EditorGestureTest, PencilStoresSpacedPointsAndEndsAtTheReleasePoint) {
     Drag({10, 10}, {{16, 18}, {17, 18}, {17, 19}, {lowest, highest}}, {40, 40});
     const auto& stroke = CurrentAs<Tceruzka>();
-    EXPECT_EQ(stroke.Points, (TPointList{{10, 10}, {17, 18}, {lowest, highest}}));
+    EXPECT_EQ(stroke.Points, (TPointList{{10, 10}, {17, 18}, {lowest, highest}, {40, 40}}));
     EXPECT_EQ((TPoint{stroke.X2, stroke.Y2}), (TPoint{40, 40}));
 }
 

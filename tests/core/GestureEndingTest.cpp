@@ -1,7 +1,7 @@
 // A drag that ends some other way than by its own release: an undo, a tool
 // button, a second mouse button. Its shape stays as the picture last showed
-// it, so a redo brings back what the user saw; and a copy during a frame's
-// drag copies the frame on the screen.
+// it (a pencil stroke with its ink), so a redo brings back what the user
+// saw; and a copy during a frame's drag copies the frame on the screen.
 #include "EditorTest.h"
 
 #include <cstdint>
@@ -91,6 +91,30 @@ TEST_F(GestureEndingTest, EveryEndingButTheReleaseKeepsTheCornerOnTheScreen) {
             const auto& first = editor.Shapes.empty() ? *editor.RedoList.back() : *editor.Shapes[0];
             EXPECT_EQ(EndOf(first), (TPoint{50, 40}));
         }
+    }
+}
+
+// The pencil's ink ran on from the press point to the pointer, nearer than
+// the next point the stroke keeps: the stroke keeps it all the same.
+TEST_F(GestureEndingTest, EveryEndingButTheReleaseKeepsThePencilsInkAsShown) {
+    const EndingCase endings[] = {
+        {"undo", [this] { Sp1Click(editor); }},
+        {"another tool", [this] { ChooseTool(kindLine); }},
+        {"right button", [this] { editor.MouseDown(100, 100, TShiftState(ssLeft | ssRight)); }},
+    };
+    for (const EndingCase& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        editor.Shapes.clear();
+        editor.RedoList.clear();
+        editor.Current = -1;
+        editor.Tool = kindPencil;
+        editor.MouseDown(10, 10, ssLeft);
+        editor.MouseMove(15, 12, ssLeft);
+        ending.end();
+        editor.MouseMove(200, 150, ssLeft);
+        editor.MouseUp(200, 150);
+        const auto& first = editor.Shapes.empty() ? *editor.RedoList.back() : *editor.Shapes[0];
+        EXPECT_EQ(first.Points, (TPointList{{10, 10}, {15, 12}}));
     }
 }
 

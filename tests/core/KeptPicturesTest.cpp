@@ -125,6 +125,9 @@ private:
                 return CanvasSetting();
             case 11:
                 return DrawnByOthers();
+            case 12:
+                twin_.Both([](Tmavelo& editor, TSharedState&) { editor.CancelGesture(); });
+                return "escape";
             default:
                 return Press();
         }

@@ -149,7 +149,7 @@ TEST_F(LostGestureTest, CoordinatesAtTheEndsOfThe32BitRange) {
                                    }));
     editor.Tool = kindPencil;
     Drag({0, 0}, {{INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}}, {0, 0});
-    EXPECT_EQ(CurrentAs<Tceruzka>().Points.size(), 3U);
+    EXPECT_EQ(CurrentAs<Tceruzka>().Points.size(), 4U) << "the release point ends the stroke";
 }
 
 }  // namespace

@@ -219,11 +219,16 @@ TEST_F(SelectionTest, CopyCommandNeedsAFrameAfterAnotherShapeAndTheSelectionTool
     EXPECT_EQ(clipboard.Picture().Width(), 20);
 }
 
-TEST_F(SelectionTest, CopyOfAFlatFrameEmptiesTheClipboard) {
+// What the user copied before, here or in another program, stays there.
+TEST_F(SelectionTest, CopyOfAFlatFrameLeavesTheClipboardAlone) {
     editor.CopyArea(10, 10, 32, 21);
     editor.CopyArea(10, 10, 10, 21);
-    EXPECT_EQ(clipboard.AssignCount(), 2);
-    EXPECT_FALSE(clipboard.HasPicture() && clipboard.Picture().Width() > 0);
+    editor.CopyArea(10, 21, 32, 21);
+    editor.CopyArea(lowest, 5, highest, 5);
+    EXPECT_EQ(clipboard.AssignCount(), 1);
+    ASSERT_TRUE(clipboard.HasPicture());
+    EXPECT_EQ(clipboard.Picture().Width(), 22);
+    EXPECT_EQ(clipboard.Picture().Height(), 11);
 }
 
 TEST_F(SelectionTest, CopyReachingOffTheImageIsWhiteThere) {

@@ -135,8 +135,8 @@ TEST_F(ShapeDrawTest, PencilStrokeIsOnePixelWideWhateverItsWidth) {
     Tceruzka stroke(3, 1, 1, 5, clBlack, image);
     EXPECT_EQ(stroke.Points, (TPointList{{1, 1}}));
     stroke.Draw();
-    EXPECT_EQ(Picture(0, 0, 7, 3), Rows({".......", ".......", "......."}))
-        << "a single point is a MoveTo without a LineTo";
+    EXPECT_EQ(Picture(0, 0, 7, 3), Rows({".......", ".#.....", "......."}))
+        << "a single point is a dot";
     stroke.Points.push_back({5, 1});
     stroke.Points.push_back({5, 3});
     stroke.Draw();

@@ -95,6 +95,32 @@ TEST_F(EditMenuTest, CopyWithAnotherToolChosenDoesNothing) {
     EXPECT_EQ(Clipboard().AssignCount(), 0);
 }
 
+// A click with the selection tool, or a Shift drag along the start row, makes
+// a frame with no pixels inside: Ctrl+C then keeps what was copied before.
+TEST_F(EditMenuTest, CopyOfAFrameWithNothingInsideKeepsTheClipboard) {
+    const std::function<void()> flatFrames[] = {
+        [this] { Click({100, 100}); },
+        [this] {
+            QTest::mousePress(Form().Image1, Qt::LeftButton, Qt::ShiftModifier, {100, 100});
+            QTest::mouseEvent(QTest::MouseMove, Form().Image1, Qt::NoButton, Qt::ShiftModifier,
+                              {140, 100});
+            QTest::mouseRelease(Form().Image1, Qt::LeftButton, Qt::ShiftModifier, {140, 100});
+        },
+    };
+    for (const auto& makeFlatFrame : flatFrames) {
+        WindowTest::SetUp();
+        Drag({5, 5}, {60, 60});
+        SelectArea({10, 10}, {32, 21});
+        Keys(QKeySequence("Ctrl+C"));
+        makeFlatFrame();
+        Keys(QKeySequence("Ctrl+C"));
+        EXPECT_EQ(Clipboard().AssignCount(), 1);
+        ASSERT_TRUE(Clipboard().HasPicture());
+        EXPECT_EQ(Clipboard().Picture().Width(), 22);
+        EXPECT_EQ(Clipboard().Picture().Height(), 11);
+    }
+}
+
 // The File menu, the object-selection box and the level and delete buttons
 // have no action yet: they leave the drawing and the editor as they were.
 TEST_F(EditMenuTest, InertControlsDoNothing) {

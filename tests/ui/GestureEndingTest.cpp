@@ -1,13 +1,18 @@
 // Drags the user ends some other way than by letting go: Ctrl+Z with the
 // button down, a second button pressed, Ctrl+C in the middle of a frame's
-// drag; and a polygon click after Ctrl+Z took the polygon back.
+// drag, Escape; and a polygon click after Ctrl+Z took the polygon back.
 #include "WindowTest.h"
 
 #include <QToolButton>
 
 namespace {
 
-using GestureEndingTest = WindowTest;
+class GestureEndingTest : public WindowTest {
+protected:
+    // The key goes where the keyboard is after a press on the drawing.
+    void Escape() { QTest::keyClick(Form().Image1, Qt::Key_Escape); }
+    std::string Shown() { return PixelPicture(Drawing(), 0, 0, 200, 120); }
+};
 
 struct CornerToolCase {
     QToolButton* TMainForm::* button;
@@ -103,6 +108,85 @@ TEST_F(GestureEndingTest, PolygonClickAfterCtrlZTookThePolygonBackStartsANewOne)
     EXPECT_EQ(polygon->Vertices, (TPointList{{20, 100}, {20, 100}, {120, 100}}));
     EXPECT_EQ(DrawingPixel(70, 100), clBlack) << "its first edge shows";
     EXPECT_EQ(DrawingPixel(35, 10), clWhite) << "the polygon taken back stays away";
+}
+
+struct EscapeCase {
+    QToolButton* TMainForm::* button;
+    const char* name;
+};
+
+const EscapeCase escapeTools[] = {
+    {&TMainForm::CeruzkaSpeedButton, "pencil"},
+    {&TMainForm::Obdlznik_SpeedButton, "rectangle"},
+    {&TMainForm::Elipsa_SpeedButton, "ellipse"},
+    {&TMainForm::Rovna_ciaraSpeedButton, "straight line"},
+    {&TMainForm::Vyber_oblastSpeedButton, "selection frame"},
+    {&TMainForm::PolygonSpeedButton, "new polygon"},
+};
+
+// Escape with the button held: no shape, no undo step, the picture as before
+// the press; the rest of the drag and the release do nothing.
+TEST_F(GestureEndingTest, EscapeTakesTheDragBackAsIfItHadNotBegun) {
+    for (const EscapeCase& tool : escapeTools) {
+        SCOPED_TRACE(tool.name);
+        WindowTest::SetUp();
+        Click(Form().Obdlznik_SpeedButton);
+        Drag({10, 10}, {40, 30});
+        const std::string before = Shown();
+        Click(Form().*tool.button);
+        Press({60, 50});
+        MoveTo({100, 80});
+        MoveTo({150, 100});
+        Escape();
+        EXPECT_TRUE(Shown() == before) << "the picture differs from the one before the press";
+        MoveTo({170, 110});
+        Release({170, 110});
+        EXPECT_EQ(Editor().Shapes.size(), 1u);
+        EXPECT_TRUE(Shown() == before) << "the rest of the drag drew";
+        Keys(QKeySequence("Ctrl+Z"));
+        EXPECT_TRUE(Editor().Shapes.empty()) << "the rectangle was the last undo step";
+    }
+}
+
+// A press that would add a corner to the open polygon: Escape takes back that
+// press only, and the polygon goes on from its corners as they were.
+TEST_F(GestureEndingTest, EscapeTakesBackOnlyThePolygonsLatestCorner) {
+    Click(Form().PolygonSpeedButton);
+    Click(QPoint{20, 20});
+    Click(QPoint{100, 20});
+    const TPointList corners = ShapeAs<Tpolygon>(Editor().Shapes.back().get())->Vertices;
+    const std::string before = Shown();
+    Press({100, 100});
+    MoveTo({120, 110});
+    Escape();
+    Release({120, 110});
+    ASSERT_EQ(Editor().Shapes.size(), 1u);
+    const auto* polygon = ShapeAs<Tpolygon>(Editor().Shapes.back().get());
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_EQ(polygon->Vertices, corners);
+    EXPECT_FALSE(polygon->Closed);
+    EXPECT_TRUE(Shown() == before) << "the picture differs from the one before the press";
+    Click(QPoint{20, 100});
+    EXPECT_EQ(polygon->Vertices.size(), corners.size() + 1) << "the next click adds its corner";
+}
+
+// The press dropped the frame on the screen; Escape brings it back, dashes
+// and all, and Ctrl+C copies it.
+TEST_F(GestureEndingTest, EscapeBringsBackTheFrameThePressDropped) {
+    Drag({5, 5}, {60, 60});
+    Click(Form().Vyber_oblastSpeedButton);
+    Drag({10, 10}, {32, 21});
+    const std::string before = Shown();
+    Press({100, 100});
+    MoveTo({150, 110});
+    Escape();
+    Release({150, 110});
+    EXPECT_TRUE(Shown() == before) << "the picture differs from the one before the press";
+    ASSERT_EQ(Editor().Shapes.size(), 2u);
+    Keys(QKeySequence("Ctrl+C"));
+    ASSERT_TRUE(Clipboard().HasPicture());
+    EXPECT_EQ(Clipboard().Picture().Width(), 22);
+    EXPECT_EQ(Clipboard().Picture().Height(), 11);
 }
 
 }  // namespace

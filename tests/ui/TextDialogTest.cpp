@@ -310,6 +310,39 @@ TEST_F(TextDialogTest, TextIsDrawnInTheChosenColour) {
     EXPECT_EQ(black, 0);
 }
 
+struct SizeClickCase {
+    QString style;
+    QString size;
+};
+
+// A style clicked first, then a size in the list: the list highlights the
+// size the field shows, and only that one.
+TEST_F(TextDialogTest, SizeListHighlightsTheSizeInTheField) {
+    const SizeClickCase cases[] = {{"Normálne", "16"}, {"Tučné", "12"}, {"Kurzíva", "72"}};
+    for (const SizeClickCase& c : cases) {
+        SCOPED_TRACE(c.style.toStdString() + " " + c.size.toStdString());
+        WindowTest::SetUp();
+        Click(Form().TextSpeedButton);
+        QString field;
+        QStringList highlighted;
+        AnswerDialog("Ahoj", [&](TFunkciaTextForm& dialog) {
+            WhenModalShows<TFontDialogForm>([&](TFontDialogForm& fonts) {
+                ClickItem(fonts.StyleList, c.style);
+                ClickItem(fonts.SizeList, c.size);
+                field = fonts.SizeEdit->text();
+                for (const QListWidgetItem* item : fonts.SizeList->selectedItems())
+                    highlighted << item->text();
+                fonts.accept();
+            });
+            QTest::mouseClick(dialog.Vyberfont, Qt::LeftButton);
+            PressOk(dialog);
+        });
+        Click({30, 40});
+        EXPECT_EQ(field, c.size);
+        EXPECT_EQ(highlighted.join(", ").toStdString(), c.size.toStdString());
+    }
+}
+
 // After the font dialog the user types on: the keys reach the text box, not
 // the font button (where a space would open the font dialog again).
 TEST_F(TextDialogTest, TypingGoesOnInTheTextBoxAfterTheFontDialog) {

@@ -92,6 +92,46 @@ TEST_F(ToolsTest, PencilStrokeFollowsThePointer) {
     EXPECT_EQ(DrawingPixel(40, 25), clBlack);
 }
 
+// The pointer goes right one pixel at a time, as a slow hand does: the ink
+// keeps up with it while the button is held, and reaches the release point.
+TEST_F(ToolsTest, PencilInkKeepsUpWithTheHandAndEndsWhereItLifts) {
+    Press({220, 40});
+    for (int x = 221; x <= 260; ++x) MoveTo({x, 40});
+    EXPECT_EQ(PixelPicture(Drawing(), 255, 39, 7, 3), Rows({".......", "#####..", "......."}))
+        << "the ink reaches the pixel before the pointer";
+    for (int x = 261; x <= 280; ++x) MoveTo({x, 40});
+    Release({280, 40});
+    ASSERT_EQ(Editor().Shapes.size(), 1u);
+    EXPECT_EQ(Editor().Shapes[0]->Points.back(), (TPoint{280, 40}));
+    EXPECT_EQ(PixelPicture(Drawing(), 270, 39, 12, 3),
+              Rows({"............", "##########..", "............"}));
+}
+
+struct ShortStrokeCase {
+    const char* name;
+    std::vector<QPoint> moves;
+    QPoint release;
+    const char* row;  // row 100 from x = 99 on
+};
+
+// Pressed at (100,100): strokes that never get 10 pixels away still show.
+const ShortStrokeCase shortStrokes[] = {
+    {"a click", {}, {100, 100}, ".#......"},
+    {"a stroke of five pixels", {{102, 100}, {105, 100}}, {105, 100}, ".#####.."},
+    {"released beyond the last move", {{102, 100}}, {104, 100}, ".####..."},
+};
+
+TEST_F(ToolsTest, PencilDrawsShortStrokesAndDots) {
+    for (const ShortStrokeCase& c : shortStrokes) {
+        SCOPED_TRACE(c.name);
+        WindowTest::SetUp();
+        Press({100, 100});
+        for (const QPoint move : c.moves) MoveTo(move);
+        Release(c.release);
+        EXPECT_EQ(PixelPicture(Drawing(), 99, 99, 8, 3), Rows({"........", c.row, "........"}));
+    }
+}
+
 TEST_F(ToolsTest, ChangingToolClosesThePolygonUnderConstruction) {
     Click(Form().PolygonSpeedButton);
     Click({10, 10});

@@ -232,10 +232,14 @@ void TFontDialogForm::ShowColor(TColor color) {
     ColorBox->setCurrentIndex(item);
 }
 
-// The size list follows what is typed: its item when there is one.
+// The size list follows what is typed: its item when there is one. An item
+// clicked in the list is current already and is left where it is: scrolled
+// under the pointer in the middle of the click, the list would have the click
+// highlight the item that came to lie there instead.
 void TFontDialogForm::SizeTyped(const QString& text) {
     const QList<QListWidgetItem*> found = SizeList->findItems(text, Qt::MatchExactly);
-    SelectRow(SizeList, found.isEmpty() ? -1 : SizeList->row(found.front()));
+    const int row = found.isEmpty() ? -1 : SizeList->row(found.front());
+    if (row < 0 || row != SizeList->currentRow()) SelectRow(SizeList, row);
     ShowSample();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/widgets/InUseComboBox.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStyleHints>
 
@@ -25,6 +26,12 @@ void TMainForm::Image1MouseMove(std::int32_t x, std::int32_t y, TShiftState shif
 
 void TMainForm::Image1MouseUp(std::int32_t x, std::int32_t y) {
     Editor.MouseUp(x, y);
+}
+
+// Escape takes back the drag in progress, whatever the modifiers held.
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) Editor.CancelGesture();
+    QMainWindow::keyPressEvent(event);
 }
 
 void TMainForm::Image1DblClick() {

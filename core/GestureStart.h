@@ -1,0 +1,37 @@
+#pragma once
+
+// What the press of the gesture in progress changed, kept until the gesture
+// ends, so that Escape can take the gesture back as if it had not begun.
+
+#include "core/KresliaciUnit.h"
+
+#include "platform/Bitmap.h"
+#include "platform/Brush.h"
+#include "platform/Geometry.h"
+
+#include <cstddef>
+#include <memory>
+
+struct TGestureStart {
+    bool NewPolygon = false;
+    // The canvas as the press found it: a new shape sets its pen colour.
+    TColor PenColor = clBlack;
+    TBrush Brush;
+    TPoint PenPos;
+    // The press added the current shape, after emptying the redo list into
+    // RedoList; it may have taken a leftover frame off the drawing first.
+    bool MadeShape = false;
+    TShapeList RedoList;
+    std::unique_ptr<Tnastroj> DroppedFrame;
+    // The polygon the press went on with, as its corners were: a drag moves
+    // only its last corner.
+    std::size_t Corners = 0;
+    TPoint LastCorner;
+    // The picture before the press, taken at the first move (the press itself
+    // draws only a text, which is not taken back). Once the picture was
+    // repainted by anything but the gesture, it is out of date: the drawing
+    // is repainted from the list instead.
+    TBitmap Picture;
+    bool PictureTaken = false;
+    bool PictureOutOfDate = false;
+};
