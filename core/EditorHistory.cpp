@@ -14,7 +14,7 @@ void MoveLast(TShapeList& from, TShapeList& to) {
 // A gesture in progress loses its shape here, left as the picture showed it;
 // its next move or release ends the gesture.
 void Tmavelo::Undo() {
-    if (Shapes.empty()) return;
+    if (Shapes.size() <= undoFloor_) return;
     KeepShownCorner();
     ListChanged(Current);
     MoveLast(Shapes, RedoList);

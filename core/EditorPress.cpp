@@ -55,6 +55,7 @@ void Tmavelo::DropLeftoverFrame() {
 // After an undo or redo the current shape may be a finished polygon or a
 // shape of another kind; a press of the polygon tool leaves those as they are.
 Tnastroj* Tmavelo::PolygonToContinue() const {
+    if (!CurrentAboveFloor()) return nullptr;
     Tpolygon* polygon = ShapeAs<Tpolygon>(CurrentShape());
     return polygon != nullptr && !polygon->Closed ? polygon : nullptr;
 }
@@ -78,6 +79,7 @@ void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
     start_->RedoList = std::move(RedoList);
     RedoList.clear();
     start_->MadeShape = true;
+    TakeIn(*shape);
     Shapes.push_back(std::move(shape));
     ++Current;
     ListChanged(Current);

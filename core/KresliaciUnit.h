@@ -55,6 +55,10 @@ public:
     std::int32_t Y2 = 0;
     TPointList Points;
     TImage* Image = nullptr;
+    // Which shape this is, unique among the shapes one editor has taken in
+    // (0 for a shape no editor has): tells a shape from a later one that
+    // happens to hold the same values or take the same memory.
+    std::uint64_t Serial = 0;
 
 protected:
     Tnastroj() = default;
@@ -237,6 +241,11 @@ public:
     bool TakesColorPick() const;
     void Undo();
     void Redo();
+    // Makes `shapes` the whole drawing, as a file opens it: nothing to undo
+    // or redo (undo stops at these shapes, and none of them is taken up again
+    // by the polygon tool or closed by a tool change), no gesture under way,
+    // the top shape current, the picture repainted.
+    void ReplaceDrawing(TShapeList shapes);
     void CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     // Escape while a button is held: the gesture ends as if it had not begun.
     // The drawing, the redo list and NewPolygon are as before its press, the
@@ -365,6 +374,14 @@ private:
     // changed area was last forgotten: the image is that picture but within
     // the area drawn over since. 0 for none.
     std::uint64_t shownStamp_ = 0;
+    // The shapes below this index came with the drawing (ReplaceDrawing) and
+    // are no gesture's to undo or go on with.
+    std::size_t undoFloor_ = 0;
+    std::uint64_t lastSerial_ = 0;
+    // Gives a shape the editor takes in its serial.
+    void TakeIn(Tnastroj& shape);
+    // Whether the current shape was made since the drawing was opened.
+    bool CurrentAboveFloor() const;
 };
 
 // The window's handlers that belong to the drawing: what a double click on the

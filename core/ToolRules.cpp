@@ -2,8 +2,9 @@
 // depend on the drawing: the window asks the editor instead of deciding.
 #include "core/KresliaciUnit.h"
 
+// A polygon that came with an opened drawing is no polygon being built.
 void Tmavelo::CloseToolPolygon() {
-    if (Tool == kindPolygon && !Shapes.empty()) ClosePolygon();
+    if (Tool == kindPolygon && CurrentAboveFloor()) ClosePolygon();
 }
 
 void Tmavelo::SelectTool(std::uint8_t tool) {

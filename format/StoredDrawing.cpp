@@ -25,39 +25,6 @@ TStoredShape StoredWithPen(const Tnastroj& shape) {
     return stored;
 }
 
-std::optional<TStoredShape> Stored(const Tnastroj& shape) {
-    if (const auto* box = ShapeAs<Tobdl>(&shape)) {
-        TStoredShape stored = StoredWithPen(shape);
-        stored.FillColor = box->FillColor;
-        return stored;
-    }
-    if (const auto* ellipse = ShapeAs<Telipsa>(&shape)) {
-        TStoredShape stored = StoredWithPen(shape);
-        stored.FillColor = ellipse->FillColor;
-        return stored;
-    }
-    if (ShapeAs<Trovna_ciara>(&shape) != nullptr) return StoredWithPen(shape);
-    if (const auto* stroke = ShapeAs<Tceruzka>(&shape)) {
-        TStoredShape stored = StoredWithPen(shape);
-        stored.Points = stroke->Points;
-        return stored;
-    }
-    if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) {
-        TStoredShape stored = StoredWithPen(shape);
-        stored.Vertices = polygon->Vertices;
-        stored.Closed = polygon->Closed;
-        stored.FillColor = polygon->FillColor;
-        return stored;
-    }
-    if (const auto* text = ShapeAs<Ttext>(&shape)) {
-        TStoredShape stored = StoredBase(shape);
-        stored.Text = text->Text;
-        if (text->Font != nullptr) stored.Font = *text->Font;
-        return stored;
-    }
-    return std::nullopt;  // a selection frame
-}
-
 // The constructors record the press point; the end point, and the points a
 // drag added, come from the file afterwards.
 std::unique_ptr<Tnastroj> Built(const TStoredShape& stored, TImage& image) {
@@ -95,12 +62,46 @@ std::unique_ptr<Tnastroj> Built(const TStoredShape& stored, TImage& image) {
 
 }  // namespace
 
+std::optional<TStoredShape> StoreShape(const Tnastroj& shape) {
+    if (const auto* box = ShapeAs<Tobdl>(&shape)) {
+        TStoredShape stored = StoredWithPen(shape);
+        stored.FillColor = box->FillColor;
+        return stored;
+    }
+    if (const auto* ellipse = ShapeAs<Telipsa>(&shape)) {
+        TStoredShape stored = StoredWithPen(shape);
+        stored.FillColor = ellipse->FillColor;
+        return stored;
+    }
+    if (ShapeAs<Trovna_ciara>(&shape) != nullptr) return StoredWithPen(shape);
+    if (const auto* stroke = ShapeAs<Tceruzka>(&shape)) {
+        TStoredShape stored = StoredWithPen(shape);
+        stored.Points = stroke->Points;
+        return stored;
+    }
+    if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) {
+        TStoredShape stored = StoredWithPen(shape);
+        stored.Vertices = polygon->Vertices;
+        stored.Closed = polygon->Closed;
+        stored.FillColor = polygon->FillColor;
+        return stored;
+    }
+    if (const auto* text = ShapeAs<Ttext>(&shape)) {
+        TStoredShape stored = StoredBase(shape);
+        stored.Text = text->Text;
+        if (text->Font != nullptr) stored.Font = *text->Font;
+        return stored;
+    }
+    return std::nullopt;  // a selection frame
+}
+
 TStoredDrawing StoreShapes(const TShapeList& shapes) {
     TStoredDrawing drawing;
     drawing.Shapes.reserve(shapes.size());
     for (const auto& shape : shapes) {
         if (shape == nullptr) continue;
-        if (std::optional<TStoredShape> stored = Stored(*shape)) drawing.Shapes.push_back(*stored);
+        if (std::optional<TStoredShape> stored = StoreShape(*shape))
+            drawing.Shapes.push_back(*stored);
     }
     return drawing;
 }
@@ -129,14 +130,5 @@ TFormatResult<TShapeList> BuildShapes(const TStoredDrawing& drawing, TImage& ima
 }
 
 void ShowDrawing(Tmavelo& editor, TShapeList shapes) {
-    // A gesture still in progress belonged to the drawing replaced: the
-    // moves and the release still to come leave the new one alone.
-    editor.Drawing = false;
-    editor.Constrained = false;
-    editor.Shapes = std::move(shapes);
-    editor.RedoList.clear();
-    editor.Current = std::int32_t(editor.Shapes.size()) - 1;
-    // The whole list was replaced behind the editor's back.
-    editor.ShapeChanged(0);
-    editor.Redraw(editor.Current);
+    editor.ReplaceDrawing(std::move(shapes));
 }

@@ -52,8 +52,11 @@ TFormatResult<TShapeList> BuildShapes(const TStoredDrawing& drawing, TImage& ima
 // The error for texts beyond mvlMaxTextPixels, if they are.
 std::optional<TFormatError> TextsBeyondLimit(const TStoredDrawing& drawing, TImage& image);
 
-// Makes `shapes` the editor's whole drawing, with nothing to redo, the last
-// shape current and no gesture in progress, and repaints the picture from
-// them. The window sets NewPolygon itself when a loaded open polygon must not
-// be continued by the polygon tool's next press.
+// One shape's values; none for a selection frame, which is no part of a
+// drawing.
+std::optional<TStoredShape> StoreShape(const Tnastroj& shape);
+
+// Makes `shapes` the editor's whole drawing (Tmavelo::ReplaceDrawing): nothing
+// to undo or redo, the last shape current, no gesture in progress, the
+// picture repainted.
 void ShowDrawing(Tmavelo& editor, TShapeList shapes);
