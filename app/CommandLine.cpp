@@ -1,12 +1,20 @@
 #include "CommandLine.h"
 
+#include "PictureExportCommand.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+const QCommandLineOption exportOption(
+    "export",
+    "Writes the picture of DRAWING.mvl to PICTURE (.png or .bmp) and exits; "
+    "needs no display.");
 
 void DescribeCommandLine(QCommandLineParser& parser) {
     QCoreApplication::setApplicationName("mavelo");
@@ -14,27 +22,42 @@ void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription("Mavelo, a small drawing editor.");
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(exportOption);
+    parser.addPositionalArgument("DRAWING.mvl", "A drawing to open.", "[DRAWING.mvl]");
+    parser.addPositionalArgument("PICTURE", "With --export: the picture to write.", "[PICTURE]");
+}
+
+[[noreturn]] void Refuse(const QString& message) {
+    std::fprintf(stderr, "mavelo: %s\n", qPrintable(message));
+    std::exit(EXIT_FAILURE);
 }
 
 }  // namespace
 
-void AnswerHelpOrVersion(int argc, char** argv) {
+void AnswerWithoutWindow(int argc, char** argv) {
     // A plain core application knows none of Qt's window options; those are
     // only looked at once the real application object has taken them out.
-    const QCoreApplication commandLineOnly(argc, argv);
-    QCommandLineParser parser;
-    DescribeCommandLine(parser);
-    parser.parse(QCoreApplication::arguments());
-    if (parser.isSet("help")) parser.showHelp(EXIT_SUCCESS);
-    if (parser.isSet("version")) parser.showVersion();
+    QStringList arguments;
+    {
+        const QCoreApplication commandLineOnly(argc, argv);
+        QCommandLineParser parser;
+        DescribeCommandLine(parser);
+        parser.parse(QCoreApplication::arguments());
+        if (parser.isSet("help")) parser.showHelp(EXIT_SUCCESS);
+        if (parser.isSet("version")) parser.showVersion();
+        if (!parser.isSet(exportOption)) return;
+        arguments = parser.positionalArguments();
+    }
+    if (arguments.size() != 2) Refuse("--export needs a drawing and a picture file.");
+    std::exit(ExportPictureOfDrawing(argc, argv, arguments[0], arguments[1]));
 }
 
-void RejectUnknownArguments(const QApplication& application) {
+TCommandLine ReadCommandLine(const QApplication& application) {
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     parser.process(application);
-    if (parser.positionalArguments().isEmpty()) return;
-    std::fprintf(stderr, "mavelo: unexpected argument '%s'; Mavelo opens no files.\n",
-                 qPrintable(parser.positionalArguments().constFirst()));
-    std::exit(EXIT_FAILURE);
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() > 1)
+        Refuse(QString("unexpected argument '%1'; Mavelo opens one drawing.").arg(arguments[1]));
+    return {arguments.isEmpty() ? QString() : arguments.constFirst()};
 }

@@ -1,6 +1,6 @@
-// Mavelo starts into its window and runs until the window is closed. Nothing
-// is read at start and nothing is written at the end; the command line only
-// answers --help and --version.
+// Mavelo starts into its window and runs until the window is closed. It reads
+// only the drawing the command line names, and writes only what the user
+// saves; --export writes a drawing's picture without a window.
 #include "CommandLine.h"
 #include "ui/MainUnit.h"
 #include "ui/application/Application.h"
@@ -8,9 +8,9 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
-    AnswerHelpOrVersion(argc, argv);
+    AnswerWithoutWindow(argc, argv);
     TMaveloApplication application(argc, argv);
-    RejectUnknownArguments(application);
+    const TCommandLine commandLine = ReadCommandLine(application);
     QIcon icon;
     for (const char* size : {"16", "32", "48"})
         icon.addFile(QString(":/icons/mavelo-%1.png").arg(size));
@@ -19,5 +19,8 @@ int main(int argc, char** argv) {
     application.setDesktopFileName("org.example.mavelo");
     TMainForm MainForm;
     MainForm.show();
+    // A drawing that cannot be opened is told about over the window, which
+    // then holds a new drawing.
+    if (!commandLine.DrawingFile.isEmpty()) MainForm.OpenDrawingFile(commandLine.DrawingFile);
     return application.exec();
 }

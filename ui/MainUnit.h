@@ -6,6 +6,7 @@
 // and turns the user's actions into editor calls.
 
 #include "core/KresliaciUnit.h"
+#include "format/SavedState.h"
 #include "platform/Bitmap.h"
 #include "platform/Clipboard.h"
 #include "platform/Image.h"
@@ -46,6 +47,15 @@ public:
     ~TMainForm() override;
 
     const TSharedState& SharedState() const { return state_; }
+    // Opens the drawing in the .mvl file at `path` in place of the current
+    // one, without asking about unsaved changes. On failure the user is told
+    // why and the drawing stays as it was; the result says which.
+    bool OpenDrawingFile(const QString& path);
+    // The drawing differs from the one last opened or saved as .mvl (an empty
+    // one at start and after New).
+    bool HasUnsavedChanges() const;
+    // The drawing's own .mvl file, absolute; empty while it has none.
+    const QString& DrawingFile() const { return drawingFile_; }
     // The text of the status bar's only panel.
     QString StatusText() const;
 
@@ -107,6 +117,10 @@ public:
     void Image1MouseMove(std::int32_t x, std::int32_t y, TShiftState shift);
     void Image1MouseUp(std::int32_t x, std::int32_t y);
     void Image1DblClick();
+    void Nov1Click();
+    void Otvori1Click();
+    void Uloi1Click();
+    void Uloiako1Click();
     void CeruzkaSpeedButtonClick();
     void Rovna_ciaraSpeedButtonClick();
     void Elipsa_SpeedButtonClick();
@@ -126,6 +140,8 @@ protected:
     // Escape reaches the window from the drawing, which has the keyboard
     // after a press on it.
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing the window asks about unsaved changes first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     enum class TWidthBox { Enabled, Disabled, Unchanged };
@@ -158,6 +174,16 @@ private:
     static void ShowInIndicator(TBitmap& picture, TColor color, std::string_view text);
     std::optional<TColor> RunColorDialog();
 
+    // The drawing's file (MainForm_Files.cpp).
+    bool AskToSaveChanges();
+    bool SaveChanges();
+    bool SaveDrawingAs();
+    bool SaveDrawingTo(const QString& path);
+    void DrawingReplaced(const QString& fileName);
+    void ShowFileError(const QString& text);
+    // The title, after anything that may have changed the drawing.
+    void ShowDrawingState();
+
     TBitmap paletaPicture_{paletteWidth, paletteHeight};
     TBitmap obrysPicture_{21, 21};
     TBitmap vyplnPicture_{21, 21};
@@ -166,4 +192,6 @@ private:
     // window is whole: the window ends it before its controls go.
     QMetaObject::Connection toolFocusWatch_;
     QLabel* statusPanel_ = nullptr;
+    QString drawingFile_;
+    TSavedState saved_;
 };

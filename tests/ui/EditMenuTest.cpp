@@ -1,5 +1,5 @@
 // The double click on the drawing, the edit menu's commands, the inert
-// controls, and an error that escapes a command.
+// object controls, and an error that escapes a command.
 #include "WindowTest.h"
 
 #include <QComboBox>
@@ -121,15 +121,12 @@ TEST_F(EditMenuTest, CopyOfAFrameWithNothingInsideKeepsTheClipboard) {
     }
 }
 
-// The File menu, the object-selection box and the level and delete buttons
-// have no action yet: they leave the drawing and the editor as they were.
+// The object-selection box and the level and delete buttons have no action
+// yet: they leave the drawing and the editor as they were.
 TEST_F(EditMenuTest, InertControlsDoNothing) {
     Click(Form().Obdlznik_SpeedButton);
     Drag({10, 10}, {50, 50});
     const std::string before = PixelPicture(Drawing(), 0, 0, 60, 60);
-    for (const char* keys : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Alt+S"}) Keys(QKeySequence(keys));
-    for (QAction* item : {Form().Nov1, Form().Otvori1, Form().Uloi1, Form().Uloiako1})
-        item->trigger();
     for (QToolButton* button : {Form().O_uroven_vyssieSpeedButton,
                                 Form().O_uroven_nizsieSpeedButton, Form().Zmaz_objektSpeedButton}) {
         Click(button);
@@ -141,9 +138,6 @@ TEST_F(EditMenuTest, InertControlsDoNothing) {
     EXPECT_EQ(Editor().Shapes.size(), 1u);
     EXPECT_EQ(Editor().Tool, kindRectangle);
     EXPECT_TRUE(Form().Obdlznik_SpeedButton->isChecked());
-    EXPECT_EQ(Form().OpenDialog1->nameFilters(), QStringList{"Mavelo (vector) format(*.mvl)"});
-    EXPECT_EQ(Form().SaveDialog2->nameFilters(),
-              (QStringList{"Mavelo (vector) format(*.mvl)", "Bitmapy (*.bmp)"}));
 }
 
 class FailingClipboard final : public TClipboard {

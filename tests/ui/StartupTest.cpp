@@ -163,6 +163,10 @@ TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), item.caption);
         EXPECT_EQ(action->shortcut(), QKeySequence(item.keys));
+        if (QString(item.name) == "Uloiako1") {
+            EXPECT_TRUE(action->shortcuts().contains(QKeySequence("Ctrl+Shift+S")))
+                << "the desktop's usual key for Save As";
+        }
         EXPECT_EQ(!action->icon().isNull(), item.hasIcon);
     }
     const QList<QAction*> edit = Form().pravy1->actions();

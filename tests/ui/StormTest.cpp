@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <array>
@@ -408,11 +409,16 @@ std::vector<unsigned> StormSeeds() {
     return {1, 2, 3};
 }
 
-// Each storm runs on a fresh window, which is then closed as a user closes it.
+// Each storm runs on a fresh window, which is then closed as a user closes it,
+// letting the drawing go when asked.
 TEST_P(StormTest, EditorStaysConsistent) {
     const unsigned seed = GetParam();
     EXPECT_EQ(Storm(seed), "") << "storm seed " << seed << "; MAVELO_STORM_SEED=" << seed
                                << " replays it";
+    if (Form().HasUnsavedChanges()) {
+        WhenModalShows<QMessageBox>(
+            [](QMessageBox& question) { question.button(QMessageBox::Discard)->click(); });
+    }
     Form().close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(Form().isVisible());

@@ -13,6 +13,9 @@ struct TMissingText {
 constexpr TMissingText missingTexts[] = {
     {"QPlatformTheme", "Cancel", "Zrušiť"},
     {"QPlatformTheme", "Close", "Zavrieť"},
+    {"QPlatformTheme", "Save", "Uložiť"},
+    {"QPlatformTheme", "Discard", "Zahodiť"},
+    {"QPlatformTheme", "Don't Save", "Neuložiť"},
     {"QColorDialog", "&Pick Screen Color", "&Vybrať farbu z obrazovky"},
 };
 

@@ -129,6 +129,7 @@ void TMainForm::FormCreate() {
     ShowInIndicator(vyplnPicture_, Editor.FillColor, noFillText);
     HrubkaComboBox->setEnabled(false);
     PaintPalette(paletaPicture_.Canvas());
+    saved_.Remember(Editor);
 }
 
 void TMainForm::ConnectHandlers() {

@@ -17,6 +17,7 @@ void TMainForm::Image1MouseDown(std::int32_t x, std::int32_t y, TShiftState shif
     if (Editor.PressPlacesText(shift)) TextEntryStep();
     Editor.SetPolygonClickDistance(QGuiApplication::styleHints()->startDragDistance());
     Editor.MouseDown(x, y, shift);
+    ShowDrawingState();
 }
 
 void TMainForm::Image1MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
@@ -26,6 +27,7 @@ void TMainForm::Image1MouseMove(std::int32_t x, std::int32_t y, TShiftState shif
 
 void TMainForm::Image1MouseUp(std::int32_t x, std::int32_t y) {
     Editor.MouseUp(x, y);
+    ShowDrawingState();
 }
 
 // Escape takes back the drag in progress, whatever the modifiers held.
@@ -36,6 +38,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 
 void TMainForm::Image1DblClick() {
     ::Image1DblClick(Editor, state_);
+    ShowDrawingState();
 }
 
 // The text and its font reach the editor only when the dialog ended with OK;

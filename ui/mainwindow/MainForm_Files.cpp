@@ -1,16 +1,183 @@
-// The file menu's dialogs.
+// The file menu: a new drawing, opening one, saving it as a .mvl file and
+// exporting its picture; the question about unsaved changes, and the title
+// that names the drawing's file.
 #include "ui/MainUnit.h"
 
-#include <QFileDialog>
+#include "format/DrawingFile.h"
+#include "format/PictureExport.h"
+#include "format/StoredDrawing.h"
 
-// The program keeps no files yet: these dialogs are set up for the file
-// menu and never shown.
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+const QString drawingFilter = "Mavelo (vector) format(*.mvl)";
+const QString bitmapFilter = "Bitmapy (*.bmp)";
+const QString pngFilter = "Obrázok PNG (*.png)";
+
+// The extension a name typed without one gets, by the chosen filter. Added
+// after the dialog, whichever dialog the desktop shows.
+QString SuffixOfFilter(const QString& filter) {
+    if (filter == bitmapFilter) return "bmp";
+    if (filter == pngFilter) return "png";
+    return "mvl";
+}
+
+QString Quoted(const QString& path) {
+    return QString("„%1“").arg(QFileInfo(path).fileName());
+}
+
+}  // namespace
+
+// Qt's own dialogs, as for the colours: they speak Slovak on every desktop.
 void TMainForm::BuildDialogs() {
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName("OpenDialog1");
-    OpenDialog1->setNameFilters({"Mavelo (vector) format(*.mvl)"});
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setNameFilters({drawingFilter, "Všetky súbory (*)"});
     SaveDialog2 = new QFileDialog(this);
     SaveDialog2->setObjectName("SaveDialog2");
+    SaveDialog2->setOption(QFileDialog::DontUseNativeDialog);
     SaveDialog2->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog2->setNameFilters({"Mavelo (vector) format(*.mvl)", "Bitmapy (*.bmp)"});
+    SaveDialog2->setNameFilters({drawingFilter, bitmapFilter, pngFilter});
+    // Qt's own dialog then asks before replacing the file the name means.
+    SaveDialog2->setDefaultSuffix(SuffixOfFilter(drawingFilter));
+    connect(SaveDialog2, &QFileDialog::filterSelected, SaveDialog2,
+            [dialog = SaveDialog2](const QString& filter) {
+                dialog->setDefaultSuffix(SuffixOfFilter(filter));
+            });
+}
+
+void TMainForm::Nov1Click() {
+    if (!AskToSaveChanges()) return;
+    ShowDrawing(Editor, {});
+    DrawingReplaced(QString());
+}
+
+void TMainForm::Otvori1Click() {
+    if (!AskToSaveChanges()) return;
+    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) return;
+    OpenDrawingFile(OpenDialog1->selectedFiles().constFirst());
+}
+
+void TMainForm::Uloi1Click() {
+    SaveChanges();
+}
+
+void TMainForm::Uloiako1Click() {
+    SaveDrawingAs();
+}
+
+bool TMainForm::OpenDrawingFile(const QString& path) {
+    if (const auto error = OpenEditorDrawing(Editor, path)) {
+        ShowFileError(
+            QString("Kresbu %1 sa nepodarilo otvoriť.\n%2").arg(Quoted(path), error->Message));
+        return false;
+    }
+    DrawingReplaced(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+bool TMainForm::HasUnsavedChanges() const {
+    return !saved_.Matches(Editor);
+}
+
+// The opened or new drawing took the place of the old one whole: nothing to
+// undo or redo, no gesture going on, the polygon tool's next press starts a
+// polygon of its own. The tool and the colours stay as they were.
+void TMainForm::DrawingReplaced(const QString& fileName) {
+    state_.NewPolygon = true;
+    state_.PolygonJustClosed = false;
+    drawingFile_ = fileName;
+    saved_.Remember(Editor);
+    ShowDrawingState();
+}
+
+// A dialog that is cancelled, or a save that fails, saves nothing: the
+// drawing stays as unsaved as it was.
+bool TMainForm::SaveDrawingAs() {
+    if (!drawingFile_.isEmpty()) SaveDialog2->selectFile(drawingFile_);
+    if (SaveDialog2->exec() != QDialog::Accepted || SaveDialog2->selectedFiles().isEmpty())
+        return false;
+    QString path = SaveDialog2->selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty())
+        path += "." + SuffixOfFilter(SaveDialog2->selectedNameFilter());
+    return SaveDrawingTo(path);
+}
+
+// A picture is an export: the drawing keeps its own file (or none) and stays
+// unsaved, so that a later Ctrl+S never puts pixels in place of the shapes.
+bool TMainForm::SaveDrawingTo(const QString& path) {
+    if (const std::optional<TPictureType> picture = PictureTypeOf(path)) {
+        if (const auto error = ExportPicture(image_.Picture(), path, *picture)) {
+            ShowFileError(QString("Obrázok sa nepodarilo uložiť do %1.\n%2")
+                              .arg(Quoted(path), error->Message));
+            return false;
+        }
+        return true;
+    }
+    if (const auto error = SaveEditorDrawing(Editor, path)) {
+        ShowFileError(
+            QString("Kresbu sa nepodarilo uložiť do %1.\n%2").arg(Quoted(path), error->Message));
+        return false;
+    }
+    drawingFile_ = QFileInfo(path).absoluteFilePath();
+    saved_.Remember(Editor);
+    ShowDrawingState();
+    return true;
+}
+
+// Save (the default), Don't save or Cancel; Escape is Cancel. True when the
+// caller may go on: the changes were saved, or the user let them go.
+bool TMainForm::AskToSaveChanges() {
+    if (!HasUnsavedChanges()) return true;
+    const QString name = drawingFile_.isEmpty() ? QString("bez názvu") : Quoted(drawingFile_);
+    QMessageBox box(QMessageBox::Warning, "Mavelo",
+                    QString("Kresba %1 má neuložené zmeny.").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName("UnsavedChangesQuestion");
+    box.setInformativeText("Chcete zmeny uložiť?");
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveChanges();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// To the drawing's own file, or as a new one when it has none. True only
+// when the drawing is saved now: a picture exported instead is not.
+bool TMainForm::SaveChanges() {
+    const bool written = drawingFile_.isEmpty() ? SaveDrawingAs() : SaveDrawingTo(drawingFile_);
+    return written && !HasUnsavedChanges();
+}
+
+void TMainForm::ShowFileError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, "Mavelo", text, QMessageBox::Ok, this);
+    box.setObjectName("FileErrorMessage");
+    box.exec();
+}
+
+// "Mavelo" while the drawing has no file; the file's name and the program's
+// once it has one; a star in front while it has unsaved changes.
+void TMainForm::ShowDrawingState() {
+    QString title = "Mavelo";
+    if (!drawingFile_.isEmpty()) title = QFileInfo(drawingFile_).fileName() + " – Mavelo";
+    setWindowTitle(HasUnsavedChanges() ? "*" + title : title);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (AskToSaveChanges()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
 }

@@ -29,10 +29,10 @@ const TMenuItem fileItems[] = {
     {&TMainForm::Otvori1, "Otvori1", "&Otvorit", "Ctrl+O", "", "document-open",
      TMenuIcon::OpenFolder},
     {&TMainForm::Uloi1, "Uloi1", "&Uložit", "Ctrl+S", "", "document-save", TMenuIcon::Diskette},
-    {&TMainForm::Uloiako1, "Uloiako1", "Uložit &ako", "Ctrl+Alt+S", "", "document-save-as",
-     TMenuIcon::SmallDiskette},
+    {&TMainForm::Uloiako1, "Uloiako1", "Uložit &ako", "Ctrl+Alt+S", "Ctrl+Shift+S",
+     "document-save-as", TMenuIcon::SmallDiskette},
 };
-// Redo also answers the desktop's usual redo keys.
+// Save As and redo also answer the desktop's usual keys for them.
 const TMenuItem editItems[] = {
     {&TMainForm::Sp1, "Sp1", "&Spät", "Ctrl+Z", "", "edit-undo", TMenuIcon::UndoArrow},
     {&TMainForm::Opakova1, "Opakova1", "&Opakovat", "F4", "Ctrl+Shift+Z, Ctrl+Y", "edit-redo",
@@ -83,6 +83,10 @@ void TMainForm::BuildMenus() {
     Ciara1->setObjectName("Ciara1");
     AddMenuItem(pravy1, editItems[2]);
     OpenFirstMenuOnF10();
+    connect(Nov1, &QAction::triggered, this, &TMainForm::Nov1Click);
+    connect(Otvori1, &QAction::triggered, this, &TMainForm::Otvori1Click);
+    connect(Uloi1, &QAction::triggered, this, &TMainForm::Uloi1Click);
+    connect(Uloiako1, &QAction::triggered, this, &TMainForm::Uloiako1Click);
     connect(Sp1, &QAction::triggered, this, &TMainForm::Sp1Click);
     connect(Opakova1, &QAction::triggered, this, &TMainForm::Opakova1Click);
     connect(Kopirovat, &QAction::triggered, this, &TMainForm::KopirovatClick);
@@ -108,10 +112,12 @@ void TMainForm::OpenFirstMenuOnF10() {
 
 void TMainForm::Sp1Click() {
     ::Sp1Click(Editor);
+    ShowDrawingState();
 }
 
 void TMainForm::Opakova1Click() {
     ::Opakova1Click(Editor);
+    ShowDrawingState();
 }
 
 void TMainForm::KopirovatClick() {

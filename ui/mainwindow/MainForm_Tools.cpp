@@ -163,6 +163,7 @@ void TMainForm::SetToolFocusPolicies() {
 // The width box follows the tool; the text tool leaves it as it is.
 void TMainForm::ChooseTool(std::uint8_t tool, TWidthBox widthBox) {
     Editor.SelectTool(tool);
+    ShowDrawingState();
     if (widthBox != TWidthBox::Unchanged)
         HrubkaComboBox->setEnabled(widthBox == TWidthBox::Enabled);
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// `mavelo --export DRAWING PICTURE`: the drawing's picture written as the
+// window would show it, without a window or a display. Returns the exit
+// status; a failure is told on the error output.
+int ExportPictureOfDrawing(int argc, char** argv, const QString& drawing, const QString& picture);
