@@ -19,7 +19,9 @@ packages=(
 # virtual pointer and keyboard and its screenshot reader), and the formatting
 # check; Debian's judges of the package (lintian, appstreamcli,
 # desktop-file-validate); the accessibility test reads the window over the
-# desktop's accessibility bus (AT-SPI) on a session bus of its own.
+# desktop's accessibility bus (AT-SPI) on a session bus of its own; the
+# package test asks the desktop's tools (xdg-mime, which reads the type
+# database through mimetype) what type a drawing file is.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   clang libclang-rt-dev
@@ -27,6 +29,7 @@ test_packages=(
   sway grim wl-clipboard qt6-wayland python3
   at-spi2-core dbus-daemon python3-pyatspi
   lintian appstream desktop-file-utils
+  xdg-utils libfile-mimeinfo-perl shared-mime-info
   clang-format-19
 )
 

@@ -40,6 +40,7 @@ for path in ./usr/bin/mavelo ./usr/share/applications/org.example.mavelo.desktop
     ./usr/share/icons/hicolor/scalable/apps/mavelo.svg \
     ./usr/share/icons/hicolor/{16x16,32x32,48x48}/apps/mavelo.png \
     ./usr/share/man/man1/mavelo.1.gz ./usr/share/metainfo/org.example.mavelo.metainfo.xml \
+    ./usr/share/mime/packages/org.example.mavelo.xml \
     ./usr/share/doc/mavelo/copyright ./usr/share/doc/mavelo/changelog.gz; do
     grep -qx -- "$path" <<<"$contents" || Fail "the package lacks $path"
 done
@@ -113,6 +114,25 @@ else
         { cat "$session_dir/apt.log" >&2; Fail "apt-get would not install mavelo"; }
     program=$unpacked/usr/bin/mavelo
 fi
+
+# A drawing is known by its type where the package is installed (Debian's
+# trigger has made the desktop's type database from the package's file);
+# where it is only unpacked, a database made from the unpacked file stands in.
+drawing="$session_dir/kresba.mvl"
+printf '{"format":"Mavelo drawing","version":1,"minReaderVersion":1,"shapes":[\n]}\n' >"$drawing"
+mime_data=()
+if [[ "$mode" == unpack ]]; then
+    mkdir -p "$session_dir/share/mime/packages"
+    cp "$unpacked/usr/share/mime/packages/org.example.mavelo.xml" "$session_dir/share/mime/packages/"
+    update-mime-database "$session_dir/share/mime" || Fail "update-mime-database failed"
+    mime_data=(XDG_DATA_DIRS="$session_dir/share:/usr/share")
+fi
+for named in "$drawing" "$session_dir/kresba-bez-pripony"; do
+    [[ -e $named ]] || cp "$drawing" "$named"
+    type=$(env "${mime_data[@]}" xdg-mime query filetype "$named") || Fail "xdg-mime failed on $named"
+    [[ "$type" == application/x-mavelo-drawing* ]] || Fail "xdg-mime names $named $type"
+done
+echo "xdg-mime knows a drawing by its name and by its first bytes"
 
 answer=$(env -u DISPLAY -u QT_QPA_PLATFORM "$program" --version) || Fail "$program --version failed"
 echo "$program --version: $answer"
