@@ -3,6 +3,7 @@
 // files that cannot be opened or written.
 #include "WindowTest.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -85,12 +86,15 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // A key of the file menu, to the window active again after a dialog, as
-    // the desktop makes it.
+    // The command a key of the menus runs. Run through its action: after a
+    // modal dialog the offscreen window gets its activation back only some
+    // time later, and a key sent before then reaches no shortcut. The real
+    // keys reach the window in the end-to-end test.
     void FileKeys(const char* keys) {
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        Keys(QKeySequence(keys));
+        for (QAction* action : form_->findChildren<QAction*>()) {
+            if (action->shortcuts().contains(QKeySequence(keys))) return action->trigger();
+        }
+        ADD_FAILURE() << "no menu item answers " << keys;
     }
 
     QTemporaryDir folder_;
