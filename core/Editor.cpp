@@ -1,15 +1,18 @@
 // The editor's set-up, its three drawing settings and the closing of the
 // polygon under construction.
+#include "core/EditHistory.h"
 #include "core/GestureStart.h"
 #include "core/KeptPictures.h"
 #include "core/KresliaciUnit.h"
+#include "core/ObjectDrag.h"
 
 Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
                  const TRepaintOptions& repaint)
     : Image(&image),
       state_(state),
       clipboard_(clipboard),
-      start_(std::make_unique<TGestureStart>()) {
+      start_(std::make_unique<TGestureStart>()),
+      objectDrag_(std::make_unique<TObjectDrag>()) {
     if (repaint.KeepPictures) {
         kept_ = std::make_unique<TKeptPictures>(image.Width(), image.Height(), repaint.BudgetBytes,
                                                 repaint.Spacing);

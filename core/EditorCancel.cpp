@@ -16,6 +16,7 @@ void Tmavelo::RememberGestureStart() {
     start.PenPos = canvas.PenPos();
     start.MadeShape = false;
     start.RedoList.clear();
+    start.UndoneEdits.clear();
     start.DroppedFrame.reset();
     start.Corners = 0;
     start.PictureTaken = false;
@@ -40,6 +41,7 @@ void Tmavelo::KeepPictureBeforePress() {
 
 void Tmavelo::ForgetGestureStart() {
     start_->RedoList.clear();
+    start_->UndoneEdits.clear();
     start_->DroppedFrame.reset();
 }
 
@@ -54,6 +56,7 @@ void Tmavelo::DrawingChangedMidGesture() {
 // gesture that has lost its shape (an undo, a redo, another tool) has
 // nothing left to take back and only ends.
 void Tmavelo::CancelGesture() {
+    if (Tool == toolObject) return CancelObjectDrag();
     if (!Drawing || Tool == kindText) return;
     Tnastroj* shape = GestureShape();
     if (shape == nullptr) {
@@ -74,9 +77,12 @@ void Tmavelo::TakeBackPress(Tnastroj& shape) {
     if (start.MadeShape) {
         ListChanged(Current);
         Shapes.pop_back();
+        --addsDone_;
         --Current;
         RedoList = std::move(start.RedoList);
         start.RedoList.clear();
+        undone_ = std::move(start.UndoneEdits);
+        start.UndoneEdits.clear();
     } else if (Tpolygon* polygon = ShapeAs<Tpolygon>(&shape)) {
         polygon->Vertices.resize(start.Corners);
         if (!polygon->Vertices.empty()) polygon->Vertices.back() = start.LastCorner;
@@ -84,6 +90,7 @@ void Tmavelo::TakeBackPress(Tnastroj& shape) {
     }
     if (!start.DroppedFrame) return;
     Shapes.push_back(std::move(start.DroppedFrame));
+    ++addsDone_;
     ++Current;
     ListChanged(Current);
 }

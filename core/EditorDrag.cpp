@@ -79,6 +79,7 @@ TPoint Tmavelo::ShownEnd() const {
 
 void Tmavelo::MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (!Drawing) return;
+    if (Tool == toolObject) return ObjectDragTo(x, y);
     // A text is placed, not dragged: the first move ends its gesture.
     if (Tool == kindText) {
         AbandonGesture();
@@ -186,6 +187,7 @@ void Tmavelo::MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) {
 
 void Tmavelo::MouseUp(std::int32_t x, std::int32_t y) {
     if (!Drawing) return;
+    if (Tool == toolObject) return ObjectRelease();
     Tnastroj* shape = GestureShape();
     if (shape == nullptr) {
         KeepShownCorner();

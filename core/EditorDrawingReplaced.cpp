@@ -1,25 +1,33 @@
 // A drawing that takes the place of the editor's whole drawing, as opening a
 // file or starting a new one does.
+#include "core/EditHistory.h"
 #include "core/KeptPictures.h"
 #include "core/KresliaciUnit.h"
+#include "core/ObjectDrag.h"
 
 void Tmavelo::TakeIn(Tnastroj& shape) {
     shape.Serial = ++lastSerial_;
 }
 
 bool Tmavelo::CurrentAboveFloor() const {
-    return Current >= 0 && std::size_t(Current) >= undoFloor_;
+    return Current >= 0 && Shapes[std::size_t(Current)]->Serial > floorSerial_;
 }
 
 // A gesture under way belonged to the drawing replaced: its moves and
-// release leave the new one alone.
+// release leave the new one alone. A selection frame is no part of a
+// drawing and does not come along.
 void Tmavelo::ReplaceDrawing(TShapeList shapes) {
     AbandonGesture();
+    *objectDrag_ = TObjectDrag{};
+    std::erase_if(shapes, [](const auto& shape) { return shape->Kind == kindSelection; });
     Shapes = std::move(shapes);
     for (const auto& shape : Shapes) TakeIn(*shape);
-    RedoList.clear();
+    DropRedo();
+    done_.clear();
+    addsDone_ = 0;
+    chosenSerial_ = 0;
     Current = std::int32_t(Shapes.size()) - 1;
-    undoFloor_ = Shapes.size();
+    floorSerial_ = lastSerial_;
     lineShown_ = nullptr;
     ShapeChanged(0);
     Redraw(Current);

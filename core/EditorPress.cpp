@@ -1,5 +1,6 @@
 // A button press on the image: it starts a gesture, and with it, usually, a
 // new shape of the current tool.
+#include "core/EditHistory.h"
 #include "core/EditorDrawing.h"
 #include "core/GestureStart.h"
 #include "core/KresliaciUnit.h"
@@ -18,6 +19,7 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
         state_.Accepted = true;
         return;
     }
+    if (Tool == toolObject) return ObjectPress(x, y, shift);
     const bool startsShape = PressStartsShape(shift);
     if (LeftButton(shift)) Drawing = true;
     if (!Drawing) return;
@@ -50,6 +52,7 @@ void Tmavelo::DropLeftoverFrame() {
     start_->DroppedFrame = std::move(Shapes.back());
     Shapes.pop_back();
     --Current;
+    --addsDone_;
 }
 
 // After an undo or redo the current shape may be a finished polygon or a
@@ -77,10 +80,12 @@ void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
     if (HasCorner(Tool)) shownCorner_ = TPoint{x, y};
     // The emptied redo list is kept aside until the gesture ends.
     start_->RedoList = std::move(RedoList);
-    RedoList.clear();
+    start_->UndoneEdits = std::move(undone_);
+    DropRedo();
     start_->MadeShape = true;
     TakeIn(*shape);
     Shapes.push_back(std::move(shape));
+    ++addsDone_;
     ++Current;
     ListChanged(Current);
     // A new text has drawn itself over the image.

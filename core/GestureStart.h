@@ -3,6 +3,7 @@
 // What the press of the gesture in progress changed, kept until the gesture
 // ends, so that Escape can take the gesture back as if it had not begun.
 
+#include "core/EditHistory.h"
 #include "core/KresliaciUnit.h"
 
 #include "platform/Bitmap.h"
@@ -11,6 +12,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 struct TGestureStart {
     bool NewPolygon = false;
@@ -22,6 +24,7 @@ struct TGestureStart {
     // RedoList; it may have taken a leftover frame off the drawing first.
     bool MadeShape = false;
     TShapeList RedoList;
+    std::vector<TEditStep> UndoneEdits;
     std::unique_ptr<Tnastroj> DroppedFrame;
     // The polygon the press went on with, as its corners were: a drag moves
     // only its last corner.

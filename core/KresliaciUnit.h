@@ -26,6 +26,9 @@ inline constexpr std::uint8_t kindPencil = 3;
 inline constexpr std::uint8_t kindLine = 4;
 inline constexpr std::uint8_t kindPolygon = 7;
 inline constexpr std::uint8_t kindText = 10;
+// The object tool chooses, moves and changes shapes already drawn; it makes
+// none, so its code is no kind's.
+inline constexpr std::uint8_t toolObject = 20;
 
 // Flags shared by the window, the text dialog and the editor. The window owns
 // one and hands it to the others, so every editor starts from a clean state.
@@ -37,6 +40,28 @@ struct TSharedState {
 };
 
 using TPointList = std::vector<TPoint>;
+
+// A box of pixels [Left, Right) x [Top, Bottom) in 64 bits: a shape's reach
+// may lie far beyond the image. Empty when Left >= Right or Top >= Bottom.
+struct TReach {
+    std::int64_t Left = 0;
+    std::int64_t Top = 0;
+    std::int64_t Right = 0;
+    std::int64_t Bottom = 0;
+    bool Empty() const { return Left >= Right || Top >= Bottom; }
+    bool Contains(std::int64_t x, std::int64_t y) const {
+        return x >= Left && x < Right && y >= Top && y < Bottom;
+    }
+};
+
+// How an object is drawn, apart from where: what the palette, the width box
+// and the fill box change on a chosen object.
+struct TObjectStyle {
+    TColor PenColor = clBlack;
+    std::int32_t PenWidth = 1;
+    TColor FillColor = clNone;  // clNone: no fill, or a kind without one
+    bool operator==(const TObjectStyle&) const = default;
+};
 
 // The common part of every shape. Never made on its own; the editor tells the
 // kinds apart by Kind and reaches a kind's own fields through ShapeAs.
@@ -143,6 +168,14 @@ public:
     // Draws the kept part of the rendered text where it belongs when the text's
     // top-left corner is at (x, y); white pixels leave the image unchanged.
     void Draw(std::int32_t x, std::int32_t y);
+    // Renders again the part of the box that can show at (X1, Y1), after the
+    // text moved or its font changed; the box keeps its size.
+    void RenderAgain();
+    // Gives the text's own font another colour and renders it again.
+    void SetColor(TColor color);
+    // The size of the box the characters take, from (X1, Y1) right and down.
+    std::int64_t BoxWidth() const { return across_; }
+    std::int64_t BoxHeight() const { return down_; }
     // Only the part of the text box that can ever show on the image is kept:
     // Bitmap holds the box's columns from BitmapLeft and rows from BitmapTop.
     std::unique_ptr<TBitmap> Bitmap;
@@ -155,7 +188,11 @@ public:
     std::int64_t BitmapTop = 0;
 
 private:
+    void Render();
     TFont ownFont_;
+    // The box's extent from (X1, Y1), as measured when the text was made.
+    std::int64_t across_ = 0;
+    std::int64_t down_ = 0;
 };
 
 // The one checked way from a shape to its kind: null when the kind differs.
@@ -174,8 +211,31 @@ const Shape* ShapeAs(const Tnastroj* shape) {
 
 using TShapeList = std::vector<std::unique_ptr<Tnastroj>>;
 
+// Every pixel a shape can paint lies in its reach (a text's: its box). A
+// conservative bound, cheap to compute, for skipping shapes far from a point.
+TReach ShapeReach(const Tnastroj& shape);
+// The box a text's characters take, from its corner (X1, Y1).
+TReach TextBox(const Ttext& text);
+// Whether the shape's own painting, drawn alone, sets pixel (x, y) of its
+// image; a text counts by its box. `scratch` is any image of the same size,
+// whose pixels may be overwritten.
+bool ShapeCovers(Tnastroj& shape, std::int32_t x, std::int32_t y, TImage& scratch);
+// The pixels of the image that the shape's own painting sets, as the smallest
+// box holding them (a text: its box, within the image); empty when none.
+TReach PaintedBox(Tnastroj& shape, TImage& scratch);
+// The style an object is drawn in, and the way to give it another.
+TObjectStyle StyleOf(const Tnastroj& shape);
+void ApplyStyle(Tnastroj& shape, const TObjectStyle& style);
+// How far a shape can move and keep every coordinate in 32 bits: the move
+// (dx, dy) brought into that range.
+TPoint MoveWithinRange(const Tnastroj& shape, std::int64_t dx, std::int64_t dy);
+// Moves every point of the shape by (dx, dy), which MoveWithinRange allows.
+void MoveShapeBy(Tnastroj& shape, std::int32_t dx, std::int32_t dy);
+
 struct TDrawnState;
+struct TEditStep;
 struct TGestureStart;
+struct TObjectDrag;
 struct TKeptPicture;
 class TKeptPictures;
 
@@ -253,6 +313,43 @@ public:
     // and its release do nothing. A text placed by the press stays. Nothing
     // happens while no gesture is in progress.
     void CancelGesture();
+    // The Escape key: takes back the drag in progress; with none, the object
+    // tool chooses nothing.
+    void EscapeKey();
+
+    // The object tool. An object is any shape of the drawing but a selection
+    // frame. The chosen one is known by its serial, so it stays chosen as it
+    // moves up and down the list; it is chosen only while the object tool is.
+    //
+    // The index of the topmost object whose own painting sets pixel (x, y) of
+    // the picture (a text: whose box holds it); -1 for none.
+    std::int32_t ObjectAt(std::int32_t x, std::int32_t y);
+    // The index in Shapes of the chosen object, -1 while none is chosen.
+    std::int32_t ChosenObject() const;
+    // Chooses the object at `index` of Shapes; anything else chooses nothing.
+    void ChooseObject(std::int32_t index);
+    void ChooseNothing();
+    // The box the chosen object's painting takes on the picture; empty while
+    // none is chosen or it shows nowhere. The window marks it; the mark is no
+    // part of the picture.
+    TReach ChosenBox();
+    // Changes to the chosen object, each one step of the history that undo
+    // takes back and redo makes again; each drops what could be redone. They
+    // do nothing while no object is chosen, or when they would change nothing
+    // (a move by 0, raising the top object, a colour it has).
+    void MoveChosenObject(std::int32_t dx, std::int32_t dy);
+    // Swaps it with its neighbour above (+1) or below (-1).
+    void RestackChosenObject(int direction);
+    void ChosenObjectToTop();
+    void ChosenObjectToBottom();
+    void DeleteChosenObject();
+    void SetChosenPenColor(TColor color);
+    void SetChosenFillColor(TColor color);
+    void SetChosenPenWidth(std::int32_t width);
+    // Names the top of the history of object changes: it differs whenever an
+    // object change was made, undone or redone since. Adding shapes is told
+    // by the shapes themselves.
+    std::uint64_t EditMark() const;
 
     // The far corner of the current shape as the picture shows it: while a
     // rectangle, ellipse, line or frame is dragged, where the last move drew
@@ -374,14 +471,49 @@ private:
     // changed area was last forgotten: the image is that picture but within
     // the area drawn over since. 0 for none.
     std::uint64_t shownStamp_ = 0;
-    // The shapes below this index came with the drawing (ReplaceDrawing) and
-    // are no gesture's to undo or go on with.
-    std::size_t undoFloor_ = 0;
+    // The shapes up to this serial came with the drawing (ReplaceDrawing) and
+    // are no gesture's to go on with.
+    std::uint64_t floorSerial_ = 0;
     std::uint64_t lastSerial_ = 0;
     // Gives a shape the editor takes in its serial.
     void TakeIn(Tnastroj& shape);
     // Whether the current shape was made since the drawing was opened.
     bool CurrentAboveFloor() const;
+
+    // The history (EditHistory.cpp). Adding a shape is a step of its own,
+    // kept as today in Shapes and RedoList; addsDone_ counts the added shapes
+    // not undone since the drawing was opened. Each object change remembers
+    // that count, so undo and redo know which came last.
+    void PushEdit(TEditStep step);
+    void DropRedo();
+    void Revert(TEditStep& step);
+    void Reapply(TEditStep& step);
+    bool EditIsLatest(const std::vector<TEditStep>& steps) const;
+    std::size_t addsDone_ = 0;
+    std::vector<TEditStep> done_;
+    std::vector<TEditStep> undone_;
+    std::uint64_t lastEditId_ = 0;
+
+    // The object tool (EditorObjects.cpp).
+    std::uint64_t chosenSerial_ = 0;
+    std::int32_t IndexOfSerial(std::uint64_t serial) const;
+    // Before a change to an object: a drag of it ends, as its release would,
+    // and a leftover selection frame goes, as at a press.
+    void PrepareObjectChange();
+    void DropFrameForGood();
+    void ObjectPress(std::int32_t x, std::int32_t y, TShiftState shift);
+    void ObjectDragTo(std::int32_t x, std::int32_t y);
+    void ObjectRelease();
+    void CancelObjectDrag();
+    void ShowObjectChange(std::size_t lowest);
+    void MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy);
+    void MoveInList(std::size_t from, std::size_t to);
+    void RestackTo(std::size_t to);
+    void Restyle(const TObjectStyle& style);
+    std::unique_ptr<TObjectDrag> objectDrag_;
+    // The picture's size, for drawing one object alone.
+    std::unique_ptr<TImage> scratch_;
+    TImage& Scratch();
 };
 
 // The window's handlers that belong to the drawing: what a double click on the

@@ -45,10 +45,34 @@ Ttext::Ttext(std::uint8_t kind, std::int32_t x, std::int32_t y, const std::strin
                                                   Font != nullptr ? Font->Height : 0);
     X2 = SaturateToInt32(X1 + offset.Across);
     Y2 = SaturateToInt32(Y1 + offset.Down);
+    across_ = std::llabs(offset.Across);
+    down_ = std::llabs(offset.Down);
+    Render();
+    Draw(X1, Y1);
+}
+
+void Ttext::RenderAgain() {
+    Render();
+}
+
+void Ttext::SetColor(TColor color) {
+    if (Font == nullptr) return;
+    ownFont_.Color = color;
+    Render();
+}
+
+TReach TextBox(const Ttext& text) {
+    return {text.X1, text.Y1, std::int64_t(text.X1) + text.BoxWidth(),
+            std::int64_t(text.Y1) + text.BoxHeight()};
+}
+
+// Only the part of the box that can show with its corner at (X1, Y1).
+void Ttext::Render() {
+    TCanvas& canvas = Image->Canvas();
     const TBrushStyle brushStyle = canvas.Brush.Style();
     canvas.Brush.SetStyle(bsClear);
-    const KeptSpan columns = SpanOnCanvas(X1, std::llabs(offset.Across), image.Width());
-    const KeptSpan rows = SpanOnCanvas(Y1, std::llabs(offset.Down), image.Height());
+    const KeptSpan columns = SpanOnCanvas(X1, across_, Image->Width());
+    const KeptSpan rows = SpanOnCanvas(Y1, down_, Image->Height());
     BitmapLeft = columns.First;
     BitmapTop = rows.First;
     Bitmap = std::make_unique<TBitmap>(int(columns.Count), int(rows.Count));
@@ -59,7 +83,6 @@ Ttext::Ttext(std::uint8_t kind, std::int32_t x, std::int32_t y, const std::strin
     Bitmap->TransparentColor = clWhite;
     Bitmap->Transparent = true;
     canvas.Brush.SetStyle(brushStyle);
-    Draw(X1, Y1);
 }
 
 void Ttext::Draw(std::int32_t x, std::int32_t y) {

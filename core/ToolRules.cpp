@@ -7,8 +7,12 @@ void Tmavelo::CloseToolPolygon() {
     if (Tool == kindPolygon && CurrentAboveFloor()) ClosePolygon();
 }
 
+// Leaving the object tool ends a drag of an object as its release would, and
+// the object is chosen no more.
 void Tmavelo::SelectTool(std::uint8_t tool) {
     CloseToolPolygon();
+    ObjectRelease();
+    if (tool != toolObject) ChooseNothing();
     Tool = tool;
     if (tool == kindPolygon) state_.NewPolygon = true;
 }

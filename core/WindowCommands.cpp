@@ -2,7 +2,9 @@
 // drawing. The window only forwards to these.
 #include "core/KresliaciUnit.h"
 
+// With the object tool a double click is two clicks that choose.
 void Image1DblClick(Tmavelo& editor, TSharedState& state) {
+    if (editor.Tool == toolObject) return;
     if (editor.Current >= 0) {
         Tnastroj* current = editor.Shapes[std::size_t(editor.Current)].get();
         if (Tpolygon* polygon = ShapeAs<Tpolygon>(current)) {

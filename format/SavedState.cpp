@@ -24,9 +24,11 @@ std::optional<TStoredShape> TopOf(const TShapeList& shapes) {
 void TSavedState::Remember(const Tmavelo& editor) {
     serials_ = SerialsOf(editor.Shapes);
     top_ = TopOf(editor.Shapes);
+    editMark_ = editor.EditMark();
 }
 
 bool TSavedState::Matches(const Tmavelo& editor) const {
+    if (editor.EditMark() != editMark_) return false;
     std::size_t next = 0;
     for (const auto& shape : editor.Shapes) {
         if (shape->Kind == kindSelection) continue;

@@ -13,7 +13,8 @@
 // shapes themselves back and forth, so a shape is known by its serial; only
 // the top shape of a drawing changes in place (the next corner of a polygon,
 // a gesture going on after the save), so it alone is also compared by its
-// values. Selection frames are no part of a drawing and count for nothing.
+// values. Changes to objects are told by the top of the editor's history of
+// them. Selection frames are no part of a drawing and count for nothing.
 class TSavedState {
 public:
     void Remember(const Tmavelo& editor);
@@ -22,4 +23,5 @@ public:
 private:
     std::vector<std::uint64_t> serials_;
     std::optional<TStoredShape> top_;
+    std::uint64_t editMark_ = 0;
 };

@@ -1,0 +1,131 @@
+// The object tool: choosing the object under the pointer or from the list,
+// and dragging it to another place.
+#include "core/EditHistory.h"
+#include "core/GestureGeometry.h"
+#include "core/KresliaciUnit.h"
+#include "core/ObjectDrag.h"
+
+TImage& Tmavelo::Scratch() {
+    if (!scratch_) scratch_ = std::make_unique<TImage>(Image->Width(), Image->Height());
+    return *scratch_;
+}
+
+std::int32_t Tmavelo::IndexOfSerial(std::uint64_t serial) const {
+    if (serial == 0) return -1;
+    for (std::size_t i = Shapes.size(); i-- > 0;) {
+        if (Shapes[i]->Serial == serial) return std::int32_t(i);
+    }
+    return -1;
+}
+
+std::int32_t Tmavelo::ObjectAt(std::int32_t x, std::int32_t y) {
+    for (std::size_t i = Shapes.size(); i-- > 0;) {
+        Tnastroj& shape = *Shapes[i];
+        if (shape.Kind == kindSelection) continue;
+        if (ShapeCovers(shape, x, y, Scratch())) return std::int32_t(i);
+    }
+    return -1;
+}
+
+std::int32_t Tmavelo::ChosenObject() const {
+    if (Tool != toolObject) return -1;
+    return IndexOfSerial(chosenSerial_);
+}
+
+void Tmavelo::ChooseObject(std::int32_t index) {
+    if (Tool != toolObject || index < 0 || std::size_t(index) >= Shapes.size() ||
+        Shapes[std::size_t(index)]->Kind == kindSelection) {
+        ChooseNothing();
+        return;
+    }
+    chosenSerial_ = Shapes[std::size_t(index)]->Serial;
+}
+
+void Tmavelo::ChooseNothing() {
+    chosenSerial_ = 0;
+}
+
+TReach Tmavelo::ChosenBox() {
+    const std::int32_t index = ChosenObject();
+    if (index < 0) return {};
+    return PaintedBox(*Shapes[std::size_t(index)], Scratch());
+}
+
+// A leftover frame is no part of the drawing; it goes before an object
+// changes, as at the next press, and is not taken back.
+void Tmavelo::DropFrameForGood() {
+    if (Current < 0 || Shapes[std::size_t(Current)]->Kind != kindSelection) return;
+    ListChanged(Current);
+    Shapes.pop_back();
+    --Current;
+    if (addsDone_ > 0) --addsDone_;
+}
+
+void Tmavelo::PrepareObjectChange() {
+    ObjectRelease();
+    DropFrameForGood();
+}
+
+// The press chooses the object under the pointer, or nothing on bare
+// picture, and starts dragging it. A second button ends the drag first, as
+// its release would.
+void Tmavelo::ObjectPress(std::int32_t x, std::int32_t y, TShiftState shift) {
+    if ((shift & ssLeft) == 0 && !Drawing) return;
+    PrepareObjectChange();
+    Drawing = true;
+    const std::int32_t index = ObjectAt(x, y);
+    ChooseObject(index);
+    *objectDrag_ = TObjectDrag{};
+    objectDrag_->Serial = chosenSerial_;
+    objectDrag_->Press = {x, y};
+}
+
+// The object keeps its place while the press wobbles within a click.
+void Tmavelo::ObjectDragTo(std::int32_t x, std::int32_t y) {
+    TObjectDrag& drag = *objectDrag_;
+    const std::int32_t index = IndexOfSerial(drag.Serial);
+    if (index < 0) return;
+    if (!drag.DraggedAway) {
+        drag.DraggedAway = !WithinDistance(drag.Press, {x, y}, polygonClickDistance_);
+        if (!drag.DraggedAway) return;
+    }
+    Tnastroj& shape = *Shapes[std::size_t(index)];
+    const TPoint step = MoveWithinRange(shape, std::int64_t(x) - drag.Press.X - drag.Moved.X,
+                                        std::int64_t(y) - drag.Press.Y - drag.Moved.Y);
+    if (step.X == 0 && step.Y == 0) return;
+    MoveObject(std::size_t(index), step.X, step.Y);
+    drag.Moved.X += step.X;
+    drag.Moved.Y += step.Y;
+}
+
+// The move the drag made becomes one step of the history.
+void Tmavelo::ObjectRelease() {
+    if (Tool != toolObject || !Drawing) return;
+    Drawing = false;
+    const TObjectDrag drag = *objectDrag_;
+    *objectDrag_ = TObjectDrag{};
+    if (drag.Moved.X == 0 && drag.Moved.Y == 0) return;
+    TEditStep step;
+    step.Kind = TEditStep::TKind::Moved;
+    step.Serial = drag.Serial;
+    step.Offset = drag.Moved;
+    PushEdit(std::move(step));
+}
+
+void Tmavelo::CancelObjectDrag() {
+    if (!Drawing) return;
+    Drawing = false;
+    const TObjectDrag drag = *objectDrag_;
+    *objectDrag_ = TObjectDrag{};
+    const std::int32_t index = IndexOfSerial(drag.Serial);
+    if (index >= 0 && (drag.Moved.X != 0 || drag.Moved.Y != 0))
+        MoveObject(std::size_t(index), -drag.Moved.X, -drag.Moved.Y);
+}
+
+void Tmavelo::EscapeKey() {
+    if (Drawing) {
+        CancelGesture();
+    } else if (Tool == toolObject) {
+        ChooseNothing();
+    }
+}

@@ -1,0 +1,187 @@
+// Where an object lies and how it is drawn, for the object tool: the reach of
+// a shape, which pixels its own painting sets, its style, and moving it.
+#include "core/EditorDrawing.h"
+#include "core/KresliaciUnit.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// A pixel the rasterizer never writes: every pixel it paints is opaque.
+constexpr std::uint32_t untouched = 0;
+
+bool Painted(std::uint32_t pixel) {
+    return (pixel >> 24) != 0;
+}
+
+// How far a pen of this width paints beyond the line through its pixel
+// centres, with a pixel to spare.
+std::int64_t PenReach(std::int32_t penWidth) {
+    return std::max<std::int64_t>(std::llabs(penWidth), 1) / 2 + 2;
+}
+
+TReach AroundPoints(const TPointList& points, std::int64_t reach) {
+    if (points.empty()) return {};
+    TReach box{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
+               std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
+    for (const TPoint& point : points) {
+        box.Left = std::min<std::int64_t>(box.Left, point.X);
+        box.Top = std::min<std::int64_t>(box.Top, point.Y);
+        box.Right = std::max<std::int64_t>(box.Right, point.X);
+        box.Bottom = std::max<std::int64_t>(box.Bottom, point.Y);
+    }
+    return {box.Left - reach, box.Top - reach, box.Right + 1 + reach, box.Bottom + 1 + reach};
+}
+
+TReach AroundCorners(const Tnastroj& shape, std::int64_t reach) {
+    return AroundPoints({{shape.X1, shape.Y1}, {shape.X2, shape.Y2}}, reach);
+}
+
+TReach Within(TReach box, const TImage& image) {
+    box.Left = std::max<std::int64_t>(box.Left, 0);
+    box.Top = std::max<std::int64_t>(box.Top, 0);
+    box.Right = std::min<std::int64_t>(box.Right, image.Width());
+    box.Bottom = std::min<std::int64_t>(box.Bottom, image.Height());
+    return box;
+}
+
+// Draws the shape alone on `scratch` as a repaint of the whole drawing draws
+// it, with the canvas as a repaint starts it: a clear brush, the image's pen.
+void DrawAlone(Tnastroj& shape, TImage& scratch) {
+    TCanvas& canvas = scratch.Canvas();
+    const TCanvas& own = shape.Image->Canvas();
+    canvas.Pen = own.Pen;
+    canvas.Brush.SetColor(clWhite);
+    canvas.Brush.SetStyle(bsClear);
+    TImage* image = shape.Image;
+    shape.Image = &scratch;
+    DrawStoredShape(shape);
+    shape.Image = image;
+}
+
+// Every coordinate a shape keeps.
+template <class Visit>
+void ForEachCoordinate(Tnastroj& shape, Visit visit) {
+    visit(shape.X1, shape.Y1);
+    visit(shape.X2, shape.Y2);
+    for (TPoint& point : shape.Points) visit(point.X, point.Y);
+    if (auto* polygon = ShapeAs<Tpolygon>(&shape)) {
+        for (TPoint& vertex : polygon->Vertices) visit(vertex.X, vertex.Y);
+    }
+}
+
+std::int64_t ClampMove(std::int64_t move, std::int64_t lowest, std::int64_t highest) {
+    const std::int64_t least = std::int64_t(std::numeric_limits<std::int32_t>::min()) - lowest;
+    const std::int64_t most = std::int64_t(std::numeric_limits<std::int32_t>::max()) - highest;
+    // Within 32 bits too: the range always holds 0, so this stays in it.
+    return std::clamp<std::int64_t>(std::clamp(move, least, most),
+                                    std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max());
+}
+
+}  // namespace
+
+TReach ShapeReach(const Tnastroj& shape) {
+    switch (shape.Kind) {
+        case kindText:
+            if (const auto* text = ShapeAs<Ttext>(&shape)) return TextBox(*text);
+            return {};
+        case kindPencil:
+            // Drawn with the canvas's pen, which every shape hands back thin.
+            return AroundPoints(shape.Points, PenReach(shape.Image->Canvas().Pen.Width));
+        case kindPolygon:
+            if (const auto* polygon = ShapeAs<Tpolygon>(&shape))
+                return AroundPoints(polygon->Vertices, PenReach(shape.PenWidth));
+            return {};
+        case kindSelection:
+            return AroundCorners(shape, PenReach(shape.Image->Canvas().Pen.Width));
+        default:
+            return AroundCorners(shape, PenReach(shape.PenWidth));
+    }
+}
+
+bool ShapeCovers(Tnastroj& shape, std::int32_t x, std::int32_t y, TImage& scratch) {
+    if (x < 0 || y < 0 || x >= scratch.Width() || y >= scratch.Height()) return false;
+    if (!ShapeReach(shape).Contains(x, y)) return false;
+    if (shape.Kind == kindText) return true;
+    std::uint32_t& pixel = scratch.Picture().ScanLine(y)[x];
+    pixel = untouched;
+    DrawAlone(shape, scratch);
+    return Painted(pixel);
+}
+
+TReach PaintedBox(Tnastroj& shape, TImage& scratch) {
+    const TReach reach = Within(ShapeReach(shape), scratch);
+    if (reach.Empty() || shape.Kind == kindText) return reach;
+    TBitmap& pixels = scratch.Picture();
+    for (std::int64_t y = reach.Top; y < reach.Bottom; ++y) {
+        std::fill(pixels.ScanLine(int(y)) + reach.Left, pixels.ScanLine(int(y)) + reach.Right,
+                  untouched);
+    }
+    DrawAlone(shape, scratch);
+    TReach box{reach.Right, reach.Bottom, reach.Left, reach.Top};
+    for (std::int64_t y = reach.Top; y < reach.Bottom; ++y) {
+        const std::uint32_t* row = pixels.ScanLine(int(y));
+        for (std::int64_t x = reach.Left; x < reach.Right; ++x) {
+            if (!Painted(row[x])) continue;
+            box.Left = std::min(box.Left, x);
+            box.Right = std::max(box.Right, x + 1);
+            box.Top = std::min(box.Top, y);
+            box.Bottom = std::max(box.Bottom, y + 1);
+        }
+    }
+    return box;
+}
+
+// A pencil stroke is always drawn thin and a text in its font's colour, so
+// those are all their style.
+TObjectStyle StyleOf(const Tnastroj& shape) {
+    TObjectStyle style;
+    style.PenColor = shape.PenColor;
+    style.PenWidth = shape.PenWidth;
+    if (const auto* box = ShapeAs<Tobdl>(&shape)) style.FillColor = box->FillColor;
+    if (const auto* ellipse = ShapeAs<Telipsa>(&shape)) style.FillColor = ellipse->FillColor;
+    if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) style.FillColor = polygon->FillColor;
+    if (shape.Kind == kindPencil) style.PenWidth = 1;
+    if (const auto* text = ShapeAs<Ttext>(&shape)) {
+        style.PenColor = text->Font != nullptr ? text->Font->Color : clBlack;
+        style.PenWidth = 1;
+    }
+    return style;
+}
+
+void ApplyStyle(Tnastroj& shape, const TObjectStyle& style) {
+    if (auto* text = ShapeAs<Ttext>(&shape)) {
+        if (StyleOf(shape).PenColor != style.PenColor) text->SetColor(style.PenColor);
+        return;
+    }
+    shape.PenColor = style.PenColor;
+    if (shape.Kind != kindPencil) shape.PenWidth = style.PenWidth;
+    if (auto* box = ShapeAs<Tobdl>(&shape)) box->FillColor = style.FillColor;
+    if (auto* ellipse = ShapeAs<Telipsa>(&shape)) ellipse->FillColor = style.FillColor;
+    if (auto* polygon = ShapeAs<Tpolygon>(&shape)) polygon->FillColor = style.FillColor;
+}
+
+TPoint MoveWithinRange(const Tnastroj& shape, std::int64_t dx, std::int64_t dy) {
+    std::int64_t left = std::numeric_limits<std::int64_t>::max();
+    std::int64_t top = left;
+    std::int64_t right = std::numeric_limits<std::int64_t>::min();
+    std::int64_t bottom = right;
+    ForEachCoordinate(const_cast<Tnastroj&>(shape), [&](std::int32_t& x, std::int32_t& y) {
+        left = std::min<std::int64_t>(left, x);
+        right = std::max<std::int64_t>(right, x);
+        top = std::min<std::int64_t>(top, y);
+        bottom = std::max<std::int64_t>(bottom, y);
+    });
+    return {std::int32_t(ClampMove(dx, left, right)), std::int32_t(ClampMove(dy, top, bottom))};
+}
+
+void MoveShapeBy(Tnastroj& shape, std::int32_t dx, std::int32_t dy) {
+    ForEachCoordinate(shape, [dx, dy](std::int32_t& x, std::int32_t& y) {
+        x = std::int32_t(std::int64_t(x) + dx);
+        y = std::int32_t(std::int64_t(y) + dy);
+    });
+    if (auto* text = ShapeAs<Ttext>(&shape)) text->RenderAgain();
+}
