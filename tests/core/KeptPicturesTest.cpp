@@ -44,8 +44,9 @@ private:
     Tmavelo reference_;
 };
 
-constexpr std::array<std::uint8_t, 7> tools = {
-    kindSelection, kindRectangle, kindEllipse, kindPencil, kindLine, kindPolygon, kindText};
+constexpr std::array<std::uint8_t, 8> tools = {kindSelection, kindRectangle, kindEllipse,
+                                               kindPencil,    kindLine,      kindPolygon,
+                                               kindText,      toolObject};
 
 // Random steps of a user and of the window, biased to whole gestures: while
 // a button is down mostly moves, then the release.
@@ -60,7 +61,7 @@ public:
         if (twin_.Editor().Drawing && roll < 60) return Move();
         if (twin_.Editor().Drawing && roll < 80) return Release();
         if (!twin_.Editor().Drawing && roll < 45) return Press();
-        return Other(Pick(0, 13));
+        return Other(Pick(0, 17));
     }
 
 private:
@@ -126,8 +127,14 @@ private:
             case 11:
                 return DrawnByOthers();
             case 12:
-                twin_.Both([](Tmavelo& editor, TSharedState&) { editor.CancelGesture(); });
+                twin_.Both([](Tmavelo& editor, TSharedState&) { editor.EscapeKey(); });
                 return "escape";
+            case 13:
+            case 14:
+            case 15:
+            case 16:
+            case 17:
+                return ObjectChange();
             default:
                 return Press();
         }
@@ -137,14 +144,45 @@ private:
     std::string Tool(std::uint8_t tool) {
         twin_.font.Height = -Pick(6, 20);
         twin_.font.Italic = Pick(0, 1) == 1;
-        twin_.Both([&](Tmavelo& editor, TSharedState& state) {
-            if (editor.Tool == kindPolygon && !editor.Shapes.empty()) editor.ClosePolygon();
-            editor.Tool = tool;
-            if (tool == kindPolygon) state.NewPolygon = true;
+        twin_.Both([&](Tmavelo& editor, TSharedState&) {
+            editor.SelectTool(tool);
             editor.Text = "Aj";
             editor.Font = &twin_.font;
         });
         return "tool " + std::to_string(tool);
+    }
+
+    // With the object tool: an object chosen from the list, then changed.
+    std::string ObjectChange() {
+        const int index = Pick(-1, int(twin_.Editor().Shapes.size()));
+        const int change = Pick(0, 8);
+        const TPoint by{Pick(-30, 30), Pick(-30, 30)};
+        const TColor color = Pick(0, 2) == 0 ? clNone : RGB(std::uint8_t(Pick(0, 255)), 90, 0);
+        const int width = Pick(1, 12);
+        twin_.Both([&](Tmavelo& editor, TSharedState&) {
+            if (index >= 0) editor.ChooseObject(index);
+            switch (change) {
+                case 0:
+                    return editor.MoveChosenObject(by.X, by.Y);
+                case 1:
+                    return editor.RestackChosenObject(+1);
+                case 2:
+                    return editor.RestackChosenObject(-1);
+                case 3:
+                    return editor.ChosenObjectToTop();
+                case 4:
+                    return editor.ChosenObjectToBottom();
+                case 5:
+                    return editor.DeleteChosenObject();
+                case 6:
+                    return editor.SetChosenPenColor(color == clNone ? clBlack : color);
+                case 7:
+                    return editor.SetChosenFillColor(color);
+                default:
+                    return editor.SetChosenPenWidth(width);
+            }
+        });
+        return "object " + std::to_string(index) + ", change " + std::to_string(change);
     }
 
     std::string Settings() {

@@ -1,0 +1,448 @@
+// The object tool: which object a click chooses, and the changes to the
+// chosen object, each one step that undo takes back and redo makes again.
+#include "EditorTest.h"
+
+#include <random>
+#include <vector>
+
+namespace {
+
+class ObjectToolTest : public EditorTest {
+protected:
+    ObjectToolTest() {
+        editor.SetPenWidth(1);
+        editor.SetFillColor(clBlack);
+    }
+
+    // Three overlapping filled boxes, bottom to top: red, green, blue.
+    void DrawThreeBoxes() {
+        ChooseTool(kindRectangle);
+        for (const auto& [color, at] :
+             {std::pair{clRed, TPoint{10, 10}}, std::pair{clGreen, TPoint{20, 20}},
+              std::pair{clBlue, TPoint{30, 30}}}) {
+            editor.SetPenColor(color);
+            editor.SetFillColor(color);
+            Drag(at, {}, {at.X + 20, at.Y + 20});
+        }
+        ChooseTool(toolObject);
+    }
+
+    std::vector<TColor> Order() {
+        std::vector<TColor> colors;
+        for (const auto& shape : editor.Shapes) colors.push_back(shape->PenColor);
+        return colors;
+    }
+
+    TPoint CornerOf(std::size_t index) {
+        const Tnastroj& shape = *editor.Shapes.at(index);
+        return {shape.X1, shape.Y1};
+    }
+
+    void UndoAll() {
+        for (int i = 0; i < 20; ++i) Sp1Click(editor);
+    }
+};
+
+TEST_F(ObjectToolTest, AClickChoosesTheTopmostObjectShownThere) {
+    DrawThreeBoxes();
+    struct Case {
+        TPoint At;
+        std::int32_t Chosen;
+    } cases[] = {
+        {{12, 12}, 0},   // red alone
+        {{25, 25}, 1},   // red and green: green is above
+        {{35, 35}, 2},   // all three: blue is on top
+        {{45, 45}, 2},   // blue alone
+        {{5, 5}, -1},    // bare picture
+        {{55, 55}, -1},  // just past blue's last column and row
+    };
+    for (const Case& c : cases) {
+        Click(c.At);
+        EXPECT_EQ(editor.ChosenObject(), c.Chosen) << c.At.X << "," << c.At.Y;
+    }
+}
+
+TEST_F(ObjectToolTest, AnOutlineCountsByItsPixelsNotItsInside) {
+    editor.SetFillColor(clNone);
+    ChooseTool(kindEllipse);
+    Drag({100, 100}, {}, {141, 141});
+    ChooseTool(toolObject);
+    EXPECT_EQ(editor.ObjectAt(100, 120), 0);   // the outline's leftmost column
+    EXPECT_EQ(editor.ObjectAt(120, 120), -1);  // its empty inside
+    EXPECT_EQ(editor.ObjectAt(101, 101), -1);  // the box's corner, outside the ring
+}
+
+TEST_F(ObjectToolTest, ATextCountsByItsBoxAndAFrameIsNoObject) {
+    TFont font;
+    font.Height = -16;
+    editor.Text = "I I";
+    editor.Font = &font;
+    ChooseTool(kindText);
+    Click({200, 100});
+    const auto* text = ShapeAs<Ttext>(editor.Shapes.back().get());
+    ASSERT_NE(text, nullptr);
+    ChooseTool(kindSelection);
+    Drag({150, 50}, {{400, 300}}, {400, 300});
+    ChooseTool(toolObject);
+    // Between the letters, where no ink is, still the text.
+    const TReach box = TextBox(*text);
+    EXPECT_EQ(editor.ObjectAt(std::int32_t(box.Left + box.Right) / 2, std::int32_t(box.Top) + 1),
+              0);
+    EXPECT_EQ(editor.ObjectAt(std::int32_t(box.Right), std::int32_t(box.Top)), -1);
+    EXPECT_EQ(editor.ObjectAt(150, 50), -1);  // the frame's corner
+}
+
+// The rule checked against painting: at every tested pixel the chosen object
+// is the last one whose painting alone, on white and on black, sets the pixel
+// (a text: whose box holds it).
+TEST(ObjectPickingTest, TheChosenObjectIsTheLastWhosePaintingAloneSetsThePixel) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        TImage image(120, 80);
+        TSharedState state;
+        TMemoryClipboard clipboard;
+        Tmavelo editor(image, state, clipboard);
+        TFont font;
+        font.Height = -12;
+        editor.Font = &font;
+        editor.Text = "Ab c";
+        std::mt19937 random(seed);
+        const auto pick = [&random](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        const std::uint8_t tools[] = {kindRectangle, kindEllipse, kindPencil,   kindLine,
+                                      kindPolygon,   kindText,    kindSelection};
+        for (int shape = 0; shape < 14; ++shape) {
+            editor.SelectTool(tools[pick(0, 6)]);
+            editor.SetPenWidth(pick(1, 9));
+            editor.SetPenColor(pick(0, 3) == 0 ? clWhite : RGB(std::uint8_t(pick(0, 255)), 0, 0));
+            editor.SetFillColor(pick(0, 1) == 0 ? clNone : clWhite);
+            const TPoint from{pick(-20, 130), pick(-20, 90)};
+            editor.MouseDown(from.X, from.Y, ssLeft);
+            for (int move = 0; move < 4; ++move)
+                editor.MouseMove(pick(-20, 130), pick(-20, 90), ssLeft);
+            editor.MouseUp(pick(-20, 130), pick(-20, 90));
+            if (editor.Tool == kindPolygon) Image1DblClick(editor, state);
+        }
+        editor.SelectTool(toolObject);
+        std::vector<std::unique_ptr<TImage>> onWhite;
+        std::vector<std::unique_ptr<TImage>> onBlack;
+        for (const auto& shape : editor.Shapes) {
+            for (auto* alone : {&onWhite, &onBlack}) {
+                alone->push_back(std::make_unique<TImage>(120, 80));
+                TCanvas& canvas = alone->back()->Canvas();
+                canvas.Brush.SetColor(alone == &onWhite ? clWhite : clBlack);
+                canvas.FillRect({0, 0, 120, 80});
+                canvas.Brush.SetStyle(bsClear);
+                TImage* own = shape->Image;
+                shape->Image = alone->back().get();
+                DrawStoredShape(*shape);
+                shape->Image = own;
+            }
+        }
+        for (std::int32_t y = 0; y < 80; y += 3) {
+            for (std::int32_t x = 0; x < 120; x += 2) {
+                std::int32_t expected = -1;
+                for (std::size_t i = 0; i < editor.Shapes.size(); ++i) {
+                    const Tnastroj& shape = *editor.Shapes[i];
+                    if (shape.Kind == kindSelection) continue;
+                    const auto* text = ShapeAs<Ttext>(&shape);
+                    const bool covers = text != nullptr
+                                            ? TextBox(*text).Contains(x, y)
+                                            : onWhite[i]->Canvas().GetPixel(x, y) != clWhite ||
+                                                  onBlack[i]->Canvas().GetPixel(x, y) != clBlack;
+                    if (covers) expected = std::int32_t(i);
+                }
+                ASSERT_EQ(editor.ObjectAt(x, y), expected)
+                    << "seed " << seed << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(ObjectToolTest, DraggingMovesTheObjectAndUndoPutsItBackAndChoosesIt) {
+    DrawThreeBoxes();
+    Drag({25, 25}, {{60, 25}, {125, 65}}, {125, 65});
+    EXPECT_EQ(CornerOf(1), (TPoint{120, 60}));
+    EXPECT_EQ(Canvas().GetPixel(125, 65), clGreen);
+    EXPECT_EQ(Canvas().GetPixel(25, 25), clRed);
+    Click({5, 5});
+    ASSERT_EQ(editor.ChosenObject(), -1);
+    Sp1Click(editor);
+    EXPECT_EQ(CornerOf(1), (TPoint{20, 20}));
+    EXPECT_EQ(editor.ChosenObject(), 1);
+    EXPECT_EQ(Canvas().GetPixel(25, 25), clGreen);
+    Opakova1Click(editor);
+    EXPECT_EQ(CornerOf(1), (TPoint{120, 60}));
+}
+
+TEST_F(ObjectToolTest, AClickThatWobblesWithinTheDragDistanceMovesNothing) {
+    DrawThreeBoxes();
+    editor.SetPolygonClickDistance(3);
+    const std::uint64_t mark = editor.EditMark();
+    Drag({45, 45}, {{46, 45}, {46, 46}}, {46, 46});
+    EXPECT_EQ(CornerOf(2), (TPoint{30, 30}));
+    EXPECT_EQ(editor.EditMark(), mark);
+    Drag({45, 45}, {{46, 45}, {52, 45}}, {52, 45});
+    EXPECT_EQ(CornerOf(2), (TPoint{37, 30}));
+}
+
+TEST_F(ObjectToolTest, EscapeTakesBackTheDragThenChoosesNothing) {
+    DrawThreeBoxes();
+    editor.MouseDown(45, 45, ssLeft);
+    editor.MouseMove(90, 90, ssLeft);
+    editor.EscapeKey();
+    editor.MouseMove(100, 100, ssLeft);
+    editor.MouseUp(100, 100);
+    EXPECT_EQ(CornerOf(2), (TPoint{30, 30}));
+    EXPECT_EQ(editor.ChosenObject(), 2);
+    EXPECT_EQ(editor.EditMark(), 0u);
+    editor.EscapeKey();
+    EXPECT_EQ(editor.ChosenObject(), -1);
+}
+
+TEST_F(ObjectToolTest, UndoInTheMiddleOfADragTakesBackTheMoveSoFar) {
+    DrawThreeBoxes();
+    editor.MouseDown(45, 45, ssLeft);
+    editor.MouseMove(60, 45, ssLeft);
+    Sp1Click(editor);
+    editor.MouseMove(90, 90, ssLeft);
+    editor.MouseUp(90, 90);
+    EXPECT_EQ(CornerOf(2), (TPoint{30, 30}));
+    EXPECT_EQ(editor.Shapes.size(), 3u);
+    Opakova1Click(editor);
+    EXPECT_EQ(CornerOf(2), (TPoint{45, 30}));
+}
+
+// Each change is one step; undoing them all, in reverse, gives the drawing
+// back as it was, and redoing them all gives the changed one.
+TEST_F(ObjectToolTest, EveryChangeIsOneStepOfTheHistory) {
+    struct Case {
+        const char* Name;
+        void (*Change)(Tmavelo&);
+        std::vector<TColor> Order;  // after the change, bottom first
+    } cases[] = {
+        {"raise", [](Tmavelo& e) { e.RestackChosenObject(+1); }, {clGreen, clRed, clBlue}},
+        {"lower at the bottom",
+         [](Tmavelo& e) { e.RestackChosenObject(-1); },
+         {clRed, clGreen, clBlue}},
+        {"to the top", [](Tmavelo& e) { e.ChosenObjectToTop(); }, {clGreen, clBlue, clRed}},
+        {"to the bottom", [](Tmavelo& e) { e.ChosenObjectToBottom(); }, {clRed, clGreen, clBlue}},
+        {"delete", [](Tmavelo& e) { e.DeleteChosenObject(); }, {clGreen, clBlue}},
+        {"recolour",
+         [](Tmavelo& e) { e.SetChosenPenColor(clYellow); },
+         {clYellow, clGreen, clBlue}},
+        {"move", [](Tmavelo& e) { e.MoveChosenObject(0, -1); }, {clRed, clGreen, clBlue}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        editor.ReplaceDrawing({});
+        DrawThreeBoxes();
+        Click({12, 12});
+        ASSERT_EQ(editor.ChosenObject(), 0);
+        const std::string before = Picture(0, 0, 60, 60);
+        const std::uint64_t mark = editor.EditMark();
+        c.Change(editor);
+        EXPECT_EQ(Order(), c.Order);
+        const bool changed =
+            Order() != std::vector<TColor>{clRed, clGreen, clBlue} || std::string(c.Name) == "move";
+        EXPECT_EQ(editor.EditMark() != mark, changed);
+        if (!changed) continue;
+        const std::string after = Picture(0, 0, 60, 60);
+        Sp1Click(editor);
+        EXPECT_EQ(Order(), (std::vector<TColor>{clRed, clGreen, clBlue}));
+        EXPECT_EQ(Picture(0, 0, 60, 60), before);
+        EXPECT_EQ(editor.Shapes.size(), 3u) << "an undo took an edit and nothing more";
+        EXPECT_EQ(editor.ChosenObject(), 0);
+        Opakova1Click(editor);
+        EXPECT_EQ(Order(), c.Order);
+        EXPECT_EQ(Picture(0, 0, 60, 60), after);
+    }
+}
+
+// Adding shapes and changing objects take turns in the order they came.
+TEST_F(ObjectToolTest, UndoAndRedoWalkAddedShapesAndChangesInTheirOrder) {
+    DrawThreeBoxes();
+    Click({12, 12});
+    editor.DeleteChosenObject();  // red goes
+    ChooseTool(kindLine);
+    editor.SetPenColor(clPurple);
+    Drag({0, 70}, {}, {60, 70});  // a line comes
+    ChooseTool(toolObject);
+    Click({45, 45});
+    editor.ChosenObjectToBottom();  // blue to the bottom
+    EXPECT_EQ(Order(), (std::vector<TColor>{clBlue, clGreen, clPurple}));
+    const std::vector<std::vector<TColor>> undone = {{clGreen, clBlue, clPurple},
+                                                     {clGreen, clBlue},
+                                                     {clRed, clGreen, clBlue},
+                                                     {clRed, clGreen},
+                                                     {clRed},
+                                                     {},
+                                                     {}};
+    for (const auto& order : undone) {
+        Sp1Click(editor);
+        EXPECT_EQ(Order(), order);
+    }
+    for (auto order = undone.rbegin() + 2; order != undone.rend(); ++order) {
+        Opakova1Click(editor);
+        EXPECT_EQ(Order(), *order);
+    }
+    Opakova1Click(editor);
+    EXPECT_EQ(Order(), (std::vector<TColor>{clBlue, clGreen, clPurple}));
+}
+
+TEST_F(ObjectToolTest, AChangeAfterAnUndoDropsWhatCouldBeRedone) {
+    DrawThreeBoxes();
+    Sp1Click(editor);  // blue taken back
+    Click({25, 25});
+    editor.MoveChosenObject(1, 0);
+    EXPECT_TRUE(editor.RedoList.empty());
+    Opakova1Click(editor);
+    EXPECT_EQ(Order(), (std::vector<TColor>{clRed, clGreen}));
+    Sp1Click(editor);  // the move
+    ChooseTool(kindRectangle);
+    Drag({200, 200}, {}, {210, 210});
+    Opakova1Click(editor);
+    EXPECT_EQ(CornerOf(1), (TPoint{20, 20})) << "a new shape drops the undone move";
+}
+
+TEST_F(ObjectToolTest, OpenedObjectsCanBeChangedAndTheChangeUndoneButNotTheirOpening) {
+    TShapeList shapes;
+    auto box = std::make_unique<Tobdl>(kindRectangle, 10, 10, 1, clRed, image, clRed);
+    box->X2 = 30;
+    box->Y2 = 30;
+    shapes.push_back(std::move(box));
+    editor.ReplaceDrawing(std::move(shapes));
+    ChooseTool(toolObject);
+    Click({20, 20});
+    editor.DeleteChosenObject();
+    EXPECT_TRUE(editor.Shapes.empty());
+    Sp1Click(editor);
+    ASSERT_EQ(editor.Shapes.size(), 1u);
+    Sp1Click(editor);
+    EXPECT_EQ(editor.Shapes.size(), 1u);
+    EXPECT_EQ(Canvas().GetPixel(20, 20), clRed);
+}
+
+TEST_F(ObjectToolTest, RecolouringChangesWhatTheKindHasAndNothingElse) {
+    editor.SetFillColor(clNone);
+    ChooseTool(kindLine);
+    Drag({10, 10}, {}, {50, 10});
+    ChooseTool(kindRectangle);
+    Drag({10, 20}, {}, {50, 40});
+    ChooseTool(toolObject);
+    Click({10, 10});
+    editor.SetChosenFillColor(clRed);  // a line has no fill
+    EXPECT_EQ(editor.EditMark(), 0u);
+    editor.SetChosenPenWidth(5);
+    EXPECT_EQ(editor.Shapes[0]->PenWidth, 5);
+    Click({10, 30});
+    editor.SetChosenFillColor(clLime);
+    EXPECT_EQ(Canvas().GetPixel(30, 30), clLime);
+    editor.SetChosenFillColor(clNone);
+    EXPECT_EQ(Canvas().GetPixel(30, 30), clWhite);
+    EXPECT_EQ(editor.PenColor, clBlack) << "the next shape's settings stay";
+    EXPECT_EQ(editor.FillColor, clNone);
+}
+
+TEST_F(ObjectToolTest, ARecolouredTextIsRenderedInItsNewColour) {
+    TFont font;
+    font.Height = -20;
+    editor.Text = "W";
+    editor.Font = &font;
+    ChooseTool(kindText);
+    Click({100, 100});
+    ChooseTool(toolObject);
+    editor.ChooseObject(0);
+    editor.SetChosenPenColor(clRed);
+    const TReach box = TextBox(*ShapeAs<Ttext>(editor.Shapes[0].get()));
+    int red = 0;
+    int black = 0;
+    for (std::int64_t y = box.Top; y < box.Bottom; ++y) {
+        for (std::int64_t x = box.Left; x < box.Right; ++x) {
+            const TColor pixel = Canvas().GetPixel(std::int32_t(x), std::int32_t(y));
+            red += pixel == clRed;
+            black += pixel == clBlack;
+        }
+    }
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(black, 0);
+    EXPECT_EQ(font.Color, clBlack) << "the dialog's font stays";
+}
+
+TEST_F(ObjectToolTest, AMovedTextShowsThePartThatWasOffThePictureBefore) {
+    TFont font;
+    font.Height = -20;
+    editor.Text = "WWW";
+    editor.Font = &font;
+    ChooseTool(kindText);
+    Click({-40, 100});
+    ChooseTool(toolObject);
+    editor.ChooseObject(0);
+    const std::string atLeft = Picture(0, 100, 30, 20);
+    editor.MoveChosenObject(100, 0);
+    EXPECT_EQ(Picture(100, 100, 30, 20), atLeft) << "the kept part is drawn where it moved";
+    int inked = 0;
+    for (std::int32_t x = 60; x < 100; ++x) {
+        for (std::int32_t y = 100; y < 125; ++y) inked += Canvas().GetPixel(x, y) != clWhite;
+    }
+    EXPECT_GT(inked, 0) << "the part that was off the picture";
+}
+
+TEST_F(ObjectToolTest, AMoveStopsWhereACoordinateWouldLeave32Bits) {
+    ChooseTool(kindLine);
+    Drag({10, 10}, {}, {std::numeric_limits<std::int32_t>::max() - 5, 10});
+    ChooseTool(toolObject);
+    editor.ChooseObject(0);
+    editor.MoveChosenObject(100, 0);
+    EXPECT_EQ(editor.Shapes[0]->X2, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(editor.Shapes[0]->X1, 15);
+    Sp1Click(editor);
+    EXPECT_EQ(editor.Shapes[0]->X1, 10);
+}
+
+TEST_F(ObjectToolTest, TheChosenBoxIsWhereThePaintingIs) {
+    editor.SetPenWidth(5);
+    ChooseTool(kindRectangle);
+    Drag({100, 100}, {}, {120, 110});
+    ChooseTool(toolObject);
+    EXPECT_TRUE(editor.ChosenBox().Empty());
+    Click({100, 100});
+    const TReach box = editor.ChosenBox();
+    // A 5-pixel pen centred on the outline's columns 100 and 119.
+    EXPECT_EQ(box.Left, 98);
+    EXPECT_EQ(box.Top, 98);
+    EXPECT_EQ(box.Right, 122);
+    EXPECT_EQ(box.Bottom, 112);
+    ChooseTool(kindPencil);
+    EXPECT_EQ(editor.ChosenObject(), -1) << "only the object tool has a chosen object";
+    EXPECT_TRUE(editor.ChosenBox().Empty());
+}
+
+TEST_F(ObjectToolTest, ALeftoverFrameGoesBeforeAnObjectChanges) {
+    DrawThreeBoxes();
+    editor.ChooseObject(2);
+    ChooseTool(kindSelection);
+    Drag({100, 100}, {}, {150, 150});
+    ChooseTool(toolObject);
+    editor.ChooseObject(1);
+    editor.ChosenObjectToTop();
+    EXPECT_EQ(Order(), (std::vector<TColor>{clRed, clBlue, clGreen}));
+    UndoAll();
+    EXPECT_TRUE(editor.Shapes.empty());
+    EXPECT_EQ(Canvas().GetPixel(100, 120), clWhite);
+}
+
+TEST_F(ObjectToolTest, WithNothingChosenTheChangesDoNothing) {
+    DrawThreeBoxes();
+    const std::string before = Picture(0, 0, 60, 60);
+    editor.RestackChosenObject(+1);
+    editor.ChosenObjectToTop();
+    editor.DeleteChosenObject();
+    editor.MoveChosenObject(3, 3);
+    editor.SetChosenPenColor(clYellow);
+    EXPECT_EQ(Order(), (std::vector<TColor>{clRed, clGreen, clBlue}));
+    EXPECT_EQ(editor.EditMark(), 0u);
+    EXPECT_EQ(Picture(0, 0, 60, 60), before);
+}
+
+}  // namespace
