@@ -90,3 +90,27 @@ TEST_F(SavedStateTest, AnOpenedDrawingIsTheSavedOne) {
 }
 
 }  // namespace
+
+// A change to an object below the top is a change; undoing it, or a change
+// undone and made again, brings back the saved state or leaves it changed as
+// the history stands.
+TEST_F(SavedStateTest, AnObjectChangeIsAChangeUntilItIsUndone) {
+    Drag(kindRectangle, {10, 10}, {50, 50});
+    Drag(kindLine, {60, 10}, {90, 50});
+    saved.Remember(editor);
+    editor.SelectTool(toolObject);
+    editor.ChooseObject(0);
+    for (void (*change)(Tmavelo&) :
+         {+[](Tmavelo& e) { e.MoveChosenObject(2, 0); }, +[](Tmavelo& e) { e.ChosenObjectToTop(); },
+          +[](Tmavelo& e) { e.SetChosenPenColor(clRed); },
+          +[](Tmavelo& e) { e.DeleteChosenObject(); }}) {
+        editor.ChooseObject(0);
+        change(editor);
+        EXPECT_FALSE(Unchanged());
+        editor.Undo();
+        EXPECT_TRUE(Unchanged());
+        editor.Redo();
+        EXPECT_FALSE(Unchanged());
+        editor.Undo();
+    }
+}
