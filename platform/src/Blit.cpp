@@ -22,14 +22,6 @@ std::int64_t SourceIndex(std::int64_t j, std::int64_t sourceSize, std::int64_t d
            1;
 }
 
-// The destination indices [first, last] of a run starting at `start` of
-// `size` pixels that land on [0, limit).
-void VisibleRange(std::int64_t start, std::int64_t size, std::int64_t limit, std::int64_t& first,
-                  std::int64_t& last) {
-    first = std::max<std::int64_t>(0, -start);
-    last = std::min<std::int64_t>(size, limit - start) - 1;
-}
-
 // Reads the source bitmap's pixels, white off its edges.
 struct TSourceView {
     const std::uint32_t* Pixels;
@@ -45,7 +37,7 @@ struct TSourceView {
 // before OnSource and from OnSource + Columns.size() on lie off the source
 // bitmap and read white; Columns holds the source column of each one between.
 struct TColumnMap {
-    std::int64_t Visible;   // destination columns on this bitmap
+    std::int64_t Visible;   // destination columns within the clip rect
     std::int64_t OnSource;  // visible columns before the first that reads the source
     std::span<const std::int32_t> Columns;
     bool SameScale;  // source and destination the same size: a straight copy
@@ -101,10 +93,14 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
     const std::int64_t sourceWidth = std::int64_t(sourceRect.Right) - sourceRect.Left;
     const std::int64_t sourceHeight = std::int64_t(sourceRect.Bottom) - sourceRect.Top;
     if (destWidth <= 0 || destHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return;
-    std::int64_t firstColumn, lastColumn, firstRow, lastRow;
-    VisibleRange(dest.Left, destWidth, Width(), firstColumn, lastColumn);
-    VisibleRange(dest.Top, destHeight, Height(), firstRow, lastRow);
-    if (firstColumn > lastColumn || firstRow > lastRow) return;
+    const TRect area = Visible(dest.Left, dest.Top, std::int64_t(dest.Left) + destWidth,
+                               std::int64_t(dest.Top) + destHeight);
+    if (IsEmpty(area)) return;
+    // The destination indices that show.
+    const std::int64_t firstColumn = std::int64_t(area.Left) - dest.Left;
+    const std::int64_t lastColumn = std::int64_t(area.Right) - 1 - dest.Left;
+    const std::int64_t firstRow = std::int64_t(area.Top) - dest.Top;
+    const std::int64_t lastRow = std::int64_t(area.Bottom) - 1 - dest.Top;
 
     TRasterScratch& scratch = Scratch();
     const TSourceView view = SourceFor(source.surface_, surface_, scratch.Pixels);
@@ -121,30 +117,33 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
     }
     const TColumnMap map{lastColumn - firstColumn + 1, onSource - firstColumn,
                          scratch.SourceColumns, sourceWidth == destWidth};
-    const TSurface surface(surface_);
+    const TSurface surface(surface_, ClipRect());
     for (std::int64_t i = firstRow; i <= lastRow; ++i) {
         const std::uint32_t* from =
             view.Row(sourceRect.Top + SourceIndex(i, sourceHeight, destHeight));
-        CopyRow(from, map, surface.Row(dest.Top + i) + (dest.Left + firstColumn));
+        CopyRow(from, map, surface.Row(dest.Top + i) + area.Left);
     }
-    Changed(dest.Left + firstColumn, dest.Top + firstRow, dest.Left + lastColumn + 1,
-            dest.Top + lastRow + 1);
+    Changed(area);
 }
 
 void TCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
-    std::int64_t firstColumn, lastColumn, firstRow, lastRow;
-    VisibleRange(x, bitmap.Width(), Width(), firstColumn, lastColumn);
-    VisibleRange(y, bitmap.Height(), Height(), firstRow, lastRow);
-    if (firstColumn > lastColumn || firstRow > lastRow) return;
+    const TRect area =
+        Visible(x, y, std::int64_t(x) + bitmap.Width(), std::int64_t(y) + bitmap.Height());
+    if (IsEmpty(area)) return;
+    // The bitmap's pixels that show.
+    const std::int64_t firstColumn = std::int64_t(area.Left) - x;
+    const std::int64_t lastColumn = std::int64_t(area.Right) - 1 - x;
+    const std::int64_t firstRow = std::int64_t(area.Top) - y;
+    const std::int64_t lastRow = std::int64_t(area.Bottom) - 1 - y;
     const TSourceView view = SourceFor(bitmap, surface_, Scratch().Pixels);
-    const TSurface surface(surface_);
+    const TSurface surface(surface_, ClipRect());
     // A transparent colour outside the 24-bit range matches no pixel.
     const bool keyed = bitmap.Transparent && bitmap.TransparentColor <= 0xFFFFFFu;
     const std::uint32_t key = ColorToPixel(bitmap.TransparentColor);
     for (std::int64_t i = firstRow; i <= lastRow; ++i) {
         const std::uint32_t* from = view.Row(i) + firstColumn;
         const std::uint32_t* end = view.Row(i) + lastColumn + 1;
-        std::uint32_t* to = surface.Row(y + i) + (x + firstColumn);
+        std::uint32_t* to = surface.Row(y + i) + area.Left;
         if (!keyed) {
             std::copy(from, end, to);
             continue;
@@ -153,5 +152,5 @@ void TCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
         const std::ptrdiff_t count = end - from;
         for (std::ptrdiff_t j = 0; j < count; ++j) to[j] = from[j] == key ? to[j] : from[j];
     }
-    Changed(x + firstColumn, y + firstRow, x + lastColumn + 1, y + lastRow + 1);
+    Changed(area);
 }

@@ -28,26 +28,46 @@ int TCanvas::Height() const {
     return surface_.Height();
 }
 
-void TCanvas::Changed(std::int64_t left, std::int64_t top, std::int64_t right,
-                      std::int64_t bottom) {
-    left = std::max<std::int64_t>(left, 0);
-    top = std::max<std::int64_t>(top, 0);
-    right = std::min<std::int64_t>(right, surface_.Width());
-    bottom = std::min<std::int64_t>(bottom, surface_.Height());
-    if (left >= right || top >= bottom) return;
-    const TRect area{std::int32_t(left), std::int32_t(top), std::int32_t(right),
-                     std::int32_t(bottom)};
-    changed_ = Union(changed_, area);
-    if (onChange_) onChange_(area);
+void TCanvas::SetClipRect(const TRect& rect) {
+    clip_ = rect;
+}
+
+void TCanvas::ClearClipRect() {
+    clip_.reset();
+}
+
+TRect TCanvas::ClipRect() const {
+    const TRect whole{0, 0, Width(), Height()};
+    if (!clip_) return IsEmpty(whole) ? TRect{} : whole;
+    const TRect clip{std::max(clip_->Left, 0), std::max(clip_->Top, 0),
+                     std::min(clip_->Right, whole.Right), std::min(clip_->Bottom, whole.Bottom)};
+    return IsEmpty(clip) ? TRect{} : clip;
+}
+
+TRect TCanvas::Visible(std::int64_t left, std::int64_t top, std::int64_t right,
+                       std::int64_t bottom) const {
+    const TRect clip = ClipRect();
+    left = std::max<std::int64_t>(left, clip.Left);
+    top = std::max<std::int64_t>(top, clip.Top);
+    right = std::min<std::int64_t>(right, clip.Right);
+    bottom = std::min<std::int64_t>(bottom, clip.Bottom);
+    if (left >= right || top >= bottom) return {};
+    return {std::int32_t(left), std::int32_t(top), std::int32_t(right), std::int32_t(bottom)};
 }
 
 // A disc of width w reaches w / 2 pixels from its centre pixel at most, an
 // even one half a pixel more up and left; one pixel more covers either.
-void TCanvas::ChangedAround(std::int64_t left, std::int64_t top, std::int64_t right,
-                            std::int64_t bottom) {
+TRect TCanvas::VisibleAroundPen(std::int64_t left, std::int64_t top, std::int64_t right,
+                                std::int64_t bottom) const {
     const std::int32_t width = raster::EffectivePenWidth(Pen.Width);
     const std::int64_t reach = width == 1 ? 0 : width / 2 + 1;
-    Changed(left - reach, top - reach, right + reach, bottom + reach);
+    return Visible(left - reach, top - reach, right + reach, bottom + reach);
+}
+
+void TCanvas::Changed(const TRect& area) {
+    if (IsEmpty(area)) return;
+    changed_ = Union(changed_, area);
+    if (onChange_) onChange_(area);
 }
 
 void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {
@@ -59,7 +79,11 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     const TPoint to{x, y};
     penPos_ = to;
     if (from == to) return;
-    const TSurface surface(surface_);
+    const TRect area = VisibleAroundPen(std::min(from.X, to.X), std::min(from.Y, to.Y),
+                                        std::int64_t(std::max(from.X, to.X)) + 1,
+                                        std::int64_t(std::max(from.Y, to.Y)) + 1);
+    if (IsEmpty(area)) return;
+    const TSurface surface(surface_, ClipRect());
     const std::uint32_t pixel = ColorToPixel(Pen.Color);
     const std::int32_t width = raster::EffectivePenWidth(Pen.Width);
     if (width == 1) {
@@ -67,15 +91,13 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     } else {
         const raster::TPenDisc disc(width, Scratch().DiscRowsFor(width));
         raster::TCapsule stroke(from, to, disc);
-        const std::int64_t first = std::max<std::int64_t>(stroke.TopRow(), 0);
-        const std::int64_t last = std::min<std::int64_t>(stroke.BottomRow(), surface.Height() - 1);
+        const std::int64_t first = std::max(stroke.TopRow(), surface.Rows().First);
+        const std::int64_t last = std::min(stroke.BottomRow(), surface.Rows().Last);
         stroke.ForEachRow(first, last, [&surface, pixel](std::int64_t row, raster::TSpan span) {
             surface.FillSpan(row, span, pixel);
         });
     }
-    ChangedAround(std::min(from.X, to.X), std::min(from.Y, to.Y),
-                  std::int64_t(std::max(from.X, to.X)) + 1,
-                  std::int64_t(std::max(from.Y, to.Y)) + 1);
+    Changed(area);
 }
 
 TColor TCanvas::GetPixel(std::int32_t x, std::int32_t y) const {
@@ -84,18 +106,19 @@ TColor TCanvas::GetPixel(std::int32_t x, std::int32_t y) const {
 }
 
 void TCanvas::SetPixel(std::int32_t x, std::int32_t y, TColor color) {
-    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    const TRect area = Visible(x, y, std::int64_t(x) + 1, std::int64_t(y) + 1);
+    if (IsEmpty(area)) return;
     surface_.ScanLine(y)[x] = ColorToPixel(color);
-    Changed(x, y, std::int64_t(x) + 1, std::int64_t(y) + 1);
+    Changed(area);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    const TSurface surface(surface_);
-    const std::int64_t left = std::min(rect.Left, rect.Right);
-    const std::int64_t right = std::max(rect.Left, rect.Right);
-    const std::int64_t top = std::max<std::int64_t>(std::min(rect.Top, rect.Bottom), 0);
-    const std::int64_t bottom = std::min<std::int64_t>(std::max(rect.Top, rect.Bottom), Height());
+    const TRect area = Visible(std::min(rect.Left, rect.Right), std::min(rect.Top, rect.Bottom),
+                               std::max(rect.Left, rect.Right), std::max(rect.Top, rect.Bottom));
+    if (IsEmpty(area)) return;
+    const TSurface surface(surface_, ClipRect());
     const std::uint32_t pixel = ColorToPixel(Brush.Color());
-    for (std::int64_t row = top; row < bottom; ++row) surface.FillSpan(row, left, right - 1, pixel);
-    Changed(left, top, right, bottom);
+    for (std::int64_t row = area.Top; row < area.Bottom; ++row)
+        surface.FillSpan(row, area.Left, std::int64_t(area.Right) - 1, pixel);
+    Changed(area);
 }

@@ -38,8 +38,8 @@ struct TFigurePaint {
 
 template <class Outline>
 void PaintThinOutline(const TSurface& surface, Outline& outline, const TFigurePaint& paint) {
-    const std::int64_t first = std::max<std::int64_t>(outline.Top(), 0);
-    const std::int64_t last = std::min<std::int64_t>(outline.Bottom(), surface.Height() - 1);
+    const std::int64_t first = std::max(outline.Top(), surface.Rows().First);
+    const std::int64_t last = std::min(outline.Bottom(), surface.Rows().Last);
     if (first > last) return;
     outline.Prepare(first, last);
     for (std::int64_t y = first; y <= last; ++y) {
@@ -85,14 +85,14 @@ std::size_t WideStrokeRow(const Outline& outline, const TPenDisc& disc, std::int
 }
 
 // The spans one row of a figure paints, each with its colour, clipped to
-// the bitmap's columns: the stroke's runs and the pieces of the interior
-// they leave.
+// the clip's columns: the stroke's runs and the pieces of the interior they
+// leave.
 class TRowPaint {
 public:
-    explicit TRowPaint(std::int64_t width) : width_(width) {}
+    explicit TRowPaint(TSpan columns) : columns_(columns) {}
 
     void Add(TSpan span, std::uint32_t pixel) {
-        span = span.Within(width_);
+        span = span.Within(columns_);
         if (span.Empty()) return;
         spans_[count_] = span;
         pixels_[count_++] = pixel;
@@ -105,7 +105,7 @@ public:
     }
 
 private:
-    std::int64_t width_;
+    TSpan columns_;
     // Two stroke runs and at most three pieces of the interior.
     std::array<TSpan, 5> spans_;
     std::array<std::uint32_t, 5> pixels_;
@@ -114,8 +114,8 @@ private:
 
 template <class Outline>
 TRowPaint WideOutlineRow(const Outline& outline, const TPenDisc& disc, const TFigurePaint& paint,
-                         std::int64_t y, std::int64_t width) {
-    TRowPaint row(width);
+                         std::int64_t y, TSpan columns) {
+    TRowPaint row(columns);
     std::array<TSpan, 2> stroke;
     const std::size_t count = WideStrokeRow(outline, disc, y, stroke);
     for (std::size_t i = 0; i < count; ++i) row.Add(stroke[i], paint.Pen);
@@ -141,7 +141,7 @@ std::optional<std::int64_t> MirrorRowSum(const Outline&, const TPenDisc&, const 
     return std::nullopt;
 }
 
-// Rows [first, last] (a range the bitmap shows), each worked out once and
+// Rows [first, last] (a range within the clip), each worked out once and
 // painted, with runs of identical rows painted from one.
 template <class Outline>
 void PaintWideRows(const TSurface& surface, Outline& outline, const TPenDisc& disc,
@@ -149,7 +149,7 @@ void PaintWideRows(const TSurface& surface, Outline& outline, const TPenDisc& di
     outline.Prepare(std::max(outline.Top(), first - disc.BottomRow()),
                     std::min(outline.Bottom(), last - disc.TopRow()));
     for (std::int64_t y = first; y <= last; ++y) {
-        const TRowPaint row = WideOutlineRow(outline, disc, paint, y, surface.Width());
+        const TRowPaint row = WideOutlineRow(outline, disc, paint, y, surface.Columns());
         const std::int64_t through = std::min(last, SameRowsThrough(outline, disc, y));
         for (; y < through; ++y) row.Paint(surface, y);
         row.Paint(surface, y);
@@ -176,7 +176,7 @@ bool PaintMirroredRows(const TSurface& surface, Outline& outline, const TPenDisc
         const bool shows = y >= first && y <= last;
         const bool twinShows = twin != y && twin >= first && twin <= last;
         if (!shows && !twinShows) continue;
-        const TRowPaint row = WideOutlineRow(outline, disc, paint, y, surface.Width());
+        const TRowPaint row = WideOutlineRow(outline, disc, paint, y, surface.Columns());
         if (shows) row.Paint(surface, y);
         if (twinShows) row.Paint(surface, twin);
     }
@@ -186,9 +186,8 @@ bool PaintMirroredRows(const TSurface& surface, Outline& outline, const TPenDisc
 template <class Outline>
 void PaintWideOutline(const TSurface& surface, Outline& outline, const TPenDisc& disc,
                       const TFigurePaint& paint) {
-    const std::int64_t first = std::max<std::int64_t>(outline.Top() + disc.TopRow(), 0);
-    const std::int64_t last =
-        std::min<std::int64_t>(outline.Bottom() + disc.BottomRow(), surface.Height() - 1);
+    const std::int64_t first = std::max(outline.Top() + disc.TopRow(), surface.Rows().First);
+    const std::int64_t last = std::min(outline.Bottom() + disc.BottomRow(), surface.Rows().Last);
     if (first > last) return;
     const std::optional<std::int64_t> sum = MirrorRowSum(outline, disc, paint);
     if (sum && PaintMirroredRows(surface, outline, disc, paint, first, last, *sum)) return;

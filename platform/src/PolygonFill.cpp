@@ -8,19 +8,22 @@ namespace raster {
 
 namespace {
 
-// Crossing columns are clamped to [-1, width]: an edge wholly off one side of
-// the bitmap crosses every row at the same clamped column.
-std::int64_t FixedColumnOf(TPoint upper, TPoint lower, std::int64_t width) {
-    if (upper.X < 0 && lower.X < 0) return -1;
-    if (upper.X >= width && lower.X >= width) return width;
+// Crossing columns are clamped to [low, high]: an edge wholly left of low or
+// right of high crosses every row at the same clamped column.
+std::int64_t FixedColumnOf(TPoint upper, TPoint lower, std::int64_t low, std::int64_t high) {
+    if (upper.X <= low && lower.X <= low) return low;
+    if (upper.X >= high && lower.X >= high) return high;
     return TScanEdge::notFixed;
 }
 
 }  // namespace
 
-TEvenOddScan::TEvenOddScan(std::span<const TPoint> points, std::int64_t width,
-                           TScanBuffers& buffers)
-    : width_(width), buffers_(buffers), top_(INT64_MAX), bottom_(INT64_MIN) {
+TEvenOddScan::TEvenOddScan(std::span<const TPoint> points, TSpan columns, TScanBuffers& buffers)
+    : low_(columns.First - 1),
+      high_(columns.Last + 1),
+      buffers_(buffers),
+      top_(INT64_MAX),
+      bottom_(INT64_MIN) {
     std::vector<TScanEdge>& edges = buffers_.Edges;
     edges.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -30,7 +33,8 @@ TEvenOddScan::TEvenOddScan(std::span<const TPoint> points, std::int64_t width,
         if (upper.Y > lower.Y) std::swap(upper, lower);
         const bool small =
             IsSmall(upper.X) && IsSmall(upper.Y) && IsSmall(lower.X) && IsSmall(lower.Y);
-        edges.push_back({upper, lower, small, FixedColumnOf(upper, lower, width), INT64_MIN, {}});
+        edges.push_back(
+            {upper, lower, small, FixedColumnOf(upper, lower, low_, high_), INT64_MIN, {}});
         top_ = std::min<std::int64_t>(top_, upper.Y);
         bottom_ = std::max<std::int64_t>(bottom_, lower.Y);
     }
@@ -51,7 +55,8 @@ void TEvenOddScan::Advance(std::int64_t y) {
 }
 
 // The first pixel column at or right of where the edge crosses row y,
-// clamped to [-1, width] so that off-bitmap crossings keep their order.
+// clamped to [low_, high_] so that crossings outside the columns keep their
+// order.
 std::int64_t TEvenOddScan::CrossingColumn(TScanEdge& edge, std::int64_t y) const {
     if (edge.FixedColumn != TScanEdge::notFixed) return edge.FixedColumn;
     const std::int64_t dx = std::int64_t(edge.Lower.X) - edge.Upper.X;
@@ -61,10 +66,10 @@ std::int64_t TEvenOddScan::CrossingColumn(TScanEdge& edge, std::int64_t y) const
         const std::int64_t column = edge.Upper.X + edge.Offset.Value();
         edge.Offset.Next();
         edge.NextRow = y + 1;
-        return std::clamp<std::int64_t>(column, -1, width_);
+        return std::clamp(column, low_, high_);
     }
     const Int128 column = edge.Upper.X + CeilDiv<Int128>(Int128(y - edge.Upper.Y) * dx, dy);
-    return static_cast<std::int64_t>(std::clamp<Int128>(column, -1, width_));
+    return static_cast<std::int64_t>(std::clamp<Int128>(column, low_, high_));
 }
 
 void TEvenOddScan::Row(std::int64_t y, std::vector<TSpan>& inside) {
@@ -72,7 +77,7 @@ void TEvenOddScan::Row(std::int64_t y, std::vector<TSpan>& inside) {
     // Many crossings on a row (a polygon of thousands of corners) are
     // counted column by column, a band of rows at a time.
     if (y < bandTop_ || y >= bandEnd_) {
-        if (buffers_.Active.size() * 8 > std::size_t(width_) + 256) MakeBand(y);
+        if (buffers_.Active.size() * 8 > std::size_t(high_ - low_ - 1) + 256) MakeBand(y);
     }
     if (y >= bandTop_ && y < bandEnd_) {
         ReadBand(y, inside);
@@ -110,7 +115,7 @@ void TEvenOddScan::SpansBySorting(std::vector<TSpan>& inside) {
 void TEvenOddScan::MakeBand(std::int64_t y) {
     bandTop_ = y;
     bandEnd_ = std::min(y + bandRows, bottom_);
-    buffers_.Parity.assign(std::size_t(bandEnd_ - bandTop_) * std::size_t(width_ + 2), 0);
+    buffers_.Parity.assign(std::size_t(bandEnd_ - bandTop_) * std::size_t(high_ - low_ + 1), 0);
     std::vector<TScanEdge>& edges = buffers_.Edges;
     for (const TActiveEntry& entry : buffers_.Active) DepositCrossings(edges[entry.Index]);
     for (std::size_t i = scan_.Next; i < edges.size() && edges[i].Upper.Y < bandEnd_; ++i) {
@@ -124,18 +129,18 @@ void TEvenOddScan::DepositCrossings(TScanEdge& edge) {
     const std::int64_t last = std::min<std::int64_t>(edge.Lower.Y, bandEnd_) - 1;
     for (std::int64_t row = first; row <= last; ++row) {
         const std::int64_t column = CrossingColumn(edge, row);
-        buffers_.Parity[std::size_t((row - bandTop_) * (width_ + 2) + column + 1)] ^= 1;
+        buffers_.Parity[std::size_t((row - bandTop_) * (high_ - low_ + 1) + column - low_)] ^= 1;
     }
 }
 
 // A column is inside when an odd number of crossings lie at or left of it: a
 // sweep across the row reads the runs.
 void TEvenOddScan::ReadBand(std::int64_t y, std::vector<TSpan>& inside) const {
-    const std::uint8_t* parity = buffers_.Parity.data() + (y - bandTop_) * (width_ + 2);
+    const std::uint8_t* parity = buffers_.Parity.data() + (y - bandTop_) * (high_ - low_ + 1);
     std::uint8_t state = 0;
     std::int64_t start = 0;
-    for (std::int64_t column = -1; column <= width_; ++column) {
-        if (parity[column + 1] == 0) continue;
+    for (std::int64_t column = low_; column <= high_; ++column) {
+        if (parity[column - low_] == 0) continue;
         state ^= 1;
         if (state == 1)
             start = column;

@@ -16,8 +16,9 @@ namespace raster {
 struct TScanEdge {
     TPoint Upper, Lower;
     bool Small;
-    // The edge lies wholly left of the bitmap (-1) or right of it (its width):
-    // every row crosses it at that clamped column. Otherwise notFixed.
+    // The edge lies wholly left of the scan's columns or wholly right of
+    // them: every row crosses it at that clamped column (see TEvenOddScan).
+    // Otherwise notFixed.
     std::int64_t FixedColumn;
     static constexpr std::int64_t notFixed = INT64_MIN;
     std::int64_t NextRow;
@@ -29,8 +30,8 @@ struct TScanBuffers {
     std::vector<TScanEdge> Edges;      // sorted by upper row
     std::vector<TActiveEntry> Active;  // the edges that cross the current row
     std::vector<std::int64_t> Crossings;
-    // Per row of a band, one byte per column from -1 to width: the parity of
-    // the crossings there.
+    // Per row of a band, one byte per column from just left of the scan's
+    // columns to just right of them: the parity of the crossings there.
     std::vector<std::uint8_t> Parity;
 };
 
@@ -41,16 +42,18 @@ struct TScanBuffers {
 //
 // The edges are sorted by their upper row once; a row only visits the edges
 // that cross it. Rows are meant to be asked for in increasing order (asking
-// for an earlier row starts the walk again).
+// for an earlier row starts the walk again). Only the given columns (the
+// clip's) are worked out: crossings left of them count as one column left of
+// the first, those right of them as one right of the last.
 class TEvenOddScan {
 public:
-    // width is the bitmap's.
-    TEvenOddScan(std::span<const TPoint> points, std::int64_t width, TScanBuffers& buffers);
+    TEvenOddScan(std::span<const TPoint> points, TSpan columns, TScanBuffers& buffers);
 
     // The rows any edge crosses: [Top(), Bottom()).
     std::int64_t Top() const { return top_; }
     std::int64_t Bottom() const { return bottom_; }
-    // Appends the inside spans of row y to `inside`, sorted and disjoint.
+    // Appends the inside spans of row y to `inside`, sorted and disjoint;
+    // they may reach one column beyond the scan's on either side.
     void Row(std::int64_t y, std::vector<TSpan>& inside);
 
 private:
@@ -66,7 +69,9 @@ private:
     void DepositCrossings(TScanEdge& edge);
     void ReadBand(std::int64_t y, std::vector<TSpan>& inside) const;
 
-    std::int64_t width_;
+    // Crossings are clamped to [low_, high_]: the scan's columns and one more
+    // on either side.
+    std::int64_t low_, high_;
     TScanBuffers& buffers_;
     std::int64_t top_, bottom_;
     TActiveScan scan_;                        // where the scan stands in the edge table

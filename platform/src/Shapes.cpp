@@ -49,9 +49,11 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     if (box.Left == box.Right || box.Top == box.Bottom) return;
     // The one box a 1-pixel pen leaves blank (see the contract in Canvas.h).
     if (IsSinglePixel(box) && EffectivePenWidth(Pen.Width) == 1) return;
+    const TRect area = VisibleAroundPen(box.Left, box.Top, box.Right, box.Bottom);
+    if (IsEmpty(area)) return;
     TRectangleOutline outline(box);
-    PaintFigure(TSurface(surface_), outline, Pen, FigurePaint(Pen, Brush), Scratch());
-    ChangedAround(box.Left, box.Top, box.Right, box.Bottom);
+    PaintFigure(TSurface(surface_, ClipRect()), outline, Pen, FigurePaint(Pen, Brush), Scratch());
+    Changed(area);
 }
 
 void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -60,18 +62,20 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
         Rectangle(x1, y1, x2, y2);
         return;
     }
+    const TRect area = VisibleAroundPen(box.Left, box.Top, box.Right, box.Bottom);
+    if (IsEmpty(area)) return;
     TEllipseOutline outline(box, Scratch().OutlineRows, Scratch().OutlineWidths);
-    PaintFigure(TSurface(surface_), outline, Pen, FigurePaint(Pen, Brush), Scratch());
-    ChangedAround(box.Left, box.Top, box.Right, box.Bottom);
+    PaintFigure(TSurface(surface_, ClipRect()), outline, Pen, FigurePaint(Pen, Brush), Scratch());
+    Changed(area);
 }
 
 namespace {
 
 void FillEvenOdd(const TSurface& surface, std::span<const TPoint> points, std::uint32_t pixel,
                  TRasterScratch& scratch) {
-    TEvenOddScan scan(points, surface.Width(), scratch.Scan);
-    const std::int64_t top = std::max<std::int64_t>(scan.Top(), 0);
-    const std::int64_t bottom = std::min<std::int64_t>(scan.Bottom(), surface.Height());
+    TEvenOddScan scan(points, surface.Columns(), scratch.Scan);
+    const std::int64_t top = std::max(scan.Top(), surface.Rows().First);
+    const std::int64_t bottom = std::min(scan.Bottom(), surface.Rows().Last + 1);
     for (std::int64_t y = top; y < bottom; ++y) {
         scratch.Spans.clear();
         scan.Row(y, scratch.Spans);
@@ -106,7 +110,10 @@ TBox PointBounds(std::span<const TPoint> points) {
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
     if (points.empty()) return;
-    const TSurface surface(surface_);
+    const TBox bounds = PointBounds(points);
+    const TRect area = VisibleAroundPen(bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
+    if (IsEmpty(area)) return;
+    const TSurface surface(surface_, ClipRect());
     const TFigurePaint paint = FigurePaint(Pen, Brush);
     const std::int32_t width = EffectivePenWidth(Pen.Width);
     if (width == 1) {
@@ -115,6 +122,5 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
     } else {
         PaintWidePolygon(surface, points, width, paint, Scratch());
     }
-    const TBox bounds = PointBounds(points);
-    ChangedAround(bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
+    Changed(area);
 }

@@ -11,7 +11,7 @@ namespace raster {
 // Calls visit(piece) for each run of `area` that none of `covered` (sorted,
 // disjoint) takes, left to right: how a brush fills what a wide stroke
 // leaves inside a shape, so no pixel is painted twice. Pieces may be empty
-// or reach off the bitmap.
+// or reach outside the clip.
 template <class Visit>
 void ForEachUncovered(TSpan area, std::span<const TSpan> covered, Visit visit) {
     std::int64_t next = area.First;

@@ -4,9 +4,9 @@
 
 namespace raster {
 
-TStrokeRows::TStrokeRows(std::span<const TPoint> points, const TPenDisc& disc, std::int64_t width,
+TStrokeRows::TStrokeRows(std::span<const TPoint> points, const TPenDisc& disc, TSpan columns,
                          TStrokeBuffers& buffers)
-    : width_(width), buffers_(buffers) {
+    : columns_(columns), buffers_(buffers) {
     // The edges are put in order by their upper end first, and the capsules
     // made in that order: a capsule is too big to move about in a sort.
     std::vector<std::pair<std::int32_t, std::uint32_t>>& order = buffers_.Order;
@@ -43,7 +43,7 @@ void TStrokeRows::Row(std::int64_t y, std::vector<TSpan>& spans) {
     // Many spans on a row (a polygon of thousands of corners) are gathered
     // column by column, a band of rows at a time.
     if (y < bandTop_ || y >= bandEnd_) {
-        if (buffers_.Active.size() * 8 > std::size_t(width_) + 256) MakeBand(y);
+        if (buffers_.Active.size() * 8 > std::size_t(ColumnCount()) + 256) MakeBand(y);
     }
     if (y >= bandTop_ && y < bandEnd_) {
         ReadBand(y, spans);
@@ -51,7 +51,7 @@ void TStrokeRows::Row(std::int64_t y, std::vector<TSpan>& spans) {
     }
     // A few spans cost less painted as they are, overlaps and all.
     for (const TActiveEntry& entry : buffers_.Active) {
-        const TSpan clipped = buffers_.Capsules[entry.Index].Row(y).Within(width_);
+        const TSpan clipped = buffers_.Capsules[entry.Index].Row(y).Within(columns_);
         if (!clipped.Empty()) spans.push_back(clipped);
     }
 }
@@ -61,7 +61,7 @@ void TStrokeRows::Row(std::int64_t y, std::vector<TSpan>& spans) {
 void TStrokeRows::MakeBand(std::int64_t y) {
     bandTop_ = y;
     bandEnd_ = std::min(y + bandRows, bottom_ + 1);
-    buffers_.Reach.assign(std::size_t(bandEnd_ - bandTop_) * std::size_t(width_), -1);
+    buffers_.Reach.assign(std::size_t(bandEnd_ - bandTop_) * std::size_t(ColumnCount()), -1);
     std::vector<TCapsule>& capsules = buffers_.Capsules;
     for (const TActiveEntry& entry : buffers_.Active) DepositRows(capsules[entry.Index]);
     for (std::size_t i = scan_.Next; i < capsules.size() && capsules[i].TopRow() < bandEnd_; ++i) {
@@ -74,9 +74,10 @@ void TStrokeRows::DepositRows(TCapsule& capsule) {
     const std::int64_t first = std::max(capsule.TopRow(), bandTop_);
     const std::int64_t last = std::min(capsule.BottomRow(), bandEnd_ - 1);
     for (std::int64_t row = first; row <= last; ++row) {
-        const TSpan span = capsule.Row(row).Within(width_);
+        const TSpan span = capsule.Row(row).Within(columns_);
         if (span.Empty()) continue;
-        std::int64_t& end = buffers_.Reach[std::size_t((row - bandTop_) * width_ + span.First)];
+        const std::int64_t at = (row - bandTop_) * ColumnCount() + span.First - columns_.First;
+        std::int64_t& end = buffers_.Reach[std::size_t(at)];
         end = std::max(end, span.Last);
     }
 }
@@ -84,10 +85,10 @@ void TStrokeRows::DepositRows(TCapsule& capsule) {
 // A sweep from left to right joins the spans that start in each column into
 // runs.
 void TStrokeRows::ReadBand(std::int64_t y, std::vector<TSpan>& spans) const {
-    const std::int64_t* reach = buffers_.Reach.data() + (y - bandTop_) * width_;
+    const std::int64_t* reach = buffers_.Reach.data() + (y - bandTop_) * ColumnCount();
     TSpan run;
-    for (std::int64_t column = 0; column < width_; ++column) {
-        const std::int64_t last = reach[column];
+    for (std::int64_t column = columns_.First; column <= columns_.Last; ++column) {
+        const std::int64_t last = reach[column - columns_.First];
         if (last < 0) continue;
         if (!run.Empty() && column <= run.Last + 1) {
             run.Last = std::max(run.Last, last);

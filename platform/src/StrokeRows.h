@@ -18,8 +18,8 @@ struct TStrokeBuffers {
     std::vector<std::pair<std::int32_t, std::uint32_t>> Order;  // edges by upper end
     std::vector<TCapsule> Capsules;                             // sorted by top row
     std::vector<TActiveEntry> Active;  // the capsules that reach the current row
-    // Per row of a band and column: the last column of the farthest span
-    // starting there, -1 for none.
+    // Per row of a band and column worked out: the last column of the
+    // farthest span starting there, -1 for none.
     std::vector<std::int64_t> Reach;
 };
 
@@ -30,16 +30,16 @@ struct TStrokeBuffers {
 // walk again).
 class TStrokeRows {
 public:
-    // disc must outlive the rows; width is the bitmap's.
-    TStrokeRows(std::span<const TPoint> points, const TPenDisc& disc, std::int64_t width,
+    // disc must outlive the rows; columns are those worked out (the clip's).
+    TStrokeRows(std::span<const TPoint> points, const TPenDisc& disc, TSpan columns,
                 TStrokeBuffers& buffers);
 
     std::int64_t Top() const { return top_; }
     std::int64_t Bottom() const { return bottom_; }
     // Spans that together cover exactly the stroke's pixels on row y within
-    // the bitmap's columns. A few may overlap and come in any order (painting
-    // them all in one colour gives the union); many are merged, so painting
-    // them never costs more than the row. Replaces what `spans` held.
+    // the columns. A few may overlap and come in any order (painting them all
+    // in one colour gives the union); many are merged, so painting them never
+    // costs more than the row. Replaces what `spans` held.
     void Row(std::int64_t y, std::vector<TSpan>& spans);
 
 private:
@@ -48,12 +48,13 @@ private:
     // thousands of corners keeps its capsules in the cache.
     static constexpr std::int64_t bandRows = 32;
 
+    std::int64_t ColumnCount() const { return columns_.Last - columns_.First + 1; }
     void Advance(std::int64_t y);
     void MakeBand(std::int64_t y);
     void DepositRows(TCapsule& capsule);
     void ReadBand(std::int64_t y, std::vector<TSpan>& spans) const;
 
-    std::int64_t width_;
+    TSpan columns_;
     TStrokeBuffers& buffers_;
     std::int64_t top_ = INT64_MAX, bottom_ = INT64_MIN;
     TActiveScan scan_;                        // where the scan stands in the capsule table

@@ -4,6 +4,7 @@
 // span and pixel writes that every primitive ends in.
 
 #include "platform/Bitmap.h"
+#include "platform/Geometry.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -50,9 +51,9 @@ struct TSpan {
     std::int64_t Last = -1;
 
     bool Empty() const { return First > Last; }
-    // The part on a row of `width` pixels; empty where it misses them.
-    TSpan Within(std::int64_t width) const {
-        return {std::max<std::int64_t>(First, 0), std::min(Last, width - 1)};
+    // The part within range; empty where it misses it.
+    TSpan Within(TSpan range) const {
+        return {std::max(First, range.First), std::min(Last, range.Last)};
     }
     // Grows this span to cover other as well (the caller knows they touch).
     void Include(std::int64_t first, std::int64_t last) {
@@ -67,24 +68,34 @@ struct TSpan {
     }
 };
 
+// A bitmap's pixels with the rectangle writes are limited to: the canvas's
+// clip rect, which lies within the bitmap. The primitives loop over its rows
+// and columns only, so what lies outside it costs nothing.
 class TSurface {
 public:
-    explicit TSurface(TBitmap& bitmap)
-        : pixels_(bitmap.Bits()), width_(bitmap.Width()), height_(bitmap.Height()) {}
+    // clip lies within the bitmap (TCanvas::ClipRect gives it so).
+    TSurface(TBitmap& bitmap, const TRect& clip)
+        : pixels_(bitmap.Bits()),
+          stride_(bitmap.Width()),
+          rows_{clip.Top, std::int64_t(clip.Bottom) - 1},
+          columns_{clip.Left, std::int64_t(clip.Right) - 1} {}
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    bool Empty() const { return width_ <= 0 || height_ <= 0; }
-    bool ContainsRow(std::int64_t y) const { return y >= 0 && y < height_; }
+    // The clip's rows and columns; either is empty when nothing may be painted.
+    TSpan Rows() const { return rows_; }
+    TSpan Columns() const { return columns_; }
+    bool Empty() const { return rows_.Empty() || columns_.Empty(); }
+    bool ContainsRow(std::int64_t y) const { return y >= rows_.First && y <= rows_.Last; }
     bool Contains(std::int64_t x, std::int64_t y) const {
-        return x >= 0 && x < width_ && ContainsRow(y);
+        return x >= columns_.First && x <= columns_.Last && ContainsRow(y);
     }
 
+    // Pixels from one row to the next: the bitmap's width.
+    std::int64_t Stride() const { return stride_; }
     std::uint32_t* Row(std::int64_t y) const {
-        return pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        return pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
     }
 
-    // Paints [first, last] of row y, whatever part of it lies on the bitmap.
+    // Paints [first, last] of row y, whatever part of it lies within the clip.
     void FillSpan(std::int64_t y, std::int64_t first, std::int64_t last,
                   std::uint32_t pixel) const {
         FillSpan(y, TSpan{first, last}, pixel);
@@ -92,7 +103,7 @@ public:
 
     void FillSpan(std::int64_t y, TSpan span, std::uint32_t pixel) const {
         if (!ContainsRow(y)) return;
-        span = span.Within(width_);
+        span = span.Within(columns_);
         if (span.Empty()) return;
         FillPixels(Row(y) + span.First, span.Last - span.First + 1, pixel);
     }
@@ -103,8 +114,8 @@ public:
 
 private:
     std::uint32_t* pixels_;
-    int width_;
-    int height_;
+    std::int64_t stride_;
+    TSpan rows_, columns_;
 };
 
 }  // namespace raster

@@ -68,15 +68,17 @@ struct TTextArea {
 
 // The cell and the ink: a mark on a capital, an italic slant or an
 // underline may reach beyond the cell. A pixel more on every side covers
-// the rounding of the glyph outlines to pixels.
-TTextArea TextArea(const QFontMetrics& metrics, std::int32_t x, std::int32_t y,
-                   const QString& text) {
+// the rounding of the glyph outlines to pixels. advance is the text's, known
+// to the caller: laying the text out is most of what a text costs that
+// shows nothing.
+TTextArea TextArea(const QFontMetrics& metrics, std::int32_t x, std::int32_t y, const QString& text,
+                   int advance) {
     const std::int64_t baseline = std::int64_t(y) + metrics.ascent();
     const QRect ink = metrics.boundingRect(text);
     const std::int64_t inkLeft = std::int64_t(x) + ink.left();
     const std::int64_t inkTop = baseline + ink.top();
     const std::int64_t underline = baseline + metrics.underlinePos() + metrics.lineWidth();
-    const std::int64_t right = std::int64_t(x) + metrics.horizontalAdvance(text);
+    const std::int64_t right = std::int64_t(x) + advance;
     const std::int64_t bottom = std::int64_t(y) + metrics.height();
     return {std::min<std::int64_t>(x, inkLeft) - 1, std::min<std::int64_t>(y, inkTop) - 1,
             std::max<std::int64_t>(right, inkLeft + ink.width()) + 1,
@@ -114,25 +116,30 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     if (text.empty()) return;
     const TTextEngine& engine = Text();
     const QString string = FromUtf8(text);
-    const std::int64_t right = std::int64_t(x) + engine.Metrics.horizontalAdvance(string);
+    const int advance = engine.Metrics.horizontalAdvance(string);
+    const std::int64_t right = std::int64_t(x) + advance;
     const std::int64_t bottom = std::int64_t(y) + engine.Metrics.height();
+    // A text whose cell misses the bitmap draws nothing, clip rect or not.
     if (right <= 0 || bottom <= 0 || x >= Width() || y >= Height()) return;
+    const TTextArea bounds = TextArea(engine.Metrics, x, y, string, advance);
+    const TRect area = Visible(bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
+    if (IsEmpty(area)) return;
+    const TRect clip = ClipRect();
     if (Brush.Style() == bsSolid) {
-        const raster::TSurface surface(surface_);
+        const raster::TSurface surface(surface_, clip);
         const std::uint32_t pixel = ColorToPixel(Brush.Color());
-        for (std::int64_t row = std::max<std::int64_t>(y, 0);
-             row < std::min<std::int64_t>(bottom, Height()); ++row) {
+        const std::int64_t last = std::min(bottom, surface.Rows().Last + 1);
+        for (std::int64_t row = std::max<std::int64_t>(y, surface.Rows().First); row < last; ++row)
             surface.FillSpan(row, x, right - 1, pixel);
-        }
     }
     QImage image = PixelsAsPaintableImage(surface_.Bits(), Width(), Height());
     QPainter painter(&image);
+    painter.setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top));
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(engine.Resolved);
     const TColor color = Font.Color;
     painter.setPen(QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)));
     painter.drawText(QPoint(x, y + engine.Metrics.ascent()), string);
     painter.end();
-    const TTextArea area = TextArea(engine.Metrics, x, y, string);
-    Changed(area.Left, area.Top, area.Right, area.Bottom);
+    Changed(area);
 }

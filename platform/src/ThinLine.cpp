@@ -41,24 +41,25 @@ TLineWalk MakeWalk(TPoint from, TPoint to) {
             xMajor};
 }
 
-// The k range whose coordinate start + sign * k lies in [0, limit).
-void ClipAxis(std::int64_t start, int sign, std::int64_t limit, std::int64_t& kFirst,
+// Narrows [kFirst, kLast] to the k whose coordinate start + sign * k lies in range.
+void ClipAxis(std::int64_t start, int sign, TSpan range, std::int64_t& kFirst,
               std::int64_t& kLast) {
     if (sign > 0) {
-        kFirst = std::max(kFirst, -start);
-        kLast = std::min(kLast, limit - 1 - start);
+        kFirst = std::max(kFirst, range.First - start);
+        kLast = std::min(kLast, range.Last - start);
     } else {
-        kFirst = std::max(kFirst, start - (limit - 1));
-        kLast = std::min(kLast, start);
+        kFirst = std::max(kFirst, start - range.Last);
+        kLast = std::min(kLast, start - range.First);
     }
 }
 
-// Narrows [kFirst, kLast] to the pixels whose minor coordinate is on the
-// surface. q(k) never decreases, so the bounds come straight from the formula.
-bool ClipMinor(const TLineWalk& walk, std::int64_t limit, std::int64_t& kFirst,
-               std::int64_t& kLast) {
-    const std::int64_t qLow = walk.minorSign > 0 ? -walk.minor0 : walk.minor0 - (limit - 1);
-    const std::int64_t qHigh = walk.minorSign > 0 ? limit - 1 - walk.minor0 : walk.minor0;
+// Narrows [kFirst, kLast] to the pixels whose minor coordinate lies in
+// range. q(k) never decreases, so the bounds come straight from the formula.
+bool ClipMinor(const TLineWalk& walk, TSpan range, std::int64_t& kFirst, std::int64_t& kLast) {
+    const std::int64_t qLow =
+        walk.minorSign > 0 ? range.First - walk.minor0 : walk.minor0 - range.Last;
+    const std::int64_t qHigh =
+        walk.minorSign > 0 ? range.Last - walk.minor0 : walk.minor0 - range.First;
     if (walk.rise == 0) return qLow <= 0 && 0 <= qHigh;
     const Int128 twoSteps = Int128(2) * walk.steps;
     const Int128 twoRise = Int128(2) * walk.rise;
@@ -114,7 +115,7 @@ std::uint64_t Reciprocal(std::int64_t steps) {
 // chain of several cycles per pixel).
 void WalkByReciprocal(const TSurface& surface, const TLineWalk& walk, std::int64_t kFirst,
                       std::int64_t kLast, std::uint32_t pixel) {
-    const TWalkOffsets offsets = WalkOffsets(walk, surface.Width());
+    const TWalkOffsets offsets = WalkOffsets(walk, surface.Stride());
     const std::uint64_t reciprocal = Reciprocal(walk.steps);
     const auto twoRise = std::uint64_t(2 * walk.rise);
     std::uint64_t numerator = std::uint64_t(2 * kFirst * walk.rise + walk.bias);
@@ -141,7 +142,7 @@ void WalkByError(const TSurface& surface, const TLineWalk& walk, std::int64_t kF
         error = static_cast<std::int64_t>(numerator % twoSteps);
     }
     const std::int64_t major = walk.major0 + walk.majorSign * kFirst;
-    const std::int64_t stride = surface.Width();
+    const std::int64_t stride = surface.Stride();
     // Offsets, not pointers: the step after the last pixel may point off the bitmap.
     std::int64_t at = walk.xMajor ? minor * stride + major : major * stride + minor;
     const TWalkOffsets offsets = WalkOffsets(walk, stride);
@@ -165,13 +166,13 @@ constexpr std::int64_t SignMask(std::int64_t value) {
     return value >> 63;
 }
 
-// The common case, a short line with both ends on the bitmap: no clipping,
+// The common case, a short line with both ends within the clip: no clipping,
 // and its set-up by masks, not branches, which a line in any direction
 // would mispredict.
 void DrawShortInside(const TSurface& surface, TPoint from, TPoint to, std::uint32_t pixel) {
     const std::int64_t dx = std::int64_t(to.X) - from.X;
     const std::int64_t dy = std::int64_t(to.Y) - from.Y;
-    const std::int64_t stride = surface.Width();
+    const std::int64_t stride = surface.Stride();
     const std::int64_t xMajor = -std::int64_t(std::llabs(dx) >= std::llabs(dy));  // all ones or 0
     const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
     if (steps == 0) return;
@@ -207,20 +208,20 @@ void DrawShortInside(const TSurface& surface, TPoint from, TPoint to, std::uint3
     }
 }
 
-// Lines that leave the bitmap or run long: kept out of the short line's way,
+// Lines that leave the clip or run long: kept out of the short line's way,
 // so its call stays small.
 [[gnu::noinline]] void DrawClippedOrLong(const TSurface& surface, TPoint from, TPoint to,
                                          std::uint32_t pixel) {
     const TLineWalk walk = MakeWalk(from, to);
     if (walk.steps == 0 || surface.Empty()) return;
-    const std::int64_t majorLimit = walk.xMajor ? surface.Width() : surface.Height();
-    const std::int64_t minorLimit = walk.xMajor ? surface.Height() : surface.Width();
+    const TSpan majorRange = walk.xMajor ? surface.Columns() : surface.Rows();
+    const TSpan minorRange = walk.xMajor ? surface.Rows() : surface.Columns();
     std::int64_t kFirst = 0;
     std::int64_t kLast = walk.steps - 1;
-    // Most lines lie on the bitmap whole and need no clipping.
+    // Most lines lie within the clip whole and need no clipping.
     if (!surface.Contains(from.X, from.Y) || !surface.Contains(to.X, to.Y)) {
-        ClipAxis(walk.major0, walk.majorSign, majorLimit, kFirst, kLast);
-        if (kFirst > kLast || !ClipMinor(walk, minorLimit, kFirst, kLast) || kFirst > kLast) return;
+        ClipAxis(walk.major0, walk.majorSign, majorRange, kFirst, kLast);
+        if (kFirst > kLast || !ClipMinor(walk, minorRange, kFirst, kLast) || kFirst > kLast) return;
     }
 
     if (walk.steps < reciprocalSteps) {

@@ -34,8 +34,9 @@ void PaintEdgeStrokes(const TSurface& surface, std::span<const TPoint> points, c
 
 // The first pixel column at or right of where each non-horizontal edge
 // crosses each row of [top, bottom] (an edge holds the rows from its upper
-// end to just above its lower end), clamped to [-1, width] so that
-// off-bitmap crossings keep their order; up to one per edge and row.
+// end to just above its lower end), clamped to the clip's columns and one
+// more on either side, so that crossings outside them keep their order; up
+// to one per edge and row.
 struct TEdgeCrossings {
     std::int64_t top;
     std::size_t perRow;
@@ -52,8 +53,9 @@ struct TEdgeCrossings {
     }
 };
 
-void GatherEdgeCrossings(TPoint upper, TPoint lower, std::int64_t width, std::int64_t bottom,
+void GatherEdgeCrossings(TPoint upper, TPoint lower, TSpan columns, std::int64_t bottom,
                          TEdgeCrossings& rows) {
+    const std::int64_t low = columns.First - 1, high = columns.Last + 1;
     const std::int64_t first = std::max<std::int64_t>(upper.Y, rows.top);
     const std::int64_t last = std::min<std::int64_t>(std::int64_t(lower.Y) - 1, bottom);
     const std::int64_t dx = std::int64_t(lower.X) - upper.X;
@@ -61,25 +63,25 @@ void GatherEdgeCrossings(TPoint upper, TPoint lower, std::int64_t width, std::in
     if (IsSmall(upper.X) && IsSmall(upper.Y) && IsSmall(lower.X) && IsSmall(lower.Y)) {
         TFloorSequence offset = CeilSequence((first - upper.Y) * dx, dx, dy);
         for (std::int64_t y = first; y <= last; ++y) {
-            rows.Add(y, std::clamp<std::int64_t>(upper.X + offset.Value(), -1, width));
+            rows.Add(y, std::clamp<std::int64_t>(upper.X + offset.Value(), low, high));
             offset.Next();
         }
         return;
     }
     for (std::int64_t y = first; y <= last; ++y) {
         const Int128 column = upper.X + CeilDiv<Int128>(Int128(y - upper.Y) * dx, dy);
-        rows.Add(y, static_cast<std::int64_t>(std::clamp<Int128>(column, -1, width)));
+        rows.Add(y, static_cast<std::int64_t>(std::clamp<Int128>(column, low, high)));
     }
 }
 
-void GatherCrossings(std::span<const TPoint> points, std::int64_t width, std::int64_t bottom,
+void GatherCrossings(std::span<const TPoint> points, TSpan columns, std::int64_t bottom,
                      TEdgeCrossings& rows) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         TPoint upper = points[i];
         TPoint lower = points[(i + 1) % points.size()];
         if (upper.Y == lower.Y) continue;
         if (upper.Y > lower.Y) std::swap(upper, lower);
-        GatherEdgeCrossings(upper, lower, width, bottom, rows);
+        GatherEdgeCrossings(upper, lower, columns, bottom, rows);
     }
 }
 
@@ -105,8 +107,8 @@ void PaintFewCorners(const TSurface& surface, std::span<const TPoint> points, co
         top = std::min<std::int64_t>(top, point.Y);
         bottom = std::max<std::int64_t>(bottom, point.Y);
     }
-    top = std::max<std::int64_t>(top + disc.TopRow(), 0);
-    bottom = std::min<std::int64_t>(bottom + disc.BottomRow(), surface.Height() - 1);
+    top = std::max(top + disc.TopRow(), surface.Rows().First);
+    bottom = std::min(bottom + disc.BottomRow(), surface.Rows().Last);
     if (top > bottom) return;
     // The brush goes first, row by row, and the stroke over it: each pixel
     // ends in the stroke's colour or, inside and off the stroke, in the
@@ -116,7 +118,7 @@ void PaintFewCorners(const TSurface& surface, std::span<const TPoint> points, co
         TEdgeCrossings crossings{top, points.size(), scratch.RowCrossings, scratch.CrossingCounts};
         scratch.CrossingCounts.assign(rowCount, 0);
         scratch.RowCrossings.resize(rowCount * points.size());
-        GatherCrossings(points, surface.Width(), bottom, crossings);
+        GatherCrossings(points, surface.Columns(), bottom, crossings);
         for (std::int64_t y = top; y <= bottom; ++y)
             FillInsideRow(surface, y, crossings.Row(y), *paint.Brush);
     }
@@ -125,11 +127,11 @@ void PaintFewCorners(const TSurface& surface, std::span<const TPoint> points, co
 
 void PaintManyCorners(const TSurface& surface, std::span<const TPoint> points, const TPenDisc& disc,
                       const TFigurePaint& paint, TRasterScratch& scratch) {
-    TStrokeRows stroke(points, disc, surface.Width(), scratch.Stroke);
+    TStrokeRows stroke(points, disc, surface.Columns(), scratch.Stroke);
     std::optional<TEvenOddScan> inside;
-    if (paint.Brush) inside.emplace(points, surface.Width(), scratch.Scan);
-    const std::int64_t top = std::max<std::int64_t>(stroke.Top(), 0);
-    const std::int64_t bottom = std::min<std::int64_t>(stroke.Bottom(), surface.Height() - 1);
+    if (paint.Brush) inside.emplace(points, surface.Columns(), scratch.Scan);
+    const std::int64_t top = std::max(stroke.Top(), surface.Rows().First);
+    const std::int64_t bottom = std::min(stroke.Bottom(), surface.Rows().Last);
     // The brush goes first and the stroke over it: each pixel ends in the
     // stroke's colour or, inside and off the stroke, in the brush's.
     for (std::int64_t y = top; y <= bottom; ++y) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -20,10 +21,16 @@ struct TTextEngineDeleter {
 };
 
 // The drawing surface of one bitmap. Every operation takes any 32-bit
-// coordinates, clips to the bitmap before it loops (it never walks the
-// off-bitmap part of a line or of a shape) and computes differences and
+// coordinates, clips to the clip rect before it loops (it never walks the
+// part of a line or of a shape outside it) and computes differences and
 // products of coordinates in 64 bits or wider. Clipping only removes pixels;
 // it never moves the ones that remain.
+//
+// The clip rect is the whole bitmap unless SetClipRect narrows it. Within it
+// every operation paints exactly the pixels it paints on the whole bitmap;
+// outside it no pixel changes. An operation whose bounds miss it returns
+// before any work. Pen position, pen, brush and font change alike with a
+// clip and without. The contracts below are those of the whole bitmap.
 //
 // Pixel centres lie on whole coordinates. Pixel contracts:
 //
@@ -120,17 +127,30 @@ public:
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text) const;
 
-    // Off-bitmap reads give clNone; off-bitmap writes do nothing.
+    // Off-bitmap reads give clNone, whatever the clip rect; writes outside
+    // the clip rect do nothing.
     TColor GetPixel(std::int32_t x, std::int32_t y) const;
     void SetPixel(std::int32_t x, std::int32_t y, TColor color);
 
+    // Limits every later drawing operation to `rect` (in this bitmap's
+    // pixels, intersected with the bitmap): pixels outside it keep their
+    // colour, pixels inside are exactly those the operation paints without a
+    // clip. An empty rect (left >= right or top >= bottom) lets nothing be
+    // painted. A bitmap resized later keeps the rect, intersected with its
+    // new size.
+    void SetClipRect(const TRect& rect);
+    // The whole bitmap again, as at the start.
+    void ClearClipRect();
+    // The rectangle in force, within the bitmap; {0, 0, 0, 0} when empty.
+    TRect ClipRect() const;
+
     // Called once after every operation that may have changed pixels, with
     // an area that holds every pixel it wrote: in this bitmap's pixels,
-    // clipped to it, never empty. The area is the operation's own bounds (the
-    // pen's reach around a line or a box, the text's ink and cell, the
-    // blit's destination), so it may hold pixels that kept their colour. An
-    // operation that can write no pixel of the bitmap does not call it.
-    // Writes through TBitmap::Bits or ScanLine are not seen.
+    // clipped to the clip rect, never empty. The area is the operation's own
+    // bounds (the pen's reach around a line or a box, the text's ink and
+    // cell, the blit's destination), so it may hold pixels that kept their
+    // colour. An operation that can write no pixel inside the clip rect does
+    // not call it. Writes through TBitmap::Bits or ScanLine are not seen.
     using TOnChange = std::function<void(const TRect& area)>;
     void SetOnChange(TOnChange onChange) { onChange_ = std::move(onChange); }
 
@@ -141,17 +161,24 @@ public:
     void ForgetChanges() { changed_ = {}; }
 
 private:
-    // [left, right) x [top, bottom), any 64-bit bounds: clipped and reported.
-    void Changed(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
-    // The bounds of what the pen paints around the box [left, right) x [top,
+    // The part of [left, right) x [top, bottom), any 64-bit bounds, within
+    // the clip rect; empty when it misses it. An operation takes its bounds
+    // through here once: nothing to draw when empty, else what it reports.
+    TRect Visible(std::int64_t left, std::int64_t top, std::int64_t right,
+                  std::int64_t bottom) const;
+    // Visible() of what the pen paints around the box [left, right) x [top,
     // bottom) of pixel centres that a line or an outline runs through.
-    void ChangedAround(std::int64_t left, std::int64_t top, std::int64_t right,
-                       std::int64_t bottom);
+    TRect VisibleAroundPen(std::int64_t left, std::int64_t top, std::int64_t right,
+                           std::int64_t bottom) const;
+    // Records and reports an area that Visible() gave.
+    void Changed(const TRect& area);
 
     TRasterScratch& Scratch();
     TTextEngine& Text() const;
 
     TBitmap& surface_;
+    // The rect SetClipRect was given, or none for the whole bitmap.
+    std::optional<TRect> clip_;
     TPoint penPos_;
     TOnChange onChange_;
     TRect changed_;
