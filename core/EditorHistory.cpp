@@ -27,7 +27,7 @@ void Tmavelo::Undo() {
     if (EditIsLatest(done_)) {
         TEditStep step = std::move(done_.back());
         done_.pop_back();
-        Revert(step);
+        Replay(step, false);
         undone_.push_back(std::move(step));
         return;
     }
@@ -47,7 +47,7 @@ void Tmavelo::Redo() {
     if (EditIsLatest(undone_)) {
         TEditStep step = std::move(undone_.back());
         undone_.pop_back();
-        Reapply(step);
+        Replay(step, true);
         done_.push_back(std::move(step));
         return;
     }
@@ -77,53 +77,48 @@ std::uint64_t Tmavelo::EditMark() const {
     return done_.empty() ? 0 : done_.back().Id;
 }
 
-// The object goes back where and as it was, and is chosen again.
-void Tmavelo::Revert(TEditStep& step) {
+// Makes the step's change again (forward) or takes it back, and chooses its
+// object, which stays where the history left it. A step that finds it
+// elsewhere changes nothing rather than another object.
+void Tmavelo::Replay(TEditStep& step, bool forward) {
     using TKind = TEditStep::TKind;
+    const std::int32_t index = IndexOfSerial(step.Serial);
+    const std::size_t from = forward ? step.From : step.To;
+    const std::size_t to = forward ? step.To : step.From;
     switch (step.Kind) {
         case TKind::Moved:
-            MoveObject(std::size_t(IndexOfSerial(step.Serial)), -step.Offset.X, -step.Offset.Y);
+            if (index < 0) break;
+            if (forward) {
+                MoveObject(std::size_t(index), step.Offset.X, step.Offset.Y);
+            } else {
+                MoveObject(std::size_t(index), -step.Offset.X, -step.Offset.Y);
+            }
             break;
         case TKind::Restacked:
-            MoveInList(step.To, step.From);
+            if (index < 0 || std::size_t(index) != from || to >= Shapes.size()) break;
+            MoveInList(from, to);
             break;
-        case TKind::Restyled: {
-            const std::size_t index = std::size_t(IndexOfSerial(step.Serial));
-            ApplyStyle(*Shapes[index], step.Before);
-            ShowObjectChange(index);
+        case TKind::Restyled:
+            if (index < 0) break;
+            RestyleObject(std::size_t(index), forward ? step.After : step.Before);
             break;
-        }
         case TKind::Deleted:
+            if (forward) return Delete(step);
+            if (!step.Removed || step.From > Shapes.size()) break;
             Shapes.insert(Shapes.begin() + std::ptrdiff_t(step.From), std::move(step.Removed));
             ++Current;
-            ShowObjectChange(step.From);
+            ShowObjectChange(step.From, ShapeReach(*Shapes[step.From]));
             break;
     }
     if (Tool == toolObject) chosenSerial_ = step.Serial;
 }
 
-void Tmavelo::Reapply(TEditStep& step) {
-    using TKind = TEditStep::TKind;
-    switch (step.Kind) {
-        case TKind::Moved:
-            MoveObject(std::size_t(IndexOfSerial(step.Serial)), step.Offset.X, step.Offset.Y);
-            break;
-        case TKind::Restacked:
-            MoveInList(step.From, step.To);
-            break;
-        case TKind::Restyled: {
-            const std::size_t index = std::size_t(IndexOfSerial(step.Serial));
-            ApplyStyle(*Shapes[index], step.After);
-            ShowObjectChange(index);
-            break;
-        }
-        case TKind::Deleted:
-            step.Removed = std::move(Shapes[step.From]);
-            Shapes.erase(Shapes.begin() + std::ptrdiff_t(step.From));
-            --Current;
-            ShowObjectChange(step.From);
-            if (chosenSerial_ == step.Serial) chosenSerial_ = 0;
-            return;
-    }
-    if (Tool == toolObject) chosenSerial_ = step.Serial;
+// The object leaves the list into the step, which keeps it for an undo.
+void Tmavelo::Delete(TEditStep& step) {
+    if (IndexOfSerial(step.Serial) != std::int32_t(step.From)) return;
+    step.Removed = std::move(Shapes[step.From]);
+    Shapes.erase(Shapes.begin() + std::ptrdiff_t(step.From));
+    --Current;
+    if (chosenSerial_ == step.Serial) chosenSerial_ = 0;
+    ShowObjectChange(step.From, ShapeReach(*step.Removed));
 }

@@ -23,6 +23,8 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     const bool startsShape = PressStartsShape(shift);
     if (LeftButton(shift)) Drawing = true;
     if (!Drawing) return;
+    // What the gesture draws is no repaint of the drawing.
+    wholeShownWith_.reset();
     // A second button pressed during a drag starts a shape of its own; the
     // first one stays as the picture shows it.
     KeepShownCorner();

@@ -78,6 +78,8 @@ void Tmavelo::ClearArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 }
 
 void Tmavelo::Redraw(std::int32_t last) {
+    wholeShownWith_.reset();
+    if (last >= Current) wholeShownWith_ = Image->Canvas().Pen.Width;
     if (kept_) {
         RedrawFromKept(last);
     } else {
@@ -118,6 +120,34 @@ TDrawnState Tmavelo::RedrawFromKept(std::int32_t last) {
         DrawStoredShape(shape);
         if (MovesPen(shape)) state.PenPos = canvas.PenPos();
     }
+}
+
+// Every shape is drawn within the area, so each leaves the canvas as in the
+// full repaint, and every pixel in the area is painted as there: clipping only
+// takes pixels away. What was drawn on the image since it last showed the
+// whole drawing (a dashed frame since dropped, say) is painted over too. The
+// image then shows the whole drawing, which is kept as the picture the next
+// shape will be drawn over.
+void Tmavelo::RepaintArea(const TReach& area) {
+    TCanvas& canvas = Image->Canvas();
+    TRect clip{std::int32_t(std::clamp<std::int64_t>(area.Left, 0, Image->Width())),
+               std::int32_t(std::clamp<std::int64_t>(area.Top, 0, Image->Height())),
+               std::int32_t(std::clamp<std::int64_t>(area.Right, 0, Image->Width())),
+               std::int32_t(std::clamp<std::int64_t>(area.Bottom, 0, Image->Height()))};
+    clip = Union(area.Empty() ? TRect{} : clip, canvas.ChangedArea());
+    canvas.SetClipRect(clip);
+    ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);
+    const std::int32_t penWidth = canvas.Pen.Width;
+    TDrawnState state;
+    for (const auto& shape : Shapes) {
+        DrawStoredShape(*shape);
+        if (MovesPen(*shape)) state.PenPos = canvas.PenPos();
+    }
+    canvas.ClearClipRect();
+    canvas.ForgetChanges();
+    wholeShownWith_ = canvas.Pen.Width;
+    state.Brush = canvas.Brush;
+    kept_->Passing(Shapes.size(), Shapes.size(), Shapes, Image->Picture(), penWidth, state);
 }
 
 // Pen and font are not the picture's: every repaint hands them on as found.

@@ -486,8 +486,8 @@ private:
     // that count, so undo and redo know which came last.
     void PushEdit(TEditStep step);
     void DropRedo();
-    void Revert(TEditStep& step);
-    void Reapply(TEditStep& step);
+    void Replay(TEditStep& step, bool forward);
+    void Delete(TEditStep& step);
     bool EditIsLatest(const std::vector<TEditStep>& steps) const;
     std::size_t addsDone_ = 0;
     std::vector<TEditStep> done_;
@@ -505,11 +505,21 @@ private:
     void ObjectDragTo(std::int32_t x, std::int32_t y);
     void ObjectRelease();
     void CancelObjectDrag();
-    void ShowObjectChange(std::size_t lowest);
+    // Shapes from `lowest` up may show differently now, within `area`.
+    void ShowObjectChange(std::size_t lowest, const TReach& area);
+    // Repaints the drawing within `area` of the image alone, pixel for pixel
+    // as the full repaint does, and leaves the canvas as that does.
+    void RepaintArea(const TReach& area);
+    // Set while the image shows the whole drawing as a repaint of every
+    // shape left it, but for what was drawn since within the canvas's changed
+    // area: the canvas's pen width then, which pencil strokes are drawn in.
+    // None once a gesture has drawn over it, or a repaint left shapes out.
+    std::optional<std::int32_t> wholeShownWith_;
     void MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy);
     void MoveInList(std::size_t from, std::size_t to);
     void RestackTo(std::size_t to);
     void Restyle(const TObjectStyle& style);
+    void RestyleObject(std::size_t index, const TObjectStyle& style);
     std::unique_ptr<TObjectDrag> objectDrag_;
     // The picture's size, for drawing one object alone.
     std::unique_ptr<TImage> scratch_;

@@ -5,19 +5,48 @@
 
 #include <algorithm>
 
-// Every shape from `lowest` up may show differently now.
-void Tmavelo::ShowObjectChange(std::size_t lowest) {
+namespace {
+
+TReach Union(const TReach& a, const TReach& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+}  // namespace
+
+// Only pixels within the changed object's reach, before or after, can show
+// differently, unless the canvas's pen has changed since the image was
+// repainted. Without kept pictures the editor repaints the plain way.
+void Tmavelo::ShowObjectChange(std::size_t lowest, const TReach& area) {
     ListChanged(std::int32_t(lowest));
     DrawingChangedMidGesture();
-    Redraw(Current);
+    if (kept_ && wholeShownWith_ == Image->Canvas().Pen.Width) {
+        RepaintArea(area);
+    } else {
+        Redraw(Current);
+    }
 }
 
 void Tmavelo::MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy) {
-    MoveShapeBy(*Shapes[index], dx, dy);
-    ShowObjectChange(index);
+    Tnastroj& shape = *Shapes[index];
+    const TReach before = ShapeReach(shape);
+    MoveShapeBy(shape, dx, dy);
+    ShowObjectChange(index, Union(before, ShapeReach(shape)));
+}
+
+// A style the object has already changes no pixel and repaints nothing.
+void Tmavelo::RestyleObject(std::size_t index, const TObjectStyle& style) {
+    Tnastroj& shape = *Shapes[index];
+    if (StyleOf(shape) == style) return;
+    const TReach before = ShapeReach(shape);
+    ApplyStyle(shape, style);
+    ShowObjectChange(index, Union(before, ShapeReach(shape)));
 }
 
 void Tmavelo::MoveInList(std::size_t from, std::size_t to) {
+    const TReach area = ShapeReach(*Shapes[from]);
     if (from < to) {
         std::rotate(Shapes.begin() + std::ptrdiff_t(from),
                     Shapes.begin() + std::ptrdiff_t(from) + 1,
@@ -26,7 +55,7 @@ void Tmavelo::MoveInList(std::size_t from, std::size_t to) {
         std::rotate(Shapes.begin() + std::ptrdiff_t(to), Shapes.begin() + std::ptrdiff_t(from),
                     Shapes.begin() + std::ptrdiff_t(from) + 1);
     }
-    ShowObjectChange(std::min(from, to));
+    ShowObjectChange(std::min(from, to), area);
 }
 
 void Tmavelo::MoveChosenObject(std::int32_t dx, std::int32_t dy) {
@@ -84,11 +113,7 @@ void Tmavelo::DeleteChosenObject() {
     edit.Kind = TEditStep::TKind::Deleted;
     edit.Serial = chosenSerial_;
     edit.From = std::size_t(index);
-    edit.Removed = std::move(Shapes[std::size_t(index)]);
-    Shapes.erase(Shapes.begin() + index);
-    --Current;
-    chosenSerial_ = 0;
-    ShowObjectChange(std::size_t(index));
+    Delete(edit);
     PushEdit(std::move(edit));
 }
 
@@ -97,12 +122,10 @@ void Tmavelo::Restyle(const TObjectStyle& wanted) {
     PrepareObjectChange();
     const std::int32_t index = ChosenObject();
     if (index < 0) return;
-    Tnastroj& shape = *Shapes[std::size_t(index)];
-    const TObjectStyle before = StyleOf(shape);
-    ApplyStyle(shape, wanted);
-    const TObjectStyle after = StyleOf(shape);
+    const TObjectStyle before = StyleOf(*Shapes[std::size_t(index)]);
+    RestyleObject(std::size_t(index), wanted);
+    const TObjectStyle after = StyleOf(*Shapes[std::size_t(index)]);
     if (after == before) return;
-    ShowObjectChange(std::size_t(index));
     TEditStep edit;
     edit.Kind = TEditStep::TKind::Restyled;
     edit.Serial = chosenSerial_;

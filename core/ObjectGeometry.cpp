@@ -75,9 +75,11 @@ void ForEachCoordinate(Tnastroj& shape, Visit visit) {
 std::int64_t ClampMove(std::int64_t move, std::int64_t lowest, std::int64_t highest) {
     const std::int64_t least = std::int64_t(std::numeric_limits<std::int32_t>::min()) - lowest;
     const std::int64_t most = std::int64_t(std::numeric_limits<std::int32_t>::max()) - highest;
-    // Within 32 bits too: the range always holds 0, so this stays in it.
+    // Within 32 bits too, and never the one value whose opposite is not:
+    // an undo moves back by the opposite. The range always holds 0, so this
+    // stays in it.
     return std::clamp<std::int64_t>(std::clamp(move, least, most),
-                                    std::numeric_limits<std::int32_t>::min(),
+                                    -std::numeric_limits<std::int32_t>::max(),
                                     std::numeric_limits<std::int32_t>::max());
 }
 
@@ -108,7 +110,12 @@ bool ShapeCovers(Tnastroj& shape, std::int32_t x, std::int32_t y, TImage& scratc
     if (shape.Kind == kindText) return true;
     std::uint32_t& pixel = scratch.Picture().ScanLine(y)[x];
     pixel = untouched;
+    // Only that pixel is drawn, so a large shape costs little more than a
+    // small one.
+    TCanvas& canvas = scratch.Canvas();
+    canvas.SetClipRect({x, y, x + 1, y + 1});
     DrawAlone(shape, scratch);
+    canvas.ClearClipRect();
     return Painted(pixel);
 }
 

@@ -8,11 +8,18 @@ void Tmavelo::CloseToolPolygon() {
 }
 
 // Leaving the object tool ends a drag of an object as its release would, and
-// the object is chosen no more.
+// the object is chosen no more. Taking it up ends a drag of a shape, which
+// stays as the picture shows it; what that drag drew is repainted with the
+// next change to an object.
 void Tmavelo::SelectTool(std::uint8_t tool) {
     CloseToolPolygon();
     ObjectRelease();
     if (tool != toolObject) ChooseNothing();
+    if (tool == toolObject && Tool != toolObject && Drawing) {
+        KeepShownCorner();
+        AbandonGesture();
+        wholeShownWith_.reset();
+    }
     Tool = tool;
     if (tool == kindPolygon) state_.NewPolygon = true;
 }
