@@ -6,7 +6,9 @@
 
 #include "core/KresliaciUnit.h"
 
+#include <QCborValue>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QLatin1StringView>
 #include <QString>
 
@@ -18,10 +20,19 @@ struct TReadFault {
     QString Message;
 };
 
+// Which object of the file a message speaks of: the header, a shape or a
+// shape's font. Its words ("tvar č. 3, písmo") are made only for a message,
+// not for every shape read.
+struct TPlace {
+    qsizetype Shape = -1;  // the shape's index; -1 for the header
+    bool Font = false;     // the shape's font rather than the shape
+
+    QString Text() const;
+};
+
 class TCheckedObject {
 public:
-    // `where` names the object in messages, such as "tvar č. 3".
-    TCheckedObject(const QJsonObject& object, QString where);
+    TCheckedObject(const QJsonObject& object, TPlace where);
 
     bool Has(QLatin1StringView key) const;
     // Present; any type.
@@ -35,13 +46,13 @@ public:
     TColor Color(QLatin1StringView key) const;
     // Between 1 and maxCount [x, y] pairs of 32-bit integers.
     TPointList Points(QLatin1StringView key, qsizetype maxCount) const;
-    const QString& Where() const { return where_; }
+    TPlace Where() const { return where_; }
 
     [[noreturn]] void Fail(QLatin1StringView key, const QString& what) const;
 
 private:
-    TPoint Point(QLatin1StringView key, const QJsonValue& value, qsizetype index) const;
+    TPoint Point(QLatin1StringView key, QCborValueConstRef value, qsizetype index) const;
 
     QJsonObject object_;
-    QString where_;
+    TPlace where_;
 };

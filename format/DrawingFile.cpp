@@ -59,7 +59,7 @@ std::optional<TFormatError> OpenEditorDrawing(Tmavelo& editor, const QString& pa
         TFormatResult<TStoredDrawing> drawing = ReadFile(path);
         if (const auto* error = std::get_if<TFormatError>(&drawing)) return *error;
         TFormatResult<TShapeList> shapes =
-            BuildShapes(std::get<TStoredDrawing>(drawing), *editor.Image);
+            BuildShapes(std::move(std::get<TStoredDrawing>(drawing)), *editor.Image);
         if (const auto* error = std::get_if<TFormatError>(&shapes)) return *error;
         ShowDrawing(editor, std::move(std::get<TShapeList>(shapes)));
         return std::nullopt;

@@ -5,6 +5,8 @@
 #include "format/FormatLimits.h"
 #include "format/JsonScan.h"
 
+#include <QCborArray>
+#include <QCborMap>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -44,23 +46,46 @@ TFormatError ParseFailure(QByteArrayView bytes, const QJsonParseError& error) {
         QStringLiteral("Kresba je poškodená alebo neúplná: chyba na bajte %1.").arg(error.offset)};
 }
 
-qsizetype ObjectMembers(const QJsonValue& value) {
-    qsizetype members = 0;
-    if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        members += object.size();
-        for (auto it = object.begin(); it != object.end(); ++it) members += ObjectMembers(*it);
-    } else if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray()) members += ObjectMembers(item);
-    }
+// Members of the parsed objects, to compare with the scan's count of the
+// text's. Walked through const references into Qt's own tree: QJsonDocument
+// keeps it as CBOR values, which the CBOR classes read without a copy.
+qsizetype MembersWithin(QCborValueConstRef value);
+
+// The members of `object` and of every object within it, the value of
+// `checked` left out (none when empty): a list of points already read,
+// which holds nothing but pairs of numbers.
+qsizetype MembersBeside(const QCborMap& object, QLatin1StringView checked = {}) {
+    const auto skipped = checked.isEmpty() ? object.constEnd() : object.constFind(checked);
+    qsizetype members = object.size();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        if (it != skipped) members += MembersWithin(it.value());
     return members;
+}
+
+qsizetype MembersWithin(QCborValueConstRef value) {
+    if (value.isMap()) return MembersBeside(value.toMap());
+    if (!value.isArray()) return 0;
+    const QCborArray array = value.toArray();
+    qsizetype members = 0;
+    for (auto it = array.constBegin(); it != array.constEnd(); ++it) members += MembersWithin(*it);
+    return members;
+}
+
+QCborMap AsCbor(const QJsonObject& object) {
+    return QCborMap::fromJsonObject(QJsonObject(object));
+}
+
+TFormatError DuplicateKey() {
+    return {QStringLiteral("Chybná kresba: niektorý objekt má ten istý kľúč viackrát.")};
 }
 
 std::optional<TFont> ReadFont(const TCheckedObject& shape) {
     const QJsonValue value = shape.Value(mvlKey::font);
     if (value.isNull()) return std::nullopt;
     if (!value.isObject()) shape.Fail(mvlKey::font, QStringLiteral("musí byť písmo alebo null"));
-    const TCheckedObject in(value.toObject(), shape.Where() + QStringLiteral(", písmo"));
+    TPlace where = shape.Where();
+    where.Font = true;
+    const TCheckedObject in(value.toObject(), where);
     TFont font;
     font.Name = in.String(mvlKey::name, mvlMaxFontNameLength).toStdString();
     font.Height = in.Int(mvlKey::height, -mvlMaxFontHeight, mvlMaxFontHeight);
@@ -102,11 +127,25 @@ void ReadKindFields(const TCheckedObject& in, TStoredShape& shape) {
     }
 }
 
-TStoredShape ReadShape(const QJsonValue& value, qsizetype index) {
-    const QString where = QStringLiteral("tvar č. %1").arg(index + 1);
+// The list of points a kind keeps, if any.
+QLatin1StringView PointsKey(std::uint8_t kind) {
+    if (kind == kindPencil) return mvlKey::points;
+    if (kind == kindPolygon) return mvlKey::vertices;
+    return {};
+}
+
+// The drawing read so far, and the members of its objects.
+struct TReading {
+    TStoredDrawing Drawing;
+    qsizetype Members = 0;
+};
+
+TStoredShape ReadShape(QJsonValueConstRef value, qsizetype index, TReading& reading) {
+    const TPlace where{index};
     if (!value.isObject())
-        throw TReadFault{QStringLiteral("Chybná kresba: %1 nie je objekt.").arg(where)};
-    const TCheckedObject in(value.toObject(), where);
+        throw TReadFault{QStringLiteral("Chybná kresba: %1 nie je objekt.").arg(where.Text())};
+    const QJsonObject object = value.toObject();
+    const TCheckedObject in(object, where);
     TStoredShape shape;
     shape.Kind = ReadKind(in);
     shape.X1 = in.Int(mvlKey::x1, int32Low, int32High);
@@ -118,6 +157,7 @@ TStoredShape ReadShape(const QJsonValue& value, qsizetype index) {
         shape.PenWidth = in.Int(mvlKey::penWidth, 0, mvlMaxPenWidth);
     }
     ReadKindFields(in, shape);
+    reading.Members += MembersBeside(AsCbor(object), PointsKey(shape.Kind));
     return shape;
 }
 
@@ -127,7 +167,7 @@ TStoredShape ReadShape(const QJsonValue& value, qsizetype index) {
 void CheckHeader(const QJsonObject& root) {
     if (root.value(mvlKey::format).toString() != QLatin1StringView(mvlFormatName))
         throw TReadFault{NotADrawing().Message};
-    const TCheckedObject in(root, QStringLiteral("hlavička"));
+    const TCheckedObject in(root, TPlace{});
     const std::int32_t oldestReader = in.Int(mvlKey::minReaderVersion, 1, int32High);
     if (oldestReader > mvlVersion)
         throw TReadFault{QStringLiteral("Kresbu uložila novšia verzia programu Mavelo: potrebuje "
@@ -137,9 +177,9 @@ void CheckHeader(const QJsonObject& root) {
     in.Int(mvlKey::version, oldestReader, int32High);
 }
 
-TStoredDrawing ReadDrawing(const QJsonObject& root) {
+TReading ReadDrawing(const QJsonObject& root) {
     CheckHeader(root);
-    const TCheckedObject in(root, QStringLiteral("hlavička"));
+    const TCheckedObject in(root, TPlace{});
     const QJsonValue shapes = in.Value(mvlKey::shapes);
     if (!shapes.isArray()) in.Fail(mvlKey::shapes, QStringLiteral("musí byť zoznam tvarov"));
     const QJsonArray array = shapes.toArray();
@@ -147,11 +187,28 @@ TStoredDrawing ReadDrawing(const QJsonObject& root) {
         in.Fail(mvlKey::shapes, QStringLiteral("tvarov je %1, najviac smie byť %2")
                                     .arg(array.size())
                                     .arg(mvlMaxShapes));
-    TStoredDrawing drawing;
-    drawing.Shapes.reserve(std::size_t(array.size()));
-    for (qsizetype i = 0; i < array.size(); ++i)
-        drawing.Shapes.push_back(ReadShape(array.at(i), i));
-    return drawing;
+    TReading reading;
+    reading.Members = MembersBeside(AsCbor(root), mvlKey::shapes);
+    reading.Drawing.Shapes.reserve(std::size_t(array.size()));
+    qsizetype index = 0;
+    for (auto it = array.constBegin(); it != array.constEnd(); ++it)
+        reading.Drawing.Shapes.push_back(ReadShape(*it, index++, reading));
+    return reading;
+}
+
+// A key given twice is the fault reported, whatever else is wrong: Qt kept
+// only one of its values. The members are counted as the values are read, so
+// the lists of points are walked once; a file refused for a value is walked
+// whole to tell which fault it has.
+TFormatResult<TStoredDrawing> ReadRoot(const QJsonObject& root, qsizetype textMembers) {
+    try {
+        TReading reading = ReadDrawing(root);
+        if (reading.Members != textMembers) return DuplicateKey();
+        return std::move(reading.Drawing);
+    } catch (const TReadFault&) {
+        if (MembersBeside(AsCbor(root)) != textMembers) return DuplicateKey();
+        throw;
+    }
 }
 
 TFormatResult<TStoredDrawing> ParseAndRead(QByteArrayView bytes) {
@@ -167,11 +224,7 @@ TFormatResult<TStoredDrawing> ParseAndRead(QByteArrayView bytes) {
         QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), bytes.size()), &error);
     if (error.error != QJsonParseError::NoError) return ParseFailure(bytes, error);
     if (!document.isObject()) return NotADrawing();
-    const QJsonObject root = document.object();
-    if (ObjectMembers(root) != scan.ObjectMembers)
-        return TFormatError{
-            QStringLiteral("Chybná kresba: niektorý objekt má ten istý kľúč viackrát.")};
-    return ReadDrawing(root);
+    return ReadRoot(document.object(), scan.ObjectMembers);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ TStoredShape StoredWithPen(const Tnastroj& shape) {
 }
 
 // The constructors record the press point; the end point, and the points a
-// drag added, come from the file afterwards.
-std::unique_ptr<Tnastroj> Built(const TStoredShape& stored, TImage& image) {
+// drag added, come from the file afterwards, moved out of it.
+std::unique_ptr<Tnastroj> Built(TStoredShape& stored, TImage& image) {
     const std::uint8_t kind = stored.Kind;
     switch (kind) {
         case kindRectangle:
@@ -42,13 +42,13 @@ std::unique_ptr<Tnastroj> Built(const TStoredShape& stored, TImage& image) {
         case kindPencil: {
             auto stroke = std::make_unique<Tceruzka>(kind, stored.X1, stored.Y1, stored.PenWidth,
                                                      stored.PenColor, image);
-            stroke->Points = stored.Points;
+            stroke->Points = std::move(stored.Points);
             return stroke;
         }
         case kindPolygon: {
             auto polygon = std::make_unique<Tpolygon>(kind, stored.X1, stored.Y1, stored.PenWidth,
                                                       stored.PenColor, image, stored.FillColor);
-            polygon->Vertices = stored.Vertices;
+            polygon->Vertices = std::move(stored.Vertices);
             polygon->Closed = stored.Closed;
             return polygon;
         }
@@ -116,10 +116,14 @@ std::optional<TFormatError> TextsBeyondLimit(const TStoredDrawing& drawing, TIma
 }
 
 TFormatResult<TShapeList> BuildShapes(const TStoredDrawing& drawing, TImage& image) {
+    return BuildShapes(TStoredDrawing(drawing), image);
+}
+
+TFormatResult<TShapeList> BuildShapes(TStoredDrawing&& drawing, TImage& image) {
     if (std::optional<TFormatError> error = TextsBeyondLimit(drawing, image)) return *error;
     TShapeList shapes;
     shapes.reserve(drawing.Shapes.size());
-    for (const TStoredShape& stored : drawing.Shapes) {
+    for (TStoredShape& stored : drawing.Shapes) {
         std::unique_ptr<Tnastroj> shape = Built(stored, image);
         if (shape == nullptr) continue;
         shape->X2 = stored.X2;

@@ -48,6 +48,9 @@ TStoredDrawing StoreShapes(const TShapeList& shapes);
 // error, before anything is built or drawn, when the texts together would
 // keep more than mvlMaxTextPixels.
 TFormatResult<TShapeList> BuildShapes(const TStoredDrawing& drawing, TImage& image);
+// The same, taking the points out of `drawing` rather than copying them: what
+// is left of it is for destroying only.
+TFormatResult<TShapeList> BuildShapes(TStoredDrawing&& drawing, TImage& image);
 
 // The error for texts beyond mvlMaxTextPixels, if they are.
 std::optional<TFormatError> TextsBeyondLimit(const TStoredDrawing& drawing, TImage& image);

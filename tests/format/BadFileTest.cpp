@@ -155,6 +155,24 @@ std::vector<BadCase> BadCases() {
         {"a duplicate key in a shape", Line(R"(,"x1":5)"), "viackrát"},
         {"a duplicate key in the header", header + R"(],"shapes":[]})", "viackrát"},
         {"a duplicate key written with an escape", Line(R"(,"\u0078\u0031":5)"), "viackrát"},
+        // Qt keeps one value of a key given twice: the key is what is wrong,
+        // also where the value kept, or another, is bad.
+        {"a duplicate key whose value kept is bad", Line(R"(,"x1":"a")"), "viackrát"},
+        {"a duplicate key beside a bad value",
+         Line(R"(,"y1":2)").replace(R"("x2":3)", R"("x2":"3")"), "viackrát"},
+        {"a duplicate key in a font",
+         Text(R"("a")",
+              QByteArray(goodFont).replace(R"("bold":false)", R"("bold":false,"bold":true)")),
+         "viackrát"},
+        {"a duplicate key deep in a key the reader passes over",
+         Line(R"(,"extra":[[{"a":1,"a":2}]])"), "viackrát"},
+        {"a duplicate key in a header key the reader passes over",
+         QByteArray(header).replace(R"("shapes":[)", R"("extra":{"a":1,"a":2},"shapes":[)") + "]}",
+         "viackrát"},
+        {"a duplicate key beside a stroke's points", Pencil(R"([[1,2]],"extra":{"a":1,"a":2})"),
+         "viackrát"},
+        {"a duplicate key in points a line does not have", Line(R"(,"points":[{"a":1,"a":2}])"),
+         "viackrát"},
     };
 }
 
@@ -176,7 +194,9 @@ TEST(BadFileTest, TheTablesShapesOpenUnchanged) {
     for (const QByteArray& good :
          {Line(""), Pencil("[[1,2],[3,4]]"), Text(R"("a")", goodFont), Text(R"("a")", "null"),
           Pencil(PointsArray(mvlMaxPointsPerShape)), header + "]}", ValidFile(),
-          Line(R"(,"x":)" + Repeated("[", 12) + Repeated("]", 12))}) {
+          Line(R"(,"x":)" + Repeated("[", 12) + Repeated("]", 12)),
+          Line(R"(,"extra":[[{"a":1,"b":2}]],"points":[{"a":1}])"),
+          Pencil(R"([[1,2]],"extra":{"a":1,"b":{"a":2}})")}) {
         const TFormatResult<TStoredDrawing> result = DrawingFromBytes(good);
         const auto* error = std::get_if<TFormatError>(&result);
         EXPECT_EQ(error, nullptr)
