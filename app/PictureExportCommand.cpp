@@ -28,7 +28,11 @@ int ExportPictureOfDrawing(int argc, char** argv, const QString& drawing, const 
     TImage image(680, 320);
     TSharedState state;
     TMemoryClipboard clipboard;
-    Tmavelo editor(image, state, clipboard);
+    // One repaint and no edit after it: the plain repaint from the shapes,
+    // with no pictures kept for repaints that never come.
+    TRepaintOptions repaint;
+    repaint.KeepPictures = false;
+    Tmavelo editor(image, state, clipboard, repaint);
     editor.ClearArea(0, 0, image.Width(), image.Height(), clWhite);
     if (const auto error = OpenEditorDrawing(editor, drawing))
         return Fail(QString("%1: %2").arg(drawing, error->Message));
