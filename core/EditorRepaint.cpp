@@ -18,6 +18,18 @@ bool MovesPen(const Tnastroj& shape) {
     return ShapeAs<Trovna_ciara>(&shape) != nullptr;
 }
 
+// Whether drawing the shape sets the brush whatever it was: the last such
+// shape of a repaint leaves the brush as the repaint does.
+bool SetsBrush(const Tnastroj& shape) {
+    if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) return !polygon->Vertices.empty();
+    return shape.Kind == kindRectangle || shape.Kind == kindEllipse || shape.Kind == kindLine;
+}
+
+bool Meets(const TReach& reach, const TRect& clip) {
+    return reach.Left < clip.Right && clip.Left < reach.Right && reach.Top < clip.Bottom &&
+           clip.Top < reach.Bottom;
+}
+
 }  // namespace
 
 void DrawStoredShape(Tnastroj& shape) {
@@ -122,12 +134,13 @@ TDrawnState Tmavelo::RedrawFromKept(std::int32_t last) {
     }
 }
 
-// Every shape is drawn within the area, so each leaves the canvas as in the
-// full repaint, and every pixel in the area is painted as there: clipping only
-// takes pixels away. What was drawn on the image since it last showed the
-// whole drawing (a dashed frame since dropped, say) is painted over too. The
-// image then shows the whole drawing, which is kept as the picture the next
-// shape will be drawn over.
+// Every pixel in the area is painted as in the full repaint: the shapes that
+// can reach it are drawn within it, and clipping only takes pixels away. What
+// was drawn on the image since it last showed the whole drawing (a dashed
+// frame since dropped, say) is painted over too. The shapes that set the
+// canvas's brush and pen position last are drawn once more, painting nothing,
+// so the canvas is left as the full repaint leaves it. The image then shows
+// the whole drawing, which is kept as the picture the next shape is drawn on.
 void Tmavelo::RepaintArea(const TReach& area) {
     TCanvas& canvas = Image->Canvas();
     TRect clip{std::int32_t(std::clamp<std::int64_t>(area.Left, 0, Image->Width())),
@@ -137,17 +150,27 @@ void Tmavelo::RepaintArea(const TReach& area) {
     clip = Union(area.Empty() ? TRect{} : clip, canvas.ChangedArea());
     canvas.SetClipRect(clip);
     ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);
-    const std::int32_t penWidth = canvas.Pen.Width;
-    TDrawnState state;
-    for (const auto& shape : Shapes) {
-        DrawStoredShape(*shape);
-        if (MovesPen(*shape)) state.PenPos = canvas.PenPos();
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    std::size_t brushSetter = none;
+    std::size_t penMover = none;
+    for (std::size_t i = 0; i < Shapes.size(); ++i) {
+        Tnastroj& shape = *Shapes[i];
+        if (SetsBrush(shape)) brushSetter = i;
+        if (MovesPen(shape)) penMover = i;
+        if (!IsEmpty(clip) && Meets(ShapeReach(shape), clip)) DrawStoredShape(shape);
+    }
+    canvas.SetClipRect({});
+    for (const std::size_t last :
+         {std::min(brushSetter, penMover), std::max(brushSetter, penMover)}) {
+        if (last != none) DrawStoredShape(*Shapes[last]);
     }
     canvas.ClearClipRect();
     canvas.ForgetChanges();
     wholeShownWith_ = canvas.Pen.Width;
+    TDrawnState state;
     state.Brush = canvas.Brush;
-    kept_->Passing(Shapes.size(), Shapes.size(), Shapes, Image->Picture(), penWidth, state);
+    if (penMover != none) state.PenPos = canvas.PenPos();
+    kept_->Passing(Shapes.size(), Shapes.size(), Shapes, Image->Picture(), canvas.Pen.Width, state);
 }
 
 // Pen and font are not the picture's: every repaint hands them on as found.
