@@ -49,27 +49,35 @@ inline QToolButton* SetUpPanelButton(QToolButton* button, const char* name, cons
 // readers.
 inline QToolButton* MakeFlatButton(QWidget* panel, const char* name, const QRect& bounds,
                                    const QString& hint, const QString& spokenName,
-                                   const QPixmap& glyph) {
+                                   const QIcon& glyph) {
     auto* button = new TSpeedButton(panel);
     button->setAccessibleName(spokenName);
-    SetUpPanelButton(button, name, bounds, hint, QIcon(glyph));
+    SetUpPanelButton(button, name, bounds, hint, glyph);
     button->setAutoRaise(true);
     return button;
 }
 
-// An editable combo box with the given items; a picked item shows from its
-// start, and every item fits beside the drop-down button. It is named for
-// screen readers before anything can ask about it.
+// An editable combo box whose picked item shows from its start. It is named
+// for screen readers before anything can ask about it.
 template <class Box = QComboBox>
-Box* MakeComboBox(QWidget* panel, const char* name, const QRect& bounds, const QString& hint,
-                  const QString& spokenName, const QStringList& items) {
+Box* MakeEmptyComboBox(QWidget* panel, const char* name, const QRect& bounds, const QString& hint,
+                       const QString& spokenName) {
     auto* box = new Box(panel);
     ExposeAsNamedComboBox(box, spokenName);
     Place(box, name, bounds, hint);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
     QObject::connect(box, &QComboBox::activated, box, [box] { ShowFromStart(box); });
+    return box;
+}
+
+// The same with the given items, every one of which fits beside the
+// drop-down button.
+template <class Box = QComboBox>
+Box* MakeComboBox(QWidget* panel, const char* name, const QRect& bounds, const QString& hint,
+                  const QString& spokenName, const QStringList& items) {
+    auto* box = MakeEmptyComboBox<Box>(panel, name, bounds, hint, spokenName);
+    box->addItems(items);
     FitTextsInside(box);
     return box;
 }

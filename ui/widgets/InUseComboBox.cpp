@@ -15,19 +15,35 @@ TInUseComboBox::TInUseComboBox(QWidget* parent) : QComboBox(parent) {
 
 void TInUseComboBox::ShowInUse(const QString& text) {
     inUse_ = text;
-    const int item = findText(text);
-    if (item >= 0) setCurrentIndex(item);
+    inUseItem_ = findText(text);
+    if (inUseItem_ >= 0) setCurrentIndex(inUseItem_);
     ShowText(this, text);
 }
 
+void TInUseComboBox::ShowItemInUse(int item) {
+    inUse_ = itemText(item);
+    inUseItem_ = item;
+    setCurrentIndex(item);
+    ShowText(this, inUse_);
+}
+
+// A long list is searched only when the item in use is no longer known.
+void TInUseComboBox::ShowInUseAgain() {
+    if (inUseItem_ >= 0 && itemText(inUseItem_) == inUse_) {
+        ShowItemInUse(inUseItem_);
+        return;
+    }
+    ShowInUse(inUse_);
+}
+
 void TInUseComboBox::GoBackToInUse() {
-    if (currentText() != inUse_) ShowInUse(inUse_);
+    if (currentText() != inUse_) ShowInUseAgain();
 }
 
 // Typed text is dropped before the list opens, so the list shows the value in
 // use and a pick starts from it.
 void TInUseComboBox::showPopup() {
-    ShowInUse(inUse_);
+    ShowInUseAgain();
     QComboBox::showPopup();
 }
 

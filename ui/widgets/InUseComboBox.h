@@ -13,8 +13,14 @@ public:
     // Takes `text` as the value in use and shows it from its start, its item
     // made current when the list has one.
     void ShowInUse(const QString& text);
+    // Takes the text of item `item` as the value in use and shows it, the
+    // item made current, without searching the list for it.
+    void ShowItemInUse(int item);
     // Takes the text already shown as the value in use.
-    void SetInUse(const QString& text) { inUse_ = text; }
+    void SetInUse(const QString& text) {
+        inUse_ = text;
+        inUseItem_ = -1;
+    }
     const QString& InUse() const { return inUse_; }
 
     void showPopup() override;
@@ -24,6 +30,9 @@ protected:
 
 private:
     void GoBackToInUse();
+    void ShowInUseAgain();
 
     QString inUse_;
+    // The item that shows the value in use, when it is known (-1 when not).
+    int inUseItem_ = -1;
 };
