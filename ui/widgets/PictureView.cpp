@@ -5,6 +5,7 @@
 #include "ui/qt/QtConversion.h"
 #include "ui/scaling/BlockEnlargement.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -96,6 +97,19 @@ void TPictureView::ShowChanged(const TRect& area) {
     update(AreaShowing(area).intersected(rect()));
 }
 
+void TPictureView::SetMark(const TRect& box) {
+    const TRect kept = IsEmpty(box) ? TRect{} : box;
+    if (kept == mark_) return;
+    ShowMarkSides();
+    mark_ = kept;
+    markDashes_ = MarkDashes(mark_, bitmap_.Width(), bitmap_.Height());
+    ShowMarkSides();
+}
+
+void TPictureView::ShowMarkSides() {
+    for (const TRect& side : MarkSides(mark_)) ShowChanged(side);
+}
+
 QSize TPictureView::sizeHint() const {
     return QSize(bitmap_.Width(), bitmap_.Height());
 }
@@ -114,6 +128,19 @@ void TPictureView::paintEvent(QPaintEvent* event) {
     if (shown.isEmpty()) return;
     painter.setWorldTransform(toDevice.inverted());
     painter.drawImage(shown.topLeft(), EnlargeInBlocks(picture, columns, rows, shown));
+    PaintMark(painter, columns, rows, dirty);
+}
+
+// Each dash covers the blocks of its pixels, as the bitmap's pixels do.
+void TPictureView::PaintMark(QPainter& painter, const TPixelBlocks& columns,
+                             const TPixelBlocks& rows, const QRect& dirty) const {
+    for (const TMarkDash& dash : markDashes_) {
+        const QRect blocks(
+            QPoint(columns.Edge(dash.Pixels.Left), rows.Edge(dash.Pixels.Top)),
+            QPoint(columns.Edge(dash.Pixels.Right) - 1, rows.Edge(dash.Pixels.Bottom) - 1));
+        if (!blocks.intersects(dirty)) continue;
+        painter.fillRect(blocks, dash.Black ? Qt::black : Qt::white);
+    }
 }
 
 void TPictureView::ReportPress(QMouseEvent* event, TShiftState extra) {
@@ -144,4 +171,12 @@ void TPictureView::mouseReleaseEvent(QMouseEvent* event) {
 void TPictureView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && OnDblClick) OnDblClick();
     ReportPress(event, ssDouble);
+}
+
+void TPictureView::keyPressEvent(QKeyEvent* event) {
+    if (OnKeyDown && OnKeyDown(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

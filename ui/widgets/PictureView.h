@@ -4,11 +4,15 @@
 #include "platform/Geometry.h"
 #include "platform/ShiftState.h"
 #include "ui/scaling/PixelBlocks.h"
+#include "ui/widgets/ObjectMark.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+class QPainter;
 
 // Shows a bitmap of the drawing surface one bitmap pixel per window unit and
 // reports the mouse in the bitmap's own pixels. On a scaled screen every
@@ -20,6 +24,10 @@
 // The handlers run in the order Qt delivers the events, with one change: a
 // left double click reports OnDblClick and then the press that belongs to it,
 // with the double-click flag, which is the order the editor relies on.
+//
+// It can mark a box of the bitmap (the chosen object, see ObjectMark.h): the
+// mark is painted over the bitmap, its pixels in blocks like the bitmap's,
+// and is never part of the bitmap.
 class TPictureView : public QWidget {
 public:
     TPictureView(TBitmap& bitmap, QWidget* parent);
@@ -30,6 +38,9 @@ public:
     std::function<void(std::int32_t x, std::int32_t y, TShiftState shift)> OnMouseMove;
     std::function<void(std::int32_t x, std::int32_t y)> OnMouseUp;
     std::function<void()> OnDblClick;
+    // A key pressed while the view has the keyboard focus; true when the
+    // handler took it. A key it leaves goes on to the window.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
 
     // The bitmap's blocks on the window's device pixels, across and down.
     TPixelBlocks ColumnBlocks() const;
@@ -49,6 +60,10 @@ public:
     // that shows them is painted again.
     void ShowChanged(const TRect& area);
 
+    // Marks the bitmap's pixels around `box`, or nothing for an empty box.
+    // Only the widget's areas of the old and the new mark are painted again.
+    void SetMark(const TRect& box);
+
     QSize sizeHint() const override;
 
 protected:
@@ -57,6 +72,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The widget's area, in its own units, that holds every device pixel of
@@ -64,6 +80,11 @@ private:
     QRect AreaShowing(const TRect& area) const;
     void ReportPress(QMouseEvent* event, TShiftState extra);
     QPoint PointerOf(const QMouseEvent* event) const;
+    void ShowMarkSides();
+    void PaintMark(QPainter& painter, const TPixelBlocks& columns, const TPixelBlocks& rows,
+                   const QRect& dirty) const;
 
     const TBitmap& bitmap_;
+    TRect mark_;
+    std::vector<TMarkDash> markDashes_;
 };

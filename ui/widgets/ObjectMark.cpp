@@ -1,0 +1,64 @@
+#include "ui/widgets/ObjectMark.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr std::int64_t dashLength = 2;
+
+// One side's dashes from `start`, the outline's corner along the side, on
+// the part [from, to) of the side that lies on the picture. `dash` makes the
+// dash's pixels of its own span [first, last).
+template <class MakeDash>
+void AddDashes(std::int64_t start, std::int64_t from, std::int64_t to, MakeDash dash,
+               std::vector<TMarkDash>& dashes) {
+    if (from >= to) return;
+    for (std::int64_t number = (from - start) / dashLength;; ++number) {
+        const std::int64_t first = std::max(from, start + number * dashLength);
+        const std::int64_t last = std::min(to, start + (number + 1) * dashLength);
+        if (first >= to) break;
+        dashes.push_back({dash(std::int32_t(first), std::int32_t(last)), number % 2 == 0});
+    }
+}
+
+}  // namespace
+
+std::vector<TRect> MarkSides(const TRect& box) {
+    if (IsEmpty(box)) return {};
+    const std::int32_t left = box.Left - 1;
+    const std::int32_t top = box.Top - 1;
+    return {{left, top, box.Right + 1, box.Top},
+            {left, box.Bottom, box.Right + 1, box.Bottom + 1},
+            {left, box.Top, box.Left, box.Bottom},
+            {box.Right, box.Top, box.Right + 1, box.Bottom}};
+}
+
+std::vector<TMarkDash> MarkDashes(const TRect& box, int width, int height) {
+    std::vector<TMarkDash> dashes;
+    if (IsEmpty(box)) return dashes;
+    const std::int64_t cornerX = std::int64_t(box.Left) - 1;
+    const std::int64_t cornerY = std::int64_t(box.Top) - 1;
+    const auto onPicture = [](std::int64_t line, int size) { return line >= 0 && line < size; };
+    const std::int64_t acrossFrom = std::max<std::int64_t>(cornerX, 0);
+    const std::int64_t acrossTo = std::min<std::int64_t>(std::int64_t(box.Right) + 1, width);
+    for (const std::int64_t row : {cornerY, std::int64_t(box.Bottom)}) {
+        if (!onPicture(row, height)) continue;
+        const auto y = std::int32_t(row);
+        AddDashes(
+            cornerX, acrossFrom, acrossTo,
+            [y](std::int32_t first, std::int32_t last) { return TRect{first, y, last, y + 1}; },
+            dashes);
+    }
+    const std::int64_t downFrom = std::max<std::int64_t>(box.Top, 0);
+    const std::int64_t downTo = std::min<std::int64_t>(box.Bottom, height);
+    for (const std::int64_t column : {cornerX, std::int64_t(box.Right)}) {
+        if (!onPicture(column, width)) continue;
+        const auto x = std::int32_t(column);
+        AddDashes(
+            cornerY, downFrom, downTo,
+            [x](std::int32_t first, std::int32_t last) { return TRect{x, first, x + 1, last}; },
+            dashes);
+    }
+    return dashes;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The mark that shows which object is chosen: a dashed outline one picture
+// pixel outside the box the object takes, in dashes of 2 pixels, black and
+// white in turn, so it shows on any colour. It is drawn over the picture on
+// the screen, never into the picture itself.
+
+#include "platform/Geometry.h"
+
+#include <array>
+#include <vector>
+
+struct TMarkDash {
+    TRect Pixels;  // picture pixels, [Left, Right) x [Top, Bottom)
+    bool Black = true;
+};
+
+// The outline's four sides around `box`: the rows above and below it and the
+// columns left and right of it, the corners with the rows. Nothing for an
+// empty box.
+std::vector<TRect> MarkSides(const TRect& box);
+
+// The dashes of the outline around `box` that lie on a width x height
+// picture. Along each side they count from the outline's top-left corner,
+// which is black.
+std::vector<TMarkDash> MarkDashes(const TRect& box, int width, int height);
