@@ -35,6 +35,7 @@ class QPushButton;
 class QStatusBar;
 class QToolButton;
 class TInUseComboBox;
+class TObjectListModel;
 class TPictureView;
 struct TMenuItem;
 
@@ -96,7 +97,7 @@ public:
     QAction* Kopirovat = nullptr;
     QFileDialog* SaveDialog2 = nullptr;
     QLabel* Vyber_objekty_Label1 = nullptr;
-    QComboBox* Vyber_objektyComboBox = nullptr;
+    TInUseComboBox* Vyber_objektyComboBox = nullptr;
     QToolButton* O_uroven_vyssieSpeedButton = nullptr;
     QToolButton* O_uroven_nizsieSpeedButton = nullptr;
     QToolButton* Zmaz_objektSpeedButton = nullptr;
@@ -128,6 +129,7 @@ public:
     void TextSpeedButtonClick();
     void PolygonSpeedButtonClick();
     void Vyber_oblastSpeedButtonClick();
+    void Vyber_objektSpeedButtonClick();
     void Sp1Click();
     void Opakova1Click();
     void KopirovatClick();
@@ -135,6 +137,12 @@ public:
     void More_colorsClick();
     void HrubkaComboBoxSelect();
     void Vypln_Styl_ComboBoxChange();
+    void Vyber_objektyComboBoxSelect(int item);
+    void O_uroven_vyssieSpeedButtonClick();
+    void O_uroven_nizsieSpeedButtonClick();
+    void Zmaz_objektSpeedButtonClick();
+    // The object tool's keys on the drawing; true for a key it took.
+    bool Image1KeyDown(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     // Escape reaches the window from the drawing, which has the keyboard
@@ -166,6 +174,7 @@ private:
     void ConnectToolButtons();
     void SetToolFocusPolicies();
     void ConnectPaletteControls();
+    void ConnectObjectControls();
 
     void FormCreate();
     void ChooseTool(std::uint8_t tool, TWidthBox widthBox);
@@ -181,8 +190,22 @@ private:
     bool SaveDrawingTo(const QString& path);
     void DrawingReplaced(const QString& fileName);
     void ShowFileError(const QString& text);
-    // The title, after anything that may have changed the drawing.
+    // The title and the object controls, after anything that may have
+    // changed the drawing or the chosen object.
     void ShowDrawingState();
+
+    // The chosen object (MainForm_Objects.cpp): the box names it, the red
+    // buttons can be used while there is one, the drawing marks it.
+    void ShowChosenObject();
+    void ShowChosenMark();
+    // A pick in the width or fill-style box made for the chosen object; what
+    // the two boxes showed for the next shapes comes back once that object is
+    // chosen no more.
+    void KeepStyleBoxes();
+    void RestoreStyleBoxes();
+    void FillChosenObject(const QString& style);
+    // A palette pick made for the chosen object.
+    void RecolourChosenObject(TColor color, TShiftState shift);
 
     TBitmap paletaPicture_{paletteWidth, paletteHeight};
     TBitmap obrysPicture_{21, 21};
@@ -194,4 +217,11 @@ private:
     QLabel* statusPanel_ = nullptr;
     QString drawingFile_;
     TSavedState saved_;
+    TObjectListModel* objectList_ = nullptr;
+    struct TStyleBoxes {
+        std::uint64_t ObjectSerial = 0;
+        QString Width;
+        QString FillStyle;
+    };
+    std::optional<TStyleBoxes> keptStyleBoxes_;
 };

@@ -1,12 +1,11 @@
-// The double click on the drawing, the edit menu's commands, the inert
-// object controls, and an error that escapes a command.
+// The double click on the drawing, the edit menu's commands, and an error
+// that escapes a command.
 #include "WindowTest.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QToolButton>
 
 #include <stdexcept>
 
@@ -119,25 +118,6 @@ TEST_F(EditMenuTest, CopyOfAFrameWithNothingInsideKeepsTheClipboard) {
         EXPECT_EQ(Clipboard().Picture().Width(), 22);
         EXPECT_EQ(Clipboard().Picture().Height(), 11);
     }
-}
-
-// The object-selection box and the level and delete buttons have no action
-// yet: they leave the drawing and the editor as they were.
-TEST_F(EditMenuTest, InertControlsDoNothing) {
-    Click(Form().Obdlznik_SpeedButton);
-    Drag({10, 10}, {50, 50});
-    const std::string before = PixelPicture(Drawing(), 0, 0, 60, 60);
-    for (QToolButton* button : {Form().O_uroven_vyssieSpeedButton,
-                                Form().O_uroven_nizsieSpeedButton, Form().Zmaz_objektSpeedButton}) {
-        Click(button);
-        EXPECT_FALSE(button->isChecked());
-    }
-    QTest::keyClicks(Form().Vyber_objektyComboBox->lineEdit(), "x");
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(PixelPicture(Drawing(), 0, 0, 60, 60), before);
-    EXPECT_EQ(Editor().Shapes.size(), 1u);
-    EXPECT_EQ(Editor().Tool, kindRectangle);
-    EXPECT_TRUE(Form().Obdlznik_SpeedButton->isChecked());
 }
 
 class FailingClipboard final : public TClipboard {

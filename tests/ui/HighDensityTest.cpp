@@ -231,6 +231,98 @@ TEST_F(HighDensityTest, PalettePressPicksTheColourShownUnderThePointer) {
     }
 }
 
+// What a block of the window's shot shows: '#' black, '.' white, 'o' another
+// colour, '?' more than one colour.
+char BlockShows(const QImage& shot, const QRect& block) {
+    const QRgb first = shot.pixel(block.topLeft());
+    for (int y = block.top(); y <= block.bottom(); ++y) {
+        for (int x = block.left(); x <= block.right(); ++x) {
+            if (shot.pixel(x, y) != first) return '?';
+        }
+    }
+    if (first == qRgb(0, 0, 0)) return '#';
+    return first == qRgb(255, 255, 255) ? '.' : 'o';
+}
+
+char ColourShows(TColor color) {
+    if (color == clBlack) return '#';
+    return color == clWhite ? '.' : 'o';
+}
+
+struct MarkCase {
+    const char* name;
+    QPoint from, to;  // the drag that draws the rectangle
+    QPoint click;     // a pixel of its outline
+};
+
+const MarkCase markCases[] = {
+    {"in the middle", {300, 100}, {321, 113}, {300, 105}},
+    {"beyond the top left corner", {25, 18}, {-10, -10}, {25, 5}},
+};
+
+// The chosen object's mark lies one pixel outside the box its painting
+// takes, each of its pixels shown as the block where the drawing's pixel
+// would show: dashes of 2 pixels, black and white in turn, counted along each
+// side from the outline's top-left corner; what lies off the picture is left
+// out. The drawing's own pixels stay as they were, under the mark and beside
+// it.
+TEST_F(HighDensityTest, ChosenObjectsMarkShowsInBlocksAroundIt) {
+    for (const MarkCase& c : markCases) {
+        SCOPED_TRACE(c.name);
+        WindowTest::SetUp();
+        Click(Form().Obdlznik_SpeedButton);
+        Drag(c.from, c.to);
+        Click(Form().Vyber_objektSpeedButton);
+        Click(c.click);
+        const TReach box = Editor().ChosenBox();
+        ASSERT_FALSE(box.Empty());
+        const QImage shot = GrabWindow(form_.get());
+        const TPixelBlocks columns = Form().Image1->ColumnBlocks();
+        const TPixelBlocks rows = Form().Image1->RowBlocks();
+        const auto shows = [&](int x, int y) {
+            return BlockShows(shot, QRect(QPoint(columns.Edge(x), rows.Edge(y)),
+                                          QPoint(columns.Edge(x + 1) - 1, rows.Edge(y + 1) - 1)));
+        };
+        const auto dash = [](std::int64_t along) { return (along / 2) % 2 == 0 ? '#' : '.'; };
+        const int left = int(box.Left) - 1;
+        const int top = int(box.Top) - 1;
+        const int right = int(box.Right);
+        const int bottom = int(box.Bottom);
+        std::string shown, expected, under;
+        const auto onMark = [&](int x, int y, std::int64_t along) {
+            shown += shows(x, y);
+            expected += dash(along);
+            under += ColourShows(DrawingPixel(x, y));
+        };
+        for (const int y : {top, bottom}) {
+            if (y < 0) continue;
+            for (int x = std::max(left, 0); x <= right; ++x) onMark(x, y, x - left);
+        }
+        for (const int x : {left, right}) {
+            if (x < 0) continue;
+            for (int y = std::max(top + 1, 0); y < bottom; ++y) onMark(x, y, y - top);
+        }
+        EXPECT_EQ(shown, expected) << "the mark, side by side";
+        EXPECT_EQ(under, std::string(under.size(), '.')) << "the drawing under the mark";
+        // The rows next to the mark, outside it and inside: the drawing's.
+        std::string besideShown, besideDrawn;
+        const auto beside = [&](int x, int y) {
+            if (x < 0 || y < 0) return;
+            besideShown += shows(x, y);
+            besideDrawn += ColourShows(DrawingPixel(x, y));
+        };
+        for (int x = left - 1; x <= right + 1; ++x) {
+            beside(x, top - 1);
+            beside(x, bottom + 1);
+        }
+        for (int x = left + 1; x < right; ++x) {
+            beside(x, top + 1);
+            beside(x, bottom - 1);
+        }
+        EXPECT_EQ(besideShown, besideDrawn);
+    }
+}
+
 // A picture enlarged by the drawing's rule, with its blocks starting at the
 // picture's corner: pixel i covers device pixels floor(i s + 1/2) up to the
 // next pixel's.
@@ -275,12 +367,14 @@ int OpaquePixels(const QImage& picture) {
     return count;
 }
 
-QImage PictureOf(const QIcon& icon, QSize size, double scale) {
-    return icon.pixmap(size, scale).toImage().convertToFormat(QImage::Format_ARGB32);
+QImage PictureOf(const QIcon& icon, QSize size, double scale, QIcon::Mode mode = QIcon::Normal) {
+    return icon.pixmap(size, scale, mode).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 // The tool glyphs keep their pixels: Qt gets them enlarged in blocks and
-// draws them so, unblended, on the buttons.
+// draws them so, unblended, on the buttons, in the look of a button that
+// can be used or of one that cannot (the object buttons, with no object
+// chosen).
 TEST_F(HighDensityTest, ToolGlyphsShowTheirPixelsInBlocks) {
     const QImage shot = GrabWindow(form_.get());
     std::vector<QAbstractButton*> buttons{Form().More_colors};
@@ -290,9 +384,10 @@ TEST_F(HighDensityTest, ToolGlyphsShowTheirPixelsInBlocks) {
     ASSERT_EQ(buttons.size(), 11u);
     for (QAbstractButton* button : buttons) {
         const std::string name = button->objectName().toStdString();
-        const QImage glyph = PictureOf(button->icon(), button->iconSize(), 1.0);
+        const QIcon::Mode mode = button->isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        const QImage glyph = PictureOf(button->icon(), button->iconSize(), 1.0, mode);
         const QImage enlarged = Enlarged(glyph, Scale());
-        EXPECT_TRUE(PictureOf(button->icon(), button->iconSize(), Scale()) == enlarged)
+        EXPECT_TRUE(PictureOf(button->icon(), button->iconSize(), Scale(), mode) == enlarged)
             << name << " is not enlarged in blocks";
         ASSERT_GT(OpaquePixels(glyph), 0) << name;
         EXPECT_TRUE(ShowsOpaquePixels(shot, DeviceArea(button), enlarged))

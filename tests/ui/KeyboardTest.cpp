@@ -71,6 +71,8 @@ const ArrowCase arrowCases[] = {
     {&TMainForm::PolygonSpeedButton, Qt::Key_Right, &TMainForm::Vyber_oblastSpeedButton},
     {&TMainForm::Vyber_oblastSpeedButton, Qt::Key_Left, &TMainForm::PolygonSpeedButton},
     {&TMainForm::TextSpeedButton, Qt::Key_Left, &TMainForm::Elipsa_SpeedButton},
+    {&TMainForm::Vyber_oblastSpeedButton, Qt::Key_Up, &TMainForm::Vyber_objektSpeedButton},
+    {&TMainForm::Vyber_objektSpeedButton, Qt::Key_Left, &TMainForm::TextSpeedButton},
 };
 
 // What a tool choice leaves behind for the user: the tool, the width box,

@@ -209,4 +209,45 @@ TEST_F(PartialRepaintTest, UndoAndRedoDuringADragShowTheFullRepaint) {
     EXPECT_EQ(DifferenceFromReference(), "") << "after the release";
 }
 
+// The screen as a paint of the whole drawing widget shows it now.
+QImage FullPaint(TPictureView* view, const QImage& like) {
+    QImage full(like.size(), QImage::Format_RGB32);
+    full.setDevicePixelRatio(like.devicePixelRatio());
+    full.fill(Qt::magenta);
+    view->render(&full, QPoint(), QRegion(view->rect()), {});
+    return full;
+}
+
+// Choosing an object paints only its mark, around the object and not over
+// it; moving the object and choosing nothing leave no trace of the mark: what
+// the paints add up to is what a paint of the whole drawing shows.
+TEST_F(PartialRepaintTest, MarkPaintsOnlyItsOutlineAndLeavesNoTrace) {
+    DrawBackground();
+    Pointer(QEvent::MouseButtonPress, {120, 90});
+    Pointer(QEvent::MouseMove, {220, 170});
+    Pointer(QEvent::MouseButtonRelease, {220, 170});
+    Click(Form().Vyber_objektSpeedButton);
+    // A press on bare picture, which chooses nothing, gives the drawing the
+    // keyboard: Qt paints the whole of a widget that gets it.
+    Pointer(QEvent::MouseButtonPress, {500, 250});
+    Pointer(QEvent::MouseButtonRelease, {500, 250});
+    StartScreen();
+    Pointer(QEvent::MouseButtonPress, {170, 130});
+    Pointer(QEvent::MouseButtonRelease, {170, 130});
+    ASSERT_GE(Editor().ChosenObject(), 0);
+    const std::vector<QRegion> areas = CatchUp();
+    ASSERT_FALSE(areas.empty()) << "choosing painted nothing";
+    const QPoint inside(170, 130);  // the same in the widget's units
+    for (const QRegion& area : areas)
+        EXPECT_FALSE(area.contains(inside)) << "choosing painted " << Text(area.boundingRect());
+    EXPECT_TRUE(screen_ == FullPaint(Form().Image1, screen_)) << "after choosing";
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape}) {
+        QTest::keyClick(Form().windowHandle(), key);
+        CatchUp();
+        EXPECT_TRUE(screen_ == FullPaint(Form().Image1, screen_))
+            << "after " << QKeySequence(key).toString().toStdString();
+    }
+    EXPECT_EQ(Editor().ChosenObject(), -1);
+}
+
 }  // namespace

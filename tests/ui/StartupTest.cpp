@@ -123,7 +123,8 @@ TEST_F(StartupTest, ComboBoxesHoldTheirItems) {
     EXPECT_EQ(widths.back(), "52");
     EXPECT_EQ(Form().Vypln_Styl_ComboBox->count(), 2);
     EXPECT_EQ(Form().Vypln_Styl_ComboBox->itemText(1), "Farba");
-    EXPECT_EQ(Form().Vyber_objektyComboBox->count(), 0);
+    ASSERT_EQ(Form().Vyber_objektyComboBox->count(), 1) << "an empty drawing has no objects";
+    EXPECT_EQ(Form().Vyber_objektyComboBox->itemText(0), "Žiaden");
 }
 
 TEST_F(StartupTest, TabVisitsTheBoxesAndTheColourButtonInOrder) {

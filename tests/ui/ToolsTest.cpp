@@ -24,6 +24,7 @@ const ToolCase toolCases[] = {
     {&TMainForm::TextSpeedButton, kindText, WidthBox::Unchanged},
     {&TMainForm::PolygonSpeedButton, kindPolygon, WidthBox::Enabled},
     {&TMainForm::Vyber_oblastSpeedButton, kindSelection, WidthBox::Disabled},
+    {&TMainForm::Vyber_objektSpeedButton, toolObject, WidthBox::Enabled},
 };
 
 TEST_F(ToolsTest, EachToolButtonSetsTheToolAndTheWidthBox) {
@@ -50,15 +51,18 @@ TEST_F(ToolsTest, OnlyThePolygonButtonStartsANewPolygon) {
     EXPECT_TRUE(Form().SharedState().NewPolygon);
 }
 
-TEST_F(ToolsTest, ObjectSelectionButtonRaisesTheToolButKeepsTheTool) {
+// The object tool chooses and moves what is drawn; a drag on bare picture
+// makes nothing.
+TEST_F(ToolsTest, ObjectSelectionButtonChoosesTheObjectToolWhichDrawsNothing) {
     Click(Form().Obdlznik_SpeedButton);
+    Drag({20, 20}, {60, 50});
+    const std::string before = PixelPicture(Drawing(), 0, 0, 120, 120);
     Click(Form().Vyber_objektSpeedButton);
     EXPECT_TRUE(Form().Vyber_objektSpeedButton->isChecked());
     EXPECT_FALSE(Form().Obdlznik_SpeedButton->isChecked());
-    EXPECT_EQ(Editor().Tool, kindRectangle);
-    Drag({20, 20}, {60, 50});
-    ASSERT_EQ(Editor().Shapes.size(), 1u);
-    EXPECT_EQ(Editor().Shapes[0]->Kind, kindRectangle);
+    Drag({80, 80}, {110, 110});
+    EXPECT_EQ(Editor().Shapes.size(), 1u);
+    EXPECT_EQ(PixelPicture(Drawing(), 0, 0, 120, 120), before);
 }
 
 TEST_F(ToolsTest, ExactlyOneToolButtonIsDownAtATime) {

@@ -10,6 +10,7 @@ namespace {
 constexpr QSize glyphSize(16, 16);
 const QColor ink(40, 40, 40);
 const QColor warningRed(200, 30, 30);
+const QColor disabledGrey(165, 165, 165);
 
 QPen InkPen(qreal width = 1.4) {
     return QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -104,19 +105,19 @@ QPixmap MoreColorsGlyph() {
     });
 }
 
-QPixmap RedArrowGlyph(bool up) {
-    return PaintPixmap(glyphSize, false, [up](QPainter& p) {
+QPixmap RedArrowGlyph(bool up, bool disabled) {
+    return PaintPixmap(glyphSize, false, [up, disabled](QPainter& p) {
         if (!up) p.setTransform(QTransform(1, 0, 0, -1, 0, 16));
         p.setPen(Qt::NoPen);
-        p.setBrush(warningRed);
+        p.setBrush(disabled ? disabledGrey : warningRed);
         p.drawPolygon(
             QPolygonF{{8, 1.5}, {14, 8}, {10.5, 8}, {10.5, 14.5}, {5.5, 14.5}, {5.5, 8}, {2, 8}});
     });
 }
 
-QPixmap RedCrossGlyph() {
-    return PaintPixmap(glyphSize, false, [](QPainter& p) {
-        p.setPen(QPen(warningRed, 2.6, Qt::SolidLine, Qt::RoundCap));
+QPixmap RedCrossGlyph(bool disabled) {
+    return PaintPixmap(glyphSize, false, [disabled](QPainter& p) {
+        p.setPen(QPen(disabled ? disabledGrey : warningRed, 2.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
         p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
     });

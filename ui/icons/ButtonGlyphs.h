@@ -23,5 +23,7 @@ QPixmap DashedFrameGlyph();
 QPixmap ArrowPointerGlyph(bool disabled);
 // A multicoloured square with a dark triangle pointing down: "more colours".
 QPixmap MoreColorsGlyph();
-QPixmap RedArrowGlyph(bool up);
-QPixmap RedCrossGlyph();
+// The object buttons' red glyphs; `disabled` gives them in grey, for the
+// look of a button that cannot be used now.
+QPixmap RedArrowGlyph(bool up, bool disabled);
+QPixmap RedCrossGlyph(bool disabled);

@@ -1,5 +1,6 @@
 #include "ui/MainUnit.h"
 
+#include "ui/mainwindow/ObjectList.h"
 #include "ui/mainwindow/PalettePicture.h"
 #include "ui/qt/DesignMetrics.h"
 #include "ui/qt/QtConversion.h"
@@ -42,6 +43,7 @@ TMainForm::TMainForm(std::unique_ptr<TClipboard> clipboard) : clipboard_(std::mo
 
 TMainForm::~TMainForm() {
     disconnect(toolFocusWatch_);
+    objectList_->StopFollowing();
 }
 
 void TMainForm::BuildWindow() {
@@ -123,7 +125,7 @@ void TMainForm::FormCreate() {
     setWindowTitle("Mavelo");
     HrubkaComboBox->ShowInUse(QString::number(Editor.PenWidth));
     Vypln_Styl_ComboBox->ShowInUse(Vypln_Styl_ComboBox->itemText(0));
-    ShowText(Vyber_objektyComboBox, "Žiaden");
+    ShowChosenObject();
     ShowInIndicator(obrysPicture_, Editor.PenColor, {});
     Editor.SetFillColor(clNone);
     ShowInIndicator(vyplnPicture_, Editor.FillColor, noFillText);
@@ -143,4 +145,5 @@ void TMainForm::ConnectHandlers() {
     Image1->OnDblClick = [this] { Image1DblClick(); };
     ConnectToolButtons();
     ConnectPaletteControls();
+    ConnectObjectControls();
 }

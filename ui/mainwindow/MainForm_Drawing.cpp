@@ -1,5 +1,5 @@
-// The drawing's mouse handlers, the status bar's position and the text
-// tool's step through the text dialog.
+// The drawing's mouse handlers, the status bar's position, the Escape key
+// and the text tool's step through the text dialog.
 #include "ui/MainUnit.h"
 
 #include "ui/widgets/InUseComboBox.h"
@@ -20,9 +20,11 @@ void TMainForm::Image1MouseDown(std::int32_t x, std::int32_t y, TShiftState shif
     ShowDrawingState();
 }
 
+// An object being dragged takes its mark along.
 void TMainForm::Image1MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
     statusPanel_->setText(QString("[%1,%2]").arg(x).arg(y));
     Editor.MouseMove(x, y, shift);
+    if (Editor.Tool == toolObject && Editor.Drawing) ShowChosenMark();
 }
 
 void TMainForm::Image1MouseUp(std::int32_t x, std::int32_t y) {
@@ -30,9 +32,13 @@ void TMainForm::Image1MouseUp(std::int32_t x, std::int32_t y) {
     ShowDrawingState();
 }
 
-// Escape takes back the drag in progress, whatever the modifiers held.
+// Escape takes back the drag in progress, whatever the modifiers held; with
+// none, it leaves the object tool's object unchosen.
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) Editor.CancelGesture();
+    if (event->key() == Qt::Key_Escape) {
+        Editor.EscapeKey();
+        ShowDrawingState();
+    }
     QMainWindow::keyPressEvent(event);
 }
 

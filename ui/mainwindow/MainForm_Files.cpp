@@ -172,6 +172,7 @@ void TMainForm::ShowDrawingState() {
     QString title = "Mavelo";
     if (!drawingFile_.isEmpty()) title = QFileInfo(drawingFile_).fileName() + " – Mavelo";
     setWindowTitle(HasUnsavedChanges() ? "*" + title : title);
+    ShowChosenObject();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -1,29 +1,199 @@
 // The object controls at the right of the tool panel: the box that names
-// the chosen object and the buttons that restack and delete it.
+// the chosen object and the buttons that restack and delete it; the object
+// tool's keys on the drawing; and how the window shows the chosen object.
 #include "ui/MainUnit.h"
 
 #include "ui/icons/ButtonGlyphs.h"
+#include "ui/mainwindow/ObjectList.h"
+#include "ui/widgets/ColorIndicator.h"
 #include "ui/widgets/ControlSetup.h"
+#include "ui/widgets/InUseComboBox.h"
+#include "ui/widgets/PictureView.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QListView>
 #include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+// The box's list opens at once however long it is: every item is taken to
+// be as tall as the first, and the box never measures them all for its width.
+void ListWithoutMeasuring(QComboBox* box) {
+    if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
+// A red button's glyph, with a glyph of its own for the disabled look.
+QIcon RedGlyph(const QPixmap& normal, const QPixmap& disabled) {
+    QIcon icon(normal);
+    icon.addPixmap(disabled, QIcon::Disabled);
+    return icon;
+}
+
+// The part of `reach` on a width x height picture.
+TRect OnPicture(const TReach& reach, int width, int height) {
+    if (reach.Empty()) return {};
+    const auto clamp = [](std::int64_t value, int size) {
+        return std::int32_t(std::clamp<std::int64_t>(value, 0, size));
+    };
+    return {clamp(reach.Left, width), clamp(reach.Top, height), clamp(reach.Right, width),
+            clamp(reach.Bottom, height)};
+}
+
+struct TObjectKey {
+    int Key;
+    void (*Act)(Tmavelo& editor);
+};
+
+const TObjectKey objectKeys[] = {
+    {Qt::Key_Left, [](Tmavelo& editor) { editor.MoveChosenObject(-1, 0); }},
+    {Qt::Key_Right, [](Tmavelo& editor) { editor.MoveChosenObject(1, 0); }},
+    {Qt::Key_Up, [](Tmavelo& editor) { editor.MoveChosenObject(0, -1); }},
+    {Qt::Key_Down, [](Tmavelo& editor) { editor.MoveChosenObject(0, 1); }},
+    {Qt::Key_PageUp, [](Tmavelo& editor) { editor.RestackChosenObject(1); }},
+    {Qt::Key_PageDown, [](Tmavelo& editor) { editor.RestackChosenObject(-1); }},
+    {Qt::Key_Home, [](Tmavelo& editor) { editor.ChosenObjectToTop(); }},
+    {Qt::Key_End, [](Tmavelo& editor) { editor.ChosenObjectToBottom(); }},
+    {Qt::Key_Delete, [](Tmavelo& editor) { editor.DeleteChosenObject(); }},
+    {Qt::Key_Backspace, [](Tmavelo& editor) { editor.DeleteChosenObject(); }},
+};
+
+}  // namespace
 
 void TMainForm::BuildObjectControls() {
     Vyber_objekty_Label1 =
         MakePanelLabel(NastrojePanel, "Vyber_objekty_Label1", {505, 10, 101, 16}, "Vyber objekty:");
-    Vyber_objektyComboBox = MakeComboBox(NastrojePanel, "Vyber_objektyComboBox", {507, 30, 98, 22},
-                                         "Výber jednotlivých objektov", "Vybraný objekt", {});
-    O_uroven_vyssieSpeedButton =
-        MakeFlatButton(NastrojePanel, "O_uroven_vyssieSpeedButton", {612, 4, 23, 22},
-                       "Posun vybratého objektu o 1 úroven nahor",
-                       "Posun vybratého objektu o úroveň nahor", RedArrowGlyph(true));
-    O_uroven_nizsieSpeedButton =
-        MakeFlatButton(NastrojePanel, "O_uroven_nizsieSpeedButton", {612, 30, 23, 22},
-                       "Posun vybratého objektu o 1 úroven nadol",
-                       "Posun vybratého objektu o úroveň nadol", RedArrowGlyph(false));
-    Zmaz_objektSpeedButton =
-        MakeFlatButton(NastrojePanel, "Zmaz_objektSpeedButton", {644, 5, 23, 22},
-                       "Zmazanie vybratého objektu", "Zmazanie vybratého objektu", RedCrossGlyph());
+    Vyber_objektyComboBox =
+        MakeEmptyComboBox<TInUseComboBox>(NastrojePanel, "Vyber_objektyComboBox", {507, 30, 98, 22},
+                                          "Výber jednotlivých objektov", "Vybraný objekt");
+    objectList_ = new TObjectListModel(Editor, this);
+    Vyber_objektyComboBox->setModel(objectList_);
+    ListWithoutMeasuring(Vyber_objektyComboBox);
+    O_uroven_vyssieSpeedButton = MakeFlatButton(
+        NastrojePanel, "O_uroven_vyssieSpeedButton", {612, 4, 23, 22},
+        "Posun vybratého objektu o 1 úroven nahor", "Posun vybratého objektu o úroveň nahor",
+        RedGlyph(RedArrowGlyph(true, false), RedArrowGlyph(true, true)));
+    O_uroven_nizsieSpeedButton = MakeFlatButton(
+        NastrojePanel, "O_uroven_nizsieSpeedButton", {612, 30, 23, 22},
+        "Posun vybratého objektu o 1 úroven nadol", "Posun vybratého objektu o úroveň nadol",
+        RedGlyph(RedArrowGlyph(false, false), RedArrowGlyph(false, true)));
+    Zmaz_objektSpeedButton = MakeFlatButton(
+        NastrojePanel, "Zmaz_objektSpeedButton", {644, 5, 23, 22}, "Zmazanie vybratého objektu",
+        "Zmazanie vybratého objektu", RedGlyph(RedCrossGlyph(false), RedCrossGlyph(true)));
+}
+
+void TMainForm::ConnectObjectControls() {
+    connect(Vyber_objektyComboBox, &QComboBox::activated, this,
+            &TMainForm::Vyber_objektyComboBoxSelect);
+    connect(O_uroven_vyssieSpeedButton, &QToolButton::clicked, this,
+            &TMainForm::O_uroven_vyssieSpeedButtonClick);
+    connect(O_uroven_nizsieSpeedButton, &QToolButton::clicked, this,
+            &TMainForm::O_uroven_nizsieSpeedButtonClick);
+    connect(Zmaz_objektSpeedButton, &QToolButton::clicked, this,
+            &TMainForm::Zmaz_objektSpeedButtonClick);
+    Image1->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        return Image1KeyDown(key, modifiers);
+    };
+}
+
+// An object picked from the list is chosen with the object tool, which the
+// pick chooses first when another tool is in use.
+void TMainForm::Vyber_objektyComboBoxSelect(int item) {
+    const std::int32_t object = TObjectListModel::ObjectOfRow(item);
+    if (object < 0) {
+        Editor.ChooseNothing();
+    } else {
+        if (Editor.Tool != toolObject) Vyber_objektSpeedButton->click();
+        Editor.ChooseObject(object);
+    }
+    ShowDrawingState();
+}
+
+void TMainForm::O_uroven_vyssieSpeedButtonClick() {
+    Editor.RestackChosenObject(1);
+    ShowDrawingState();
+}
+
+void TMainForm::O_uroven_nizsieSpeedButtonClick() {
+    Editor.RestackChosenObject(-1);
+    ShowDrawingState();
+}
+
+void TMainForm::Zmaz_objektSpeedButtonClick() {
+    Editor.DeleteChosenObject();
+    ShowDrawingState();
+}
+
+// With the object tool, the keys of the table act on the chosen object, and
+// are taken even while none is chosen: they never leave the drawing for
+// another control. With a modifier other than Shift they are no such key.
+bool TMainForm::Image1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (Editor.Tool != toolObject) return false;
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const auto found = std::find_if(std::begin(objectKeys), std::end(objectKeys),
+                                    [key](const TObjectKey& entry) { return entry.Key == key; });
+    if (found == std::end(objectKeys)) return false;
+    found->Act(Editor);
+    ShowDrawingState();
+    return true;
+}
+
+// Cheap while nothing changed: the list hears of the drawing only when it
+// may read differently, and the box is touched only when it shows another
+// item than the chosen one.
+void TMainForm::ShowChosenObject() {
+    objectList_->Follow();
+    const std::int32_t chosen = Editor.ChosenObject();
+    const int item = TObjectListModel::RowOfObject(chosen);
+    if (Vyber_objektyComboBox->currentIndex() != item ||
+        Vyber_objektyComboBox->InUse() != Vyber_objektyComboBox->itemText(item)) {
+        Vyber_objektyComboBox->ShowItemInUse(item);
+    }
+    for (QToolButton* button :
+         {O_uroven_vyssieSpeedButton, O_uroven_nizsieSpeedButton, Zmaz_objektSpeedButton}) {
+        button->setEnabled(chosen >= 0);
+    }
+    if (keptStyleBoxes_ &&
+        (chosen < 0 || Editor.Shapes[std::size_t(chosen)]->Serial != keptStyleBoxes_->ObjectSerial))
+        RestoreStyleBoxes();
+    ShowChosenMark();
+}
+
+void TMainForm::ShowChosenMark() {
+    Image1->SetMark(OnPicture(Editor.ChosenBox(), image_.Width(), image_.Height()));
+}
+
+void TMainForm::KeepStyleBoxes() {
+    const std::int32_t chosen = Editor.ChosenObject();
+    if (keptStyleBoxes_ || chosen < 0) return;
+    keptStyleBoxes_ = TStyleBoxes{Editor.Shapes[std::size_t(chosen)]->Serial,
+                                  HrubkaComboBox->InUse(), Vypln_Styl_ComboBox->InUse()};
+}
+
+// Shown again as the program shows a value in use; the fill-style box's
+// handler acts on it as on any text it comes to show.
+void TMainForm::RestoreStyleBoxes() {
+    const TStyleBoxes kept = *keptStyleBoxes_;
+    keptStyleBoxes_.reset();
+    HrubkaComboBox->ShowInUse(kept.Width);
+    Vypln_Styl_ComboBox->ShowInUse(kept.FillStyle);
+}
+
+// "Bez vyplne" takes the chosen object's fill away; "Farba" gives it the
+// fill colour of the next shapes.
+void TMainForm::FillChosenObject(const QString& style) {
+    KeepStyleBoxes();
+    Vypln_Styl_ComboBox->SetInUse(style);
+    Editor.SetChosenFillColor(style == noFillText.data() ? clNone : Editor.FillColor);
+    ShowDrawingState();
+}
+
+void TMainForm::RecolourChosenObject(TColor color, TShiftState shift) {
+    if (shift & ssLeft) Editor.SetChosenPenColor(color);
+    if (shift & ssRight) Editor.SetChosenFillColor(color);
+    ShowDrawingState();
 }

@@ -85,12 +85,15 @@ void TMainForm::ShowInIndicator(TBitmap& picture, TColor color, std::string_view
 }
 
 // Left button: outline colour; right button: fill colour; both: both. The
-// colour is whatever the palette's bitmap holds under the pointer.
+// colour is whatever the palette's bitmap holds under the pointer. While an
+// object is chosen the pick is that object's, and the next shapes keep their
+// colours.
 void TMainForm::PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (x < 0 || y < 0 || x >= paletteWidth || y >= paletteHeight) return;
     if (!IsInsideCell(x, y)) return;
     if (!Editor.TakesColorPick()) return;
     const TColor color = paletaPicture_.Canvas().GetPixel(x, y);
+    if (Editor.ChosenObject() >= 0) return RecolourChosenObject(color, shift);
     if (shift & ssLeft) {
         Editor.SetPenColor(color);
         ShowInIndicator(obrysPicture_, color, {});
@@ -123,16 +126,31 @@ std::optional<TColor> TMainForm::RunColorDialog() {
     return ToTColor(PaletaColorDialog->selectedColor());
 }
 
+// While an object is chosen the width is that object's.
 void TMainForm::HrubkaComboBoxSelect() {
-    Editor.SetPenWidth(HrubkaComboBox->currentText().toInt());
-    HrubkaComboBox->ShowInUse(HrubkaComboBox->currentText());
+    const QString text = HrubkaComboBox->currentText();
+    if (Editor.ChosenObject() >= 0) {
+        KeepStyleBoxes();
+        Editor.SetChosenPenWidth(text.toInt());
+        ShowDrawingState();
+    } else {
+        Editor.SetPenWidth(text.toInt());
+    }
+    HrubkaComboBox->ShowInUse(text);
 }
 
 // Only "Bez vyplne" acts: a fill colour comes from a right-button pick. Either
 // item, shown by whatever means, is the style in use; other text is not.
+// While an object is chosen, an item that the box comes to show in place of
+// the one in use is the object's fill.
 void TMainForm::Vypln_Styl_ComboBoxChange() {
     const QString text = Vypln_Styl_ComboBox->currentText();
-    if (Vypln_Styl_ComboBox->findText(text) >= 0) Vypln_Styl_ComboBox->SetInUse(text);
+    const bool isItem = Vypln_Styl_ComboBox->findText(text) >= 0;
+    if (Editor.ChosenObject() >= 0) {
+        if (isItem && text != Vypln_Styl_ComboBox->InUse()) FillChosenObject(text);
+        return;
+    }
+    if (isItem) Vypln_Styl_ComboBox->SetInUse(text);
     if (text != noFillText.data()) return;
     Editor.SetFillColor(clNone);
     ShowInIndicator(vyplnPicture_, clNone, noFillText);

@@ -137,6 +137,7 @@ void TMainForm::ConnectToolButtons() {
         {TextSpeedButton, &TMainForm::TextSpeedButtonClick},
         {PolygonSpeedButton, &TMainForm::PolygonSpeedButtonClick},
         {Vyber_oblastSpeedButton, &TMainForm::Vyber_oblastSpeedButtonClick},
+        {Vyber_objektSpeedButton, &TMainForm::Vyber_objektSpeedButtonClick},
     };
     for (const auto& [button, handler] : handlers) {
         connect(button, &QToolButton::clicked, this, handler);
@@ -185,6 +186,11 @@ void TMainForm::TextSpeedButtonClick() {
 }
 void TMainForm::Vyber_oblastSpeedButtonClick() {
     ChooseTool(kindSelection, TWidthBox::Disabled);
+}
+
+// The width box changes a chosen object's width.
+void TMainForm::Vyber_objektSpeedButtonClick() {
+    ChooseTool(toolObject, TWidthBox::Enabled);
 }
 
 void TMainForm::PolygonSpeedButtonClick() {
