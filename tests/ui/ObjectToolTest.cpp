@@ -19,7 +19,7 @@
 
 namespace {
 
-// Palette cells of the second row, where the light colours lie.
+// Palette cells: red, lime and yellow in the second row, blue in the first.
 constexpr QPoint redCell{37, 22};
 constexpr QPoint limeCell{67, 22};
 constexpr QPoint yellowCell{97, 22};
