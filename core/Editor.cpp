@@ -5,6 +5,7 @@
 #include "core/KeptPictures.h"
 #include "core/KresliaciUnit.h"
 #include "core/ObjectDrag.h"
+#include "core/ObjectLayers.h"
 
 Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
                  const TRepaintOptions& repaint)
@@ -12,6 +13,7 @@ Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
       state_(state),
       clipboard_(clipboard),
       start_(std::make_unique<TGestureStart>()),
+      layers_(std::make_unique<TObjectLayers>(image.Width(), image.Height())),
       objectDrag_(std::make_unique<TObjectDrag>()) {
     if (repaint.KeepPictures) {
         kept_ = std::make_unique<TKeptPictures>(image.Width(), image.Height(), repaint.BudgetBytes,
@@ -32,11 +34,13 @@ void Tmavelo::ShapeChanged(std::int32_t index) {
 }
 
 void Tmavelo::ListChanged(std::int32_t index) {
+    ++listStamp_;
     shownStamp_ = 0;
     if (kept_ && index >= 0) kept_->ForgetShape(std::size_t(index));
 }
 
 void Tmavelo::CurrentShapeChanged() {
+    ++listStamp_;
     if (kept_ && Current >= 0) kept_->Forget(std::size_t(Current));
 }
 

@@ -105,6 +105,7 @@ void Tmavelo::ObjectRelease() {
     const TObjectDrag drag = *objectDrag_;
     *objectDrag_ = TObjectDrag{};
     if (drag.Moved.X == 0 && drag.Moved.Y == 0) return;
+    KeepWholePicture();
     TEditStep step;
     step.Kind = TEditStep::TKind::Moved;
     step.Serial = drag.Serial;

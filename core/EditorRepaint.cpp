@@ -134,43 +134,63 @@ TDrawnState Tmavelo::RedrawFromKept(std::int32_t last) {
     }
 }
 
+TRect Tmavelo::ClipToImage(const TReach& area) const {
+    if (area.Empty()) return {};
+    return {std::int32_t(std::clamp<std::int64_t>(area.Left, 0, Image->Width())),
+            std::int32_t(std::clamp<std::int64_t>(area.Top, 0, Image->Height())),
+            std::int32_t(std::clamp<std::int64_t>(area.Right, 0, Image->Width())),
+            std::int32_t(std::clamp<std::int64_t>(area.Bottom, 0, Image->Height()))};
+}
+
+std::size_t Tmavelo::LastPenMover() const {
+    for (std::size_t i = Shapes.size(); i-- > 0;) {
+        if (MovesPen(*Shapes[i])) return i;
+    }
+    return noShape;
+}
+
+std::size_t Tmavelo::LastBrushSetter() const {
+    for (std::size_t i = Shapes.size(); i-- > 0;) {
+        if (SetsBrush(*Shapes[i])) return i;
+    }
+    return noShape;
+}
+
+// Each of the two sets its part of the canvas whatever it finds, and neither
+// touches the other's part after it; with no brush setter the brush is the
+// one the clear at the start of a repaint leaves.
+void Tmavelo::LeaveCanvasAsRepainted() {
+    TCanvas& canvas = Image->Canvas();
+    canvas.SetClipRect({});
+    canvas.Brush.SetStyle(bsClear);
+    const std::size_t brushSetter = LastBrushSetter();
+    const std::size_t penMover = LastPenMover();
+    for (const std::size_t last :
+         {std::min(brushSetter, penMover), std::max(brushSetter, penMover)}) {
+        if (last != noShape) DrawStoredShape(*Shapes[last]);
+    }
+}
+
 // Every pixel in the area is painted as in the full repaint: the shapes that
 // can reach it are drawn within it, and clipping only takes pixels away. What
 // was drawn on the image since it last showed the whole drawing (a dashed
-// frame since dropped, say) is painted over too. The shapes that set the
-// canvas's brush and pen position last are drawn once more, painting nothing,
-// so the canvas is left as the full repaint leaves it. The image then shows
-// the whole drawing, which is kept as the picture the next shape is drawn on.
+// frame since dropped, say) is painted over too. The image then shows the
+// whole drawing, which is kept as the picture the next shape is drawn on.
 void Tmavelo::RepaintArea(const TReach& area) {
     TCanvas& canvas = Image->Canvas();
-    TRect clip{std::int32_t(std::clamp<std::int64_t>(area.Left, 0, Image->Width())),
-               std::int32_t(std::clamp<std::int64_t>(area.Top, 0, Image->Height())),
-               std::int32_t(std::clamp<std::int64_t>(area.Right, 0, Image->Width())),
-               std::int32_t(std::clamp<std::int64_t>(area.Bottom, 0, Image->Height()))};
-    clip = Union(area.Empty() ? TRect{} : clip, canvas.ChangedArea());
+    const TRect clip = Union(ClipToImage(area), canvas.ChangedArea());
     canvas.SetClipRect(clip);
     ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);
-    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
-    std::size_t brushSetter = none;
-    std::size_t penMover = none;
-    for (std::size_t i = 0; i < Shapes.size(); ++i) {
-        Tnastroj& shape = *Shapes[i];
-        if (SetsBrush(shape)) brushSetter = i;
-        if (MovesPen(shape)) penMover = i;
-        if (!IsEmpty(clip) && Meets(ShapeReach(shape), clip)) DrawStoredShape(shape);
+    if (!IsEmpty(clip)) {
+        for (const auto& shape : Shapes) {
+            if (Meets(ShapeReach(*shape), clip)) DrawStoredShape(*shape);
+        }
     }
-    canvas.SetClipRect({});
-    for (const std::size_t last :
-         {std::min(brushSetter, penMover), std::max(brushSetter, penMover)}) {
-        if (last != none) DrawStoredShape(*Shapes[last]);
-    }
+    LeaveCanvasAsRepainted();
     canvas.ClearClipRect();
     canvas.ForgetChanges();
     wholeShownWith_ = canvas.Pen.Width;
-    TDrawnState state;
-    state.Brush = canvas.Brush;
-    if (penMover != none) state.PenPos = canvas.PenPos();
-    kept_->Passing(Shapes.size(), Shapes.size(), Shapes, Image->Picture(), canvas.Pen.Width, state);
+    KeepWholePicture();
 }
 
 // Pen and font are not the picture's: every repaint hands them on as found.

@@ -236,6 +236,7 @@ struct TDrawnState;
 struct TEditStep;
 struct TGestureStart;
 struct TObjectDrag;
+struct TObjectLayers;
 struct TKeptPicture;
 class TKeptPictures;
 
@@ -515,6 +516,28 @@ private:
     // area: the canvas's pen width then, which pencil strokes are drawn in.
     // None once a gesture has drawn over it, or a repaint left shapes out.
     std::optional<std::int32_t> wholeShownWith_;
+    // Counts the notices of changes to the list (ListChanged and the like).
+    std::uint64_t listStamp_ = 0;
+    // The area of the image, in its bounds.
+    TRect ClipToImage(const TReach& area) const;
+    // Draws again, painting nothing, the last shapes that set the brush and
+    // move the pen, so the canvas is left as a repaint of the list leaves it.
+    void LeaveCanvasAsRepainted();
+    static constexpr std::size_t noShape = std::size_t(-1);
+    std::size_t LastPenMover() const;
+    std::size_t LastBrushSetter() const;
+    // The pictures below and above the chosen object (EditorObjectLayers.cpp).
+    std::unique_ptr<TObjectLayers> layers_;
+    bool LayersGoodFor(std::size_t index) const;
+    // Makes them good for the object at `index` where they can serve; false
+    // where they cannot (no kept pictures, an image that may not show the
+    // whole drawing).
+    bool PrepareLayers(std::size_t index);
+    void ShowThroughLayers(const TReach& area, Tnastroj* object);
+    void KeepWholePicture();
+    // Shows a change to the object at `index` within `area`: through the
+    // layers when PrepareLayers made them good before the change.
+    void ShowChange(std::size_t index, const TReach& area, bool layered);
     void MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy);
     void MoveInList(std::size_t from, std::size_t to);
     void RestackTo(std::size_t to);

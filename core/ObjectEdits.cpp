@@ -30,23 +30,32 @@ void Tmavelo::ShowObjectChange(std::size_t lowest, const TReach& area) {
 }
 
 void Tmavelo::MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy) {
+    const bool layered = PrepareLayers(index);
     Tnastroj& shape = *Shapes[index];
     const TReach before = ShapeReach(shape);
     MoveShapeBy(shape, dx, dy);
-    ShowObjectChange(index, Union(before, ShapeReach(shape)));
+    ShowChange(index, Union(before, ShapeReach(shape)), layered);
 }
 
 // A style the object has already changes no pixel and repaints nothing.
 void Tmavelo::RestyleObject(std::size_t index, const TObjectStyle& style) {
     Tnastroj& shape = *Shapes[index];
     if (StyleOf(shape) == style) return;
+    const bool layered = PrepareLayers(index);
     const TReach before = ShapeReach(shape);
     ApplyStyle(shape, style);
-    ShowObjectChange(index, Union(before, ShapeReach(shape)));
+    ShowChange(index, Union(before, ShapeReach(shape)), layered);
 }
 
+// Only where the object and the shapes it passes both reach does the
+// picture change: a step past one neighbour changes their overlap alone.
 void Tmavelo::MoveInList(std::size_t from, std::size_t to) {
-    const TReach area = ShapeReach(*Shapes[from]);
+    TReach area = ShapeReach(*Shapes[from]);
+    if (to == from + 1 || from == to + 1) {
+        const TReach other = ShapeReach(*Shapes[to]);
+        area = {std::max(area.Left, other.Left), std::max(area.Top, other.Top),
+                std::min(area.Right, other.Right), std::min(area.Bottom, other.Bottom)};
+    }
     if (from < to) {
         std::rotate(Shapes.begin() + std::ptrdiff_t(from),
                     Shapes.begin() + std::ptrdiff_t(from) + 1,
