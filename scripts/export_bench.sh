@@ -51,6 +51,11 @@ best_ms() {
   printf '%d.%d' $((best / 1000)) $((best % 1000 / 100))
 }
 
+# A file's size in KiB, rounded.
+kilobytes() {
+  echo "$((($(stat -c %s "$1") + 512) / 1024)) KB"
+}
+
 echo
 echo "Best of $runs wall-clock runs, $(nproc) cores, $(rsvg-convert --version)"
 printf '| %-6s | %-9s | %-9s | %-22s | %-18s |\n' shapes ".mvl" ".svg" "mavelo --export (ms)" "rsvg-convert (ms)"
@@ -62,6 +67,6 @@ for n in 100 1000 10000; do
   svg=$work/drawing-$n.svg
   mavelo_ms=$(best_ms build-release/app/mavelo --export "$mvl" "$work/mavelo-$n.png")
   rsvg_ms=$(best_ms rsvg-convert -o "$work/rsvg-$n.png" "$svg")
-  printf '| %-6s | %-9s | %-9s | %22s | %18s |\n' "$n" "$(du -k "$mvl" | cut -f1) KB" \
-    "$(du -k "$svg" | cut -f1) KB" "$mavelo_ms" "$rsvg_ms"
+  printf '| %-6s | %-9s | %-9s | %22s | %18s |\n' "$n" "$(kilobytes "$mvl")" \
+    "$(kilobytes "$svg")" "$mavelo_ms" "$rsvg_ms"
 done
