@@ -11,7 +11,7 @@
 #include <memory>
 
 struct TEditStep {
-    enum class TKind { Moved, Restacked, Restyled, Deleted };
+    using TKind = TEditKind;
     TKind Kind = TKind::Moved;
     // Unique among the steps of one editor: names the history's top.
     std::uint64_t Id = 0;

@@ -233,6 +233,8 @@ TPoint MoveWithinRange(const Tnastroj& shape, std::int64_t dx, std::int64_t dy);
 void MoveShapeBy(Tnastroj& shape, std::int32_t dx, std::int32_t dy);
 
 struct TDrawnState;
+// The kinds of change to an object that the history keeps.
+enum class TEditKind : std::uint8_t { Moved, Restacked, Restyled, Deleted };
 struct TEditStep;
 struct TGestureStart;
 struct TObjectDrag;
@@ -542,6 +544,9 @@ private:
     void MoveInList(std::size_t from, std::size_t to);
     void RestackTo(std::size_t to);
     void Restyle(const TObjectStyle& style);
+    std::optional<TObjectStyle> ChosenStyle() const;
+    // A step of the history for a change of this kind to the chosen object.
+    TEditStep ChosenStep(TEditKind kind) const;
     void RestyleObject(std::size_t index, const TObjectStyle& style);
     std::unique_ptr<TObjectDrag> objectDrag_;
     // The picture's size, for drawing one object alone.

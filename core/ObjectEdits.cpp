@@ -74,20 +74,23 @@ void Tmavelo::MoveChosenObject(std::int32_t dx, std::int32_t dy) {
     const TPoint step = MoveWithinRange(*Shapes[std::size_t(index)], dx, dy);
     if (step.X == 0 && step.Y == 0) return;
     MoveObject(std::size_t(index), step.X, step.Y);
-    TEditStep edit;
-    edit.Kind = TEditStep::TKind::Moved;
-    edit.Serial = chosenSerial_;
+    TEditStep edit = ChosenStep(TEditStep::TKind::Moved);
     edit.Offset = step;
     PushEdit(std::move(edit));
+}
+
+TEditStep Tmavelo::ChosenStep(TEditStep::TKind kind) const {
+    TEditStep step;
+    step.Kind = kind;
+    step.Serial = chosenSerial_;
+    return step;
 }
 
 void Tmavelo::RestackTo(std::size_t to) {
     const std::size_t from = std::size_t(ChosenObject());
     if (from == to) return;
     MoveInList(from, to);
-    TEditStep edit;
-    edit.Kind = TEditStep::TKind::Restacked;
-    edit.Serial = chosenSerial_;
+    TEditStep edit = ChosenStep(TEditStep::TKind::Restacked);
     edit.From = from;
     edit.To = to;
     PushEdit(std::move(edit));
@@ -118,9 +121,7 @@ void Tmavelo::DeleteChosenObject() {
     PrepareObjectChange();
     const std::int32_t index = ChosenObject();
     if (index < 0) return;
-    TEditStep edit;
-    edit.Kind = TEditStep::TKind::Deleted;
-    edit.Serial = chosenSerial_;
+    TEditStep edit = ChosenStep(TEditStep::TKind::Deleted);
     edit.From = std::size_t(index);
     Delete(edit);
     PushEdit(std::move(edit));
@@ -135,34 +136,35 @@ void Tmavelo::Restyle(const TObjectStyle& wanted) {
     RestyleObject(std::size_t(index), wanted);
     const TObjectStyle after = StyleOf(*Shapes[std::size_t(index)]);
     if (after == before) return;
-    TEditStep edit;
-    edit.Kind = TEditStep::TKind::Restyled;
-    edit.Serial = chosenSerial_;
+    TEditStep edit = ChosenStep(TEditStep::TKind::Restyled);
     edit.Before = before;
     edit.After = after;
     PushEdit(std::move(edit));
 }
 
-void Tmavelo::SetChosenPenColor(TColor color) {
+std::optional<TObjectStyle> Tmavelo::ChosenStyle() const {
     const std::int32_t index = ChosenObject();
-    if (index < 0) return;
-    TObjectStyle style = StyleOf(*Shapes[std::size_t(index)]);
-    style.PenColor = color;
-    Restyle(style);
+    if (index < 0) return std::nullopt;
+    return StyleOf(*Shapes[std::size_t(index)]);
+}
+
+void Tmavelo::SetChosenPenColor(TColor color) {
+    if (std::optional<TObjectStyle> style = ChosenStyle()) {
+        style->PenColor = color;
+        Restyle(*style);
+    }
 }
 
 void Tmavelo::SetChosenFillColor(TColor color) {
-    const std::int32_t index = ChosenObject();
-    if (index < 0) return;
-    TObjectStyle style = StyleOf(*Shapes[std::size_t(index)]);
-    style.FillColor = color;
-    Restyle(style);
+    if (std::optional<TObjectStyle> style = ChosenStyle()) {
+        style->FillColor = color;
+        Restyle(*style);
+    }
 }
 
 void Tmavelo::SetChosenPenWidth(std::int32_t width) {
-    const std::int32_t index = ChosenObject();
-    if (index < 0) return;
-    TObjectStyle style = StyleOf(*Shapes[std::size_t(index)]);
-    style.PenWidth = width;
-    Restyle(style);
+    if (std::optional<TObjectStyle> style = ChosenStyle()) {
+        style->PenWidth = width;
+        Restyle(*style);
+    }
 }
