@@ -1,0 +1,324 @@
+#!/usr/bin/env bash
+# The object tool through the real program under a window manager (openbox)
+# on a virtual X display, with the real pointer and keyboard: three
+# overlapping rectangles drawn in three colours; with the arrow pointer a
+# click on the overlap chooses the top one, a drag moves it, the red down
+# arrow lowers it below its neighbour, the red cross deletes it, and three
+# undos take the changes back one by one. Then the same on the drawing opened
+# from its file, by keyboard: Tab and the arrow keys choose the tool, the
+# object box chooses the object; once a click on it gives the drawing the
+# keyboard, the arrow keys move it a pixel each, Page Down lowers it, Delete
+# deletes it, Ctrl+Z takes each change back and F4 makes it again.
+#
+# After every step the drawing on the screen is compared pixel for pixel with
+# the picture that step must leave: a drawing file of the shapes as they must
+# stand, written here by hand and painted by mavelo --export without a
+# window. The chosen object's dashed mark is no part of the picture: the
+# 1-pixel ring just outside the box the chosen object's pixels take must show
+# it, in black and white, and is left out of the comparison. The object box's
+# text is read as a screen reader reads it, over the accessibility bus.
+set -euo pipefail
+program=$(realpath "${1:?usage: objects_e2e.sh PATH_TO_MAVELO}")
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A session bus of the test's own, which starts the accessibility bus on
+# demand and takes it down again at the end. The accessibility bus's socket
+# lies in the runtime folder (without one, in one place for every session of
+# the user): a folder of the test's own keeps it apart from the buses of
+# tests running beside it.
+if [[ -z "${MAVELO_OBJECTS_SESSION:-}" ]]; then
+    runtime=$(mktemp -d)
+    status=0
+    env MAVELO_OBJECTS_SESSION=1 XDG_RUNTIME_DIR="$runtime" timeout 150 dbus-run-session -- bash "$0" "$@" ||
+        status=$?
+    rm -rf "$runtime"
+    exit "$status"
+fi
+
+source "$here/x_session.sh"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+work="$session_dir/work"
+expected="$session_dir/expected"
+mkdir -p "$work" "$expected"
+
+# The system's Python, where Debian installs the AT-SPI bindings.
+Probe() { /usr/bin/python3 "$here/object_box_probe.py" "$app_pid" "$@"; }
+
+# Starts the program with ARGS... and waits for its main window, the one of
+# its windows that belongs to no other: sets window, image_x and image_y (the
+# drawing's top-left corner on the screen, right above the 19-pixel status
+# bar).
+Launch() {
+    (cd "$work" && QT_QPA_PLATFORM=xcb exec "$program" "$@") >"$session_dir/app.log" 2>&1 &
+    app_pid=$!
+    FindMainWindow() {
+        local id
+        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+            xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && continue
+            window=$id
+            return 0
+        done
+        return 1
+    }
+    WaitFor 30 FindMainWindow || Fail "no main window of mavelo $*"
+    ClientGeometry "$window"
+    image_x=$client_x
+    image_y=$((client_y + client_height - 19 - 320))
+    Xdo windowfocus --sync "$window"
+}
+
+# Moves the pointer to a point of the drawing. (xdotool's mousemove --sync
+# waits for the pointer to move, for ever when it is there already.)
+PointerTo() {
+    local x=$((image_x + $1)) y=$((image_y + $2))
+    [[ "$(xdotool getmouselocation)" == "x:$x y:$y "* ]] || Xdo mousemove --sync "$x" "$y"
+}
+
+ClickOnImage() {
+    PointerTo "$1" "$2"
+    Xdo click 1
+}
+
+# A palette cell, by its centre in the palette's own pixels: 1 picks the
+# outline colour, 3 the fill.
+PickColour() {
+    Xdo mousemove --sync $((image_x + 123 + $2)) $((image_y - 60 + 17 + $3)) click "$1"
+}
+
+Key() { Xdo key --clearmodifiers "$@"; }
+
+# The expected pictures. Rect FILL PEN X1 Y1 X2 Y2: a rectangle as the
+# rectangle tool makes it with the window's outline width of 5, dragged from
+# (X1, Y1) to (X2, Y2).
+Rect() {
+    printf '{"fillColor":"%s","kind":"rectangle","penColor":"%s","penWidth":5,"x1":%d,"x2":%d,"y1":%d,"y2":%d}' \
+        "$1" "$2" "$3" "$5" "$4" "$6"
+}
+# The palette's colours: red, lime and yellow in its second row, the blue of
+# its first (RGB 18, 7, 222).
+red='#ff0000' lime='#00ff00' yellow='#ffff00' blue='#1207de' black='#000000'
+A=$(Rect "$red" "$black" 100 60 300 200)
+B=$(Rect "$lime" "$blue" 200 100 400 240)
+# C moved by DX, DY.
+C() { Rect "$yellow" "$red" $((250 + $1)) $((40 + $2)) $((450 + $1)) $((180 + $2)); }
+
+Export() {
+    timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$program" --export "$1" "$2" >"$session_dir/export.out" 2>"$session_dir/export.err" ||
+        Fail "--export of $(basename "$1") failed: $(cat "$session_dir/export.err")"
+}
+
+# DrawingFile FILE SHAPE...: a drawing of the shapes, bottom first.
+DrawingFile() {
+    local file=$1 IFS=,
+    shift
+    printf '{"format":"Mavelo drawing","version":1,"minReaderVersion":1,"shapes":[\n%s\n]}\n' "$*" >"$file"
+}
+
+# Picture NAME SHAPE...: the picture of the drawing of the shapes, in
+# $expected/NAME.ppm.
+Picture() {
+    local name=$1
+    shift
+    DrawingFile "$expected/$name.mvl" "$@"
+    Export "$expected/$name.mvl" "$expected/$name.png"
+    convert "$expected/$name.png" -depth 8 "$expected/$name.ppm"
+}
+
+# BoxOf SHAPE: the box its pixels take on the picture, WIDTHxHEIGHT+LEFT+TOP,
+# from a picture of it alone.
+BoxOf() {
+    DrawingFile "$expected/alone.mvl" "$1"
+    Export "$expected/alone.mvl" "$expected/alone.png"
+    convert "$expected/alone.png" -format '%@' info:
+}
+
+# Saves the drawing area as it shows on the screen.
+GrabDrawing() {
+    import -window root -crop "680x320+$image_x+$image_y" +repage -depth 8 "$session_dir/screen.ppm"
+}
+
+ScreenShows() {
+    GrabDrawing &&
+        /usr/bin/python3 "$here/compare_drawing.py" "$session_dir/screen.ppm" "$@" 2>"$session_dir/compare.err"
+}
+
+# Pictures of a failed step are kept here for a look afterwards.
+KeepPictures() {
+    local kept
+    kept=$(mktemp -d "${TMPDIR:-/tmp}/mavelo-objects-e2e.XXXXXX")
+    convert "$session_dir/screen.ppm" "$kept/screen.png"
+    convert "$expected/$1.ppm" "$kept/expected.png"
+    echo "$kept"
+}
+
+# ExpectScreen WHAT NAME [CHOSEN]: waits until the drawing on the screen is
+# picture NAME, with the mark of the chosen object's shape CHOSEN around it
+# when given and no mark when not.
+ExpectScreen() {
+    local what=$1 name=$2 box=()
+    [[ $# -lt 3 ]] || box=("$(BoxOf "$3")")
+    WaitFor 10 ScreenShows "$expected/$name.ppm" "${box[@]}" ||
+        Fail "$what: $(cat "$session_dir/compare.err") (pictures kept in $(KeepPictures "$name"))"
+}
+
+ExpectBox() {
+    Probe box-reads "$2" || Fail "$1: the object box is not read as '$2'"
+}
+
+# KeyUntilFocus KEY NAME TIMES: presses KEY until the control NAME has the
+# keyboard, at most TIMES times.
+KeyUntilFocus() {
+    local i
+    for ((i = 0; i < $3; ++i)); do
+        Key "$1"
+        Probe focus-on "$2" 2 2>/dev/null && return 0
+    done
+    Fail "$1 pressed $3 times does not reach '$2'; the keyboard is on '$(Probe focused)'"
+}
+
+# The pictures of the steps: A, B and C stand for the rectangles, bottom
+# first; C's move follows the name.
+Picture empty
+Picture a "$A"
+Picture ab "$A" "$B"
+Picture abc "$A" "$B" "$(C 0 0)"
+Picture abc_moved "$A" "$B" "$(C 100 60)"
+Picture acb_moved "$A" "$(C 100 60)" "$B"
+for step in 1,0 2,0 2,1; do
+    Picture "abc_$step" "$A" "$B" "$(C "${step%,*}" "${step#*,}")"
+done
+Picture acb_2,1 "$A" "$(C 2 1)" "$B"
+
+StartDisplay
+StartWindowManager
+
+# 1. With the mouse. Three rectangles, each filled with a right-button pick
+# in the palette and outlined with a left-button one (the first in the black
+# outline the window starts with).
+Launch
+ExpectScreen "a new drawing" empty
+ExpectBox "a new drawing" "Žiaden"
+ClickPanel 43 44
+PickColour 3 37 22
+DragOnImage 100 60 300 200
+ExpectScreen "the first rectangle" a
+PickColour 3 67 22
+PickColour 1 82 7
+DragOnImage 200 100 400 240
+ExpectScreen "the second rectangle" ab
+PickColour 3 97 22
+PickColour 1 37 22
+DragOnImage 250 40 450 180
+ExpectScreen "the third rectangle" abc
+ExpectBox "three rectangles drawn" "Žiaden"
+
+# The arrow pointer; a click where all three overlap chooses the top one.
+ClickPanel 100 16
+ExpectScreen "the object tool chosen" abc
+ClickOnImage 275 140
+ExpectBox "a click on the overlap" "3 Obdĺžnik"
+ExpectScreen "a click on the overlap" abc "$(C 0 0)"
+
+# Dragged 100 pixels right and 60 down (from another point of the overlap).
+DragOnImage 280 150 380 210
+ExpectBox "the drag" "3 Obdĺžnik"
+ExpectScreen "the drag" abc_moved "$(C 100 60)"
+
+# The red down arrow: below the next one, still chosen.
+ClickPanel 623 41
+ExpectBox "the red down arrow" "2 Obdĺžnik"
+ExpectScreen "the red down arrow" acb_moved "$(C 100 60)"
+
+# The red cross: gone, nothing chosen.
+ClickPanel 655 16
+ExpectBox "the red cross" "Žiaden"
+ExpectScreen "the red cross" ab
+
+# Each undo takes one change back, the object chosen again.
+Key ctrl+z
+ExpectBox "the first Ctrl+Z" "2 Obdĺžnik"
+ExpectScreen "the first Ctrl+Z (the delete undone)" acb_moved "$(C 100 60)"
+Key ctrl+z
+ExpectBox "the second Ctrl+Z" "3 Obdĺžnik"
+ExpectScreen "the second Ctrl+Z (the lowering undone)" abc_moved "$(C 100 60)"
+Key ctrl+z
+ExpectBox "the third Ctrl+Z" "3 Obdĺžnik"
+ExpectScreen "the third Ctrl+Z (the move undone)" abc "$(C 0 0)"
+Key Escape
+ExpectBox "Escape" "Žiaden"
+ExpectScreen "Escape" abc
+
+StopProcess "$app_pid"
+app_pid=""
+
+# 2. By keyboard, on the three rectangles opened from their file. Tab stops
+# at the chosen tool, the pencil; the arrow keys go on to the arrow pointer.
+DrawingFile "$work/tri.mvl" "$A" "$B" "$(C 0 0)"
+Launch "$work/tri.mvl"
+ExpectScreen "the drawing opened" abc
+ExpectBox "the drawing opened" "Žiaden"
+KeyUntilFocus Tab "Ceruzka" 6
+KeyUntilFocus Right "Výber jednotlivých objektov" 7
+Probe tool-is "Výber jednotlivých objektov" || Fail "the arrow keys did not choose the object tool"
+ExpectScreen "the object tool chosen by keyboard" abc
+
+# Back to the object box, just before the tools; Down goes through the
+# objects, bottom first.
+KeyUntilFocus shift+Tab "Vybraný objekt" 1
+Key Down
+ExpectBox "Down in the object box" "1 Obdĺžnik"
+ExpectScreen "Down in the object box" abc "$A"
+Key Down
+ExpectBox "Down twice in the object box" "2 Obdĺžnik"
+ExpectScreen "Down twice in the object box" abc "$B"
+Key Down
+ExpectBox "Down three times in the object box" "3 Obdĺžnik"
+ExpectScreen "Down three times in the object box" abc "$(C 0 0)"
+
+# The object's keys act while the drawing has the keyboard, which it takes
+# with a click, and no key gives it: the click is on the chosen object where
+# it lies on top, so it chooses it again.
+ClickOnImage 430 70
+Probe focus-on "Kresba" || Fail "a click on the drawing did not give it the keyboard"
+ExpectBox "a click on the chosen object" "3 Obdĺžnik"
+ExpectScreen "a click on the chosen object" abc "$(C 0 0)"
+
+# A pixel each, one change each.
+Key Right
+ExpectScreen "Right" abc_1,0 "$(C 1 0)"
+Key Right
+ExpectScreen "Right twice" abc_2,0 "$(C 2 0)"
+Key Down
+ExpectScreen "Down on the drawing" abc_2,1 "$(C 2 1)"
+ExpectBox "the arrow keys on the drawing" "3 Obdĺžnik"
+
+Key Page_Down
+ExpectBox "Page Down" "2 Obdĺžnik"
+ExpectScreen "Page Down" acb_2,1 "$(C 2 1)"
+Key Delete
+ExpectBox "Delete" "Žiaden"
+ExpectScreen "Delete" ab
+
+Key ctrl+z
+ExpectBox "Ctrl+Z after Delete" "2 Obdĺžnik"
+ExpectScreen "Ctrl+Z after Delete" acb_2,1 "$(C 2 1)"
+Key ctrl+z
+ExpectBox "Ctrl+Z after Page Down" "3 Obdĺžnik"
+ExpectScreen "Ctrl+Z after Page Down" abc_2,1 "$(C 2 1)"
+Key ctrl+z
+ExpectBox "Ctrl+Z after Down" "3 Obdĺžnik"
+ExpectScreen "Ctrl+Z after Down" abc_2,0 "$(C 2 0)"
+
+# And F4 makes them again.
+Key F4
+ExpectScreen "F4 (Down again)" abc_2,1 "$(C 2 1)"
+Key F4
+ExpectBox "F4 (Page Down again)" "2 Obdĺžnik"
+ExpectScreen "F4 (Page Down again)" acb_2,1 "$(C 2 1)"
+Key F4
+ExpectBox "F4 (Delete again)" "Žiaden"
+ExpectScreen "F4 (Delete again)" ab
+
+echo "PASS: the object tool chosen, moved, lowered, deleted and undone with the mouse and with the keyboard"
