@@ -4,8 +4,11 @@ way a screen reader does, and drives it with the keyboard through xdotool.
 Lists every control with its role, name and state, then checks that each
 control says what it is, that the tools are one group of radio buttons, that
 the drawing is a named picture, and that Tab, the arrow keys, F10 and Alt with
-a letter reach the tools and the menus. Every failed check is reported; the
-exit status is 1 when any failed.
+a letter reach the tools and the menus. Then the object box: it reads
+"Žiaden" while no object is chosen and the chosen object's name once the
+keyboard chooses one in it, and the three red buttons can be used exactly
+while an object is chosen. Every failed check is reported; the exit status is
+1 when any failed.
 """
 
 import subprocess
@@ -51,6 +54,15 @@ NAMED_ROLES = {
     "push button", "toggle button", "radio button", "check box", "combo box",
     "image", "menu", "menu item", "spin button", "slider", "page tab",
 }
+OBJECT_BOX = "Vybraný objekt"
+NO_OBJECT = "Žiaden"
+OBJECT_TOOL = "Výber jednotlivých objektov"
+# The buttons that act on the chosen object, by the names a screen reader says.
+RED_BUTTONS = [
+    "Posun vybratého objektu o úroveň nahor",
+    "Posun vybratého objektu o úroveň nadol",
+    "Zmazanie vybratého objektu",
+]
 WAIT_SECONDS = 10  # generous: the test may share the machine with many others
 # Newer AT-SPI names the push button role "button".
 ROLE_ALIASES = {"button": "push button"}
@@ -210,6 +222,86 @@ def check_tool_keys(window):
         expect_tool(window, "Výber obrázku", False, "a click on the selection tool")
 
 
+def object_box_text(window):
+    """What the object box shows: it is an editable combo box, and its text
+    is that of its edit field."""
+    box = the_node(window, OBJECT_BOX, "combo box")
+    if box is None:
+        return None
+    fields = [child for child in box if child is not None and role_of(child) == "text"]
+    if len(fields) != 1:
+        return f"(the box has {len(fields)} text fields)"
+    return fields[0].queryText().getText(0, -1)
+
+
+def red_buttons_usable(window):
+    """Which of the red buttons can be used, by name."""
+    usable = []
+    for name in RED_BUTTONS:
+        button = the_node(window, name, "push button")
+        if button is not None and "sensitive" in states_of(button):
+            usable.append(name)
+    return usable
+
+
+def expect_object_box(window, text, how):
+    """The box reads `text` and the red buttons follow: usable exactly while
+    an object is chosen."""
+    if not wait_until(lambda: object_box_text(window) == text):
+        fail(f"{how}: the object box reads {object_box_text(window)!r}, not {text!r}")
+    usable = [] if text == NO_OBJECT else RED_BUTTONS
+    if not wait_until(lambda: red_buttons_usable(window) == usable):
+        fail(f"{how}: the red buttons that can be used are {red_buttons_usable(window)}, "
+             f"not {usable}")
+
+
+def drag_on(node, start, end):
+    """A drag with the left button between two points of `node`, given as
+    fractions of its size."""
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    points = [(x + int(width * fx), y + int(height * fy)) for fx, fy in (start, end)]
+    (x1, y1), (x2, y2) = points
+    for command in (["mousemove", "--sync", str(x1), str(y1), "mousedown", "1"],
+                    ["mousemove", "--sync", str((x1 + x2) // 2), str((y1 + y2) // 2)],
+                    ["mousemove", "--sync", str(x2), str(y2), "mouseup", "1"]):
+        subprocess.run(["xdotool", *command], check=True, timeout=10)
+
+
+def check_object_box_at_start(window):
+    expect_object_box(window, NO_OBJECT, "at start")
+
+
+def check_object_keys(window):
+    """One rectangle, chosen and unchosen from the object box by keyboard."""
+    rectangle_tool = the_node(window, "Obdĺžnik", "radio button")
+    drawing = the_node(window, "Kresba", "image")
+    if rectangle_tool is None or drawing is None:
+        return
+    click_on(rectangle_tool)
+    expect_tool(window, "Obdĺžnik", True, "a click on the rectangle tool")
+    drag_on(drawing, (0.2, 0.2), (0.5, 0.6))
+    expect_object_box(window, NO_OBJECT, "after drawing a rectangle")
+    for _ in range(8):
+        if focused_name(window) == OBJECT_BOX:
+            break
+        key("Tab")
+        time.sleep(0.2)
+    if not wait_until(lambda: focused_name(window) == OBJECT_BOX):
+        fail(f"Tab does not reach the object box; the focus is on {focused_name(window)!r}")
+        return
+    key("Down")
+    expect_object_box(window, "1 Obdĺžnik", "Down in the object box")
+    if not wait_until(lambda: checked_tools(window) == [OBJECT_TOOL]):
+        fail(f"choosing an object in the box leaves the checked tools {checked_tools(window)}, "
+             f"not the object tool")
+    key("Up")
+    expect_object_box(window, NO_OBJECT, "Up in the object box")
+    key("Down")
+    expect_object_box(window, "1 Obdĺžnik", "Down again in the object box")
+    key("Escape")
+    expect_object_box(window, NO_OBJECT, "Escape in the object box")
+
+
 def popup_titles(window):
     """The titles of the menus that are open on the screen now."""
     return [node.parent.name for node in walk(window)
@@ -230,14 +322,16 @@ def main():
     _, window = find_window()
     list_controls(window)
     check_names(window)
+    check_object_box_at_start(window)
     check_tools(window)
     check_tool_keys(window)
     check_menu_keys(window)
+    check_object_keys(window)
     if failures:
         print(f"{len(failures)} accessibility checks failed")
         sys.exit(1)
-    print("PASS: names, roles and states on the accessibility bus; the tools and the menus "
-          "by keyboard")
+    print("PASS: names, roles and states on the accessibility bus; the tools, the menus and "
+          "the object box by keyboard")
 
 
 main()
