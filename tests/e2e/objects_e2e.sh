@@ -6,8 +6,8 @@
 # arrow lowers it below its neighbour, the red cross deletes it, and three
 # undos take the changes back one by one. Then the same on the drawing opened
 # from its file, by keyboard: Tab and the arrow keys choose the tool, the
-# object box chooses the object; once a click on it gives the drawing the
-# keyboard, the arrow keys move it a pixel each, Page Down lowers it, Delete
+# object box chooses the object; once Tab gives the drawing the keyboard,
+# the arrow keys move it a pixel each, Page Down lowers it, Delete
 # deletes it, Ctrl+Z takes each change back and F4 makes it again.
 #
 # After every step the drawing on the screen is compared pixel for pixel with
@@ -277,13 +277,11 @@ Key Down
 ExpectBox "Down three times in the object box" "3 Obdĺžnik"
 ExpectScreen "Down three times in the object box" abc "$(C 0 0)"
 
-# The object's keys act while the drawing has the keyboard, which it takes
-# with a click, and no key gives it: the click is on the chosen object where
-# it lies on top, so it chooses it again.
-ClickOnImage 430 70
-Probe focus-on "Kresba" || Fail "a click on the drawing did not give it the keyboard"
-ExpectBox "a click on the chosen object" "3 Obdĺžnik"
-ExpectScreen "a click on the chosen object" abc "$(C 0 0)"
+# The object's keys act while the drawing has the keyboard: Tab goes on from
+# the box to the chosen tool and then to the drawing.
+KeyUntilFocus Tab "Kresba" 2
+ExpectBox "Tab to the drawing" "3 Obdĺžnik"
+ExpectScreen "Tab to the drawing" abc "$(C 0 0)"
 
 # A pixel each, one change each.
 Key Right

@@ -54,6 +54,20 @@ TEST_F(KeyboardTest, TabStopsAtTheChosenToolOnly) {
     }
 }
 
+// After the tools the drawing, where the object tool's keys act on the object
+// chosen in the box; then round to the width box.
+TEST_F(KeyboardTest, TabGoesFromTheToolsToTheDrawingAndOnToTheWidthBox) {
+    Click(Form().Vyber_objektSpeedButton);
+    TabIntoTheTools();
+    ASSERT_EQ(QApplication::focusWidget(), Form().Vyber_objektSpeedButton);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form().Image1);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form().HrubkaComboBox);
+    PressKey(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Form().Image1);
+}
+
 struct ArrowCase {
     QToolButton* TMainForm::* from;
     Qt::Key key;

@@ -27,6 +27,11 @@ void TMainForm::SetTabOrder() {
 // (a tool button, a label, the panel, the menu bar) gives it to the window.
 void TMainForm::TakeFocusOnPresses() {
     setFocusPolicy(Qt::ClickFocus);
-    Image1->setFocusPolicy(Qt::ClickFocus);
+    Image1->setFocusPolicy(Qt::StrongFocus);
     Paleta->setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the drawing too, after the tools, where the object tool's
+    // keys move, restack and delete the object chosen in the box without a
+    // mouse. In the chain the palette follows the tools, and Qt places only
+    // controls that take the focus.
+    setTabOrder(Paleta, Image1);
 }
