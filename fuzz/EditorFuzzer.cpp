@@ -2,8 +2,11 @@
 // presses, moves and releases anywhere in the 32-bit range with any buttons
 // and Shift, double clicks, long strokes and runs of clicks, tool buttons,
 // palette picks, custom colours, the width and fill boxes, undo, redo, copy
-// and Escape at any moment (during a gesture too), and the text dialog with
-// any text and font. The editor is checked after every operation.
+// and Escape at any moment (during a gesture too), the text dialog with any
+// text and font, and the object tool: presses and drags on objects, the
+// object box, arrow keys and longer moves, the level buttons, restyling and
+// deleting. The editor is checked after every operation, and now and then
+// the whole history is undone and redone.
 #include "FuzzChecks.h"
 #include "FuzzInput.h"
 #include "FuzzWindow.h"
@@ -13,6 +16,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -39,11 +43,20 @@ enum class Step : std::uint8_t {
     Stroke,
     Clicks,
     Escape,
-    kMaxValue = Escape  // the name FuzzedDataProvider::ConsumeEnum looks for
+    ObjectDrag,
+    PressOnObject,
+    ChooseObject,
+    MoveObject,
+    RestackObject,
+    RestyleObject,
+    DeleteObject,
+    WholeHistory,
+    kMaxValue = WholeHistory  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
 
-constexpr std::array<std::uint8_t, 7> toolCodes = {
-    kindSelection, kindRectangle, kindEllipse, kindPencil, kindLine, kindPolygon, kindText};
+constexpr std::array<std::uint8_t, 8> toolCodes = {kindSelection, kindRectangle, kindEllipse,
+                                                   kindPencil,    kindLine,      kindPolygon,
+                                                   kindText,      toolObject};
 // Bounds one input's work: a repaint draws every shape, so an input of many
 // shapes and many repaints grows with their product.
 constexpr int maxOperations = 3000;
@@ -51,6 +64,12 @@ constexpr int maxOperations = 3000;
 constexpr int smallWidth = 161;
 constexpr int smallHeight = 97;
 constexpr std::size_t smallImageBytes = std::size_t(smallWidth) * smallHeight * 4;
+// Undoing and redoing the whole history repaints at every step, and the
+// reference repaints every shape each time: the check runs on histories of
+// up to so many steps, a few times an input and once at its end.
+constexpr std::size_t wholeHistoryShapes = 256;
+constexpr std::size_t finalHistoryShapes = 64;
+constexpr int wholeHistoriesPerInput = 2;
 
 // What lives for the whole run. libFuzzer's entry points are free functions,
 // so it can only be reached from here. The images are reused from input to
@@ -134,7 +153,7 @@ public:
 
     bool Done() const { return done_ >= maxOperations || input_.remaining_bytes() == 0; }
     void Play(Step step);
-    void Finish() { checks_.AtEnd(window_.Editor); }
+    void Finish();
 
 private:
     template <class Action>
@@ -150,6 +169,11 @@ private:
                       reference_ ? &reference_->Editor : nullptr);
     }
     bool HugeFrameOnTop() const;
+    // The palette and the style boxes set the next shapes' style, or the
+    // chosen object's while one is chosen.
+    TOperation StyleOperation() const {
+        return window_.Editor.ChosenObject() >= 0 ? TOperation::ObjectEdit : TOperation::Setting;
+    }
     // How the text dialog is answered, read only when a press shows it.
     TTextDialogAnswer DialogAnswer(bool pressing) {
         if (!pressing || window_.Editor.Tool != kindText) return {};
@@ -159,6 +183,16 @@ private:
     void PalettePress();
     void Stroke();
     void Clicks();
+    void ObjectDrag();
+    void PressOnObject();
+    void ChooseObject();
+    void MoveObject();
+    void RestackObject();
+    void RestyleObject();
+    void WholeHistory(std::size_t largest);
+    // A pixel of the picture within a random shape's reach, where a press
+    // likely finds an object; any point while the drawing is empty.
+    TPoint PointOnObject();
     TPoint Point() {
         const std::int32_t x = Coordinate(input_, window_.Image.Width());
         return {x, Coordinate(input_, window_.Image.Height())};
@@ -179,6 +213,7 @@ private:
     // than one huge one, within one input find nothing new.
     int copiesLeft_ = 8;
     bool hugeCopyLeft_;
+    int wholeHistoriesLeft_ = wholeHistoriesPerInput;
 };
 
 void Player::Play(Step step) {
@@ -200,10 +235,10 @@ void Player::Play(Step step) {
                            });
         case Step::WidthBox:
             if (!window_.WidthBoxUsable()) return;
-            return Operate(TOperation::Setting,
+            return Operate(StyleOperation(),
                            [&, width = TypedWidth(input_)](TFuzzWindow& w) { w.WidthBox(width); });
         case Step::FillBox:
-            return Operate(TOperation::Setting, [&](TFuzzWindow& w) { w.FillBox(); });
+            return Operate(StyleOperation(), [&](TFuzzWindow& w) { w.FillBox(); });
         case Step::Undo:
             return Operate(TOperation::Undo, [&](TFuzzWindow& w) { w.Undo(); });
         case Step::Redo:
@@ -219,7 +254,36 @@ void Player::Play(Step step) {
             return Clicks();
         case Step::Escape:
             return Operate(TOperation::Cancel, [&](TFuzzWindow& w) { w.Escape(); });
+        case Step::ObjectDrag:
+            return ObjectDrag();
+        case Step::PressOnObject:
+            return PressOnObject();
+        case Step::ChooseObject:
+            return ChooseObject();
+        case Step::MoveObject:
+            return MoveObject();
+        case Step::RestackObject:
+            return RestackObject();
+        case Step::RestyleObject:
+            return RestyleObject();
+        case Step::DeleteObject:
+            return Operate(TOperation::ObjectEdit, [&](TFuzzWindow& w) { w.DeleteButton(); });
+        case Step::WholeHistory:
+            if (wholeHistoriesLeft_ == 0) return;
+            --wholeHistoriesLeft_;
+            return WholeHistory(wholeHistoryShapes);
     }
+}
+
+// The input's last drag is released first, so that its history can be
+// walked as well.
+void Player::Finish() {
+    if (window_.Editor.Drawing) {
+        const TPoint end = window_.Editor.ShownEnd();
+        Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(end.X, end.Y); });
+    }
+    WholeHistory(finalHistoryShapes);
+    checks_.AtEnd(window_.Editor);
 }
 
 bool Player::HugeFrameOnTop() const {
@@ -255,7 +319,7 @@ void Player::PalettePress() {
     const auto x = input_.ConsumeIntegralInRange<std::int32_t>(-2, paletteWidth + 1);
     const auto y = input_.ConsumeIntegralInRange<std::int32_t>(-2, paletteHeight + 1);
     const auto shift = input_.ConsumeIntegral<TShiftState>();
-    Operate(TOperation::Setting, [&](TFuzzWindow& w) { w.PalettePress(x, y, shift); });
+    Operate(StyleOperation(), [&](TFuzzWindow& w) { w.PalettePress(x, y, shift); });
 }
 
 // One left-button drag through many points, Shift held now and then, now and
@@ -295,6 +359,150 @@ void Player::Clicks() {
         }
         Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
     }
+}
+
+TPoint Player::PointOnObject() {
+    const TShapeList& shapes = window_.Editor.Shapes;
+    if (shapes.empty()) return Point();
+    const Tnastroj& shape =
+        *shapes[input_.ConsumeIntegralInRange<std::size_t>(0, shapes.size() - 1)];
+    const TReach reach = ShapeReach(shape);
+    const std::int64_t left = std::max<std::int64_t>(reach.Left, 0);
+    const std::int64_t top = std::max<std::int64_t>(reach.Top, 0);
+    const std::int64_t right = std::min<std::int64_t>(reach.Right, window_.Image.Width());
+    const std::int64_t bottom = std::min<std::int64_t>(reach.Bottom, window_.Image.Height());
+    if (left >= right || top >= bottom) return Point();
+    return {std::int32_t(input_.ConsumeIntegralInRange<std::int64_t>(left, right - 1)),
+            std::int32_t(input_.ConsumeIntegralInRange<std::int64_t>(top, bottom - 1))};
+}
+
+// The object tool's button, then a left-button drag from a pixel of an
+// object: along a walk, now and then far away, now and then taken back with
+// Escape or ended by an undo before the release.
+void Player::ObjectDrag() {
+    Operate(TOperation::Setting, [&](TFuzzWindow& w) { w.ToolButton(toolObject); });
+    const TPoint start = PointOnObject();
+    const int moves = BurstLength(input_);
+    const auto pressShift = TShiftState(input_.ConsumeIntegral<TShiftState>() | ssLeft);
+    TPointerWalk walk = Walk(start);
+    const TTextDialogAnswer answer;
+    Operate(TOperation::Press,
+            [&](TFuzzWindow& w) { w.Press(start.X, start.Y, pressShift, answer); });
+    TPoint at = start;
+    for (int i = 0; i < moves && done_ < maxOperations; ++i) {
+        at = walk.Next();
+        if ((walk.Bits() & 31) == 0) at = Point();
+        Operate(TOperation::Move, [&](TFuzzWindow& w) { w.Move(at.X, at.Y, ssLeft); });
+    }
+    const std::uint32_t ending = walk.Bits() & 15;
+    if (ending == 0) Operate(TOperation::Cancel, [&](TFuzzWindow& w) { w.Escape(); });
+    if (ending == 1) Operate(TOperation::Undo, [&](TFuzzWindow& w) { w.Undo(); });
+    Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
+}
+
+// A press, move or release with any buttons at a pixel of an object, with
+// whatever tool is chosen.
+void Player::PressOnObject() {
+    const TPoint at = PointOnObject();
+    const auto shift = input_.ConsumeIntegral<TShiftState>();
+    switch (input_.ConsumeIntegralInRange<int>(0, 3)) {
+        case 0:
+            return Operate(TOperation::Move, [&](TFuzzWindow& w) { w.Move(at.X, at.Y, shift); });
+        case 1:
+            return Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
+        default: {
+            const TTextDialogAnswer answer = DialogAnswer(true);
+            return Operate(TOperation::Press,
+                           [&](TFuzzWindow& w) { w.Press(at.X, at.Y, shift, answer); });
+        }
+    }
+}
+
+// The object box: mostly one of the drawing's shapes, frames included, now
+// and then "none" or past the end.
+void Player::ChooseObject() {
+    const auto count = std::int32_t(std::min<std::size_t>(window_.Editor.Shapes.size(), 1 << 30));
+    std::int32_t index = input_.ConsumeIntegralInRange<std::int32_t>(-1, count);
+    if (input_.ConsumeIntegralInRange<int>(0, 15) == 0)
+        index = input_.ConsumeIntegral<std::int32_t>();
+    Operate(TOperation::ObjectEdit, [&](TFuzzWindow& w) { w.ObjectBox(index); });
+}
+
+// An arrow key's pixel, a longer step, or a move as far as 32 bits go.
+void Player::MoveObject() {
+    std::int32_t dx = 0;
+    std::int32_t dy = 0;
+    switch (input_.ConsumeIntegralInRange<int>(0, 7)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3: {
+            const bool across = input_.ConsumeBool();
+            const std::int32_t step = input_.ConsumeBool() ? 1 : -1;
+            (across ? dx : dy) = step;
+            break;
+        }
+        case 4:
+        case 5:
+            dx = input_.ConsumeIntegralInRange<std::int32_t>(-40, 40);
+            dy = input_.ConsumeIntegralInRange<std::int32_t>(-40, 40);
+            break;
+        case 6:
+            dx = input_.ConsumeIntegralInRange<std::int32_t>(-2000, 2000);
+            dy = input_.ConsumeIntegralInRange<std::int32_t>(-2000, 2000);
+            break;
+        default:
+            dx = input_.ConsumeIntegral<std::int32_t>();
+            dy = input_.ConsumeIntegral<std::int32_t>();
+            break;
+    }
+    Operate(TOperation::ObjectEdit, [&](TFuzzWindow& w) { w.MoveChosen(dx, dy); });
+}
+
+void Player::RestackObject() {
+    switch (input_.ConsumeIntegralInRange<int>(0, 3)) {
+        case 0:
+            return Operate(TOperation::ObjectEdit, [&](TFuzzWindow& w) { w.LevelButton(1); });
+        case 1:
+            return Operate(TOperation::ObjectEdit, [&](TFuzzWindow& w) { w.LevelButton(-1); });
+        case 2:
+            return Operate(TOperation::ObjectEdit, [&](TFuzzWindow& w) { w.ChosenToTop(); });
+        default:
+            return Operate(TOperation::ObjectEdit, [&](TFuzzWindow& w) { w.ChosenToBottom(); });
+    }
+}
+
+// A pen colour, a fill (or none) or a width for the chosen object; the
+// colours of the palette's first cells as often as any other.
+void Player::RestyleObject() {
+    const auto color = [&] {
+        constexpr std::array<TColor, 4> common = {clBlack, clWhite, clRed, clBlue};
+        if (input_.ConsumeBool()) return input_.PickValueInArray(common);
+        return TColor(input_.ConsumeIntegral<TColor>() & 0xFFFFFF);
+    };
+    switch (input_.ConsumeIntegralInRange<int>(0, 3)) {
+        case 0:
+            return Operate(TOperation::ObjectEdit,
+                           [&, pen = color()](TFuzzWindow& w) { w.ChosenPenColor(pen); });
+        case 1:
+            return Operate(TOperation::ObjectEdit,
+                           [&, fill = color()](TFuzzWindow& w) { w.ChosenFillColor(fill); });
+        case 2:
+            return Operate(TOperation::ObjectEdit,
+                           [&](TFuzzWindow& w) { w.ChosenFillColor(clNone); });
+        default:
+            return Operate(TOperation::ObjectEdit, [&, width = TypedWidth(input_)](TFuzzWindow& w) {
+                w.ChosenPenWidth(width);
+            });
+    }
+}
+
+void Player::WholeHistory(std::size_t largest) {
+    const Tmavelo& editor = window_.Editor;
+    // Each change to an object took one number of the history's names.
+    if (editor.Shapes.size() + editor.RedoList.size() + editor.EditMark() > largest) return;
+    checks_.CheckWholeHistory(window_.Editor, reference_ ? &reference_->Editor : nullptr);
+    ++operations_;
 }
 
 }  // namespace

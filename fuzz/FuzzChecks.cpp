@@ -36,15 +36,6 @@ bool Same(const TShapeList& list, const std::vector<const Tnastroj*>& shapes) {
     return list.size() == shapes.size() && SamePrefix(list, shapes, shapes.size());
 }
 
-// Brings `shapes` up to `list` after a change that the checks found to be
-// at the end only: the entries that differ at the end are dropped and the
-// list's new ones added, so the copy costs no walk of the whole list.
-void FollowEnd(const TShapeList& list, std::vector<const Tnastroj*>& shapes) {
-    if (shapes.size() > list.size()) shapes.resize(list.size());
-    while (!shapes.empty() && shapes.back() != list[shapes.size() - 1].get()) shapes.pop_back();
-    for (std::size_t i = shapes.size(); i < list.size(); ++i) shapes.push_back(list[i].get());
-}
-
 // Undo and redo move exactly one shape between the two lists' ends.
 bool MovedOne(const TShapeList& from, const std::vector<const Tnastroj*>& fromBefore,
               const TShapeList& to, const std::vector<const Tnastroj*>& toBefore) {
@@ -60,12 +51,104 @@ void CheckShapeSlots(const Tmavelo& editor) {
     if (count > 0) Require(editor.Shapes.back() != nullptr, "an empty slot in the drawing");
     if (!editor.RedoList.empty())
         Require(editor.RedoList.back() != nullptr, "an empty slot in the redo list");
-    // Every list change happens at the end, so a frame can only come to lie
-    // below the last shape right there.
+    // Shapes are added and dropped at the end only, so a frame can only come
+    // to lie below the last shape right there; a list changed anywhere else
+    // is walked whole (CheckWholeDrawing).
     if (count > 1) {
         Require(editor.Shapes[count - 2]->Kind != kindSelection,
                 "a selection frame below the last shape");
     }
+}
+
+// After a list change anywhere: no empty slot, and a frame only on top.
+void CheckWholeDrawing(const Tmavelo& editor) {
+    const std::size_t count = editor.Shapes.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Require(editor.Shapes[i] != nullptr, "an empty slot in the drawing");
+        if (i + 1 < count)
+            Require(editor.Shapes[i]->Kind != kindSelection,
+                    "a selection frame below the last shape");
+    }
+}
+
+// An object is chosen only while the object tool is, and it is one of the
+// drawing's shapes other than a frame.
+void CheckChosen(const Tmavelo& editor) {
+    const std::int32_t chosen = editor.ChosenObject();
+    if (editor.Tool != toolObject)
+        Require(chosen == -1, "an object is chosen while the object tool is not");
+    if (chosen == -1) return;
+    Require(chosen >= 0 && std::size_t(chosen) < editor.Shapes.size(),
+            "the chosen object is outside the drawing");
+    Require(editor.Shapes[std::size_t(chosen)]->Kind != kindSelection,
+            "a selection frame is chosen as an object");
+}
+
+// The chosen object's box lies on the picture, and is empty while none is
+// chosen. It draws the object alone, so only after the object tool's work.
+void CheckChosenBox(Tmavelo& editor) {
+    const TReach box = editor.ChosenBox();
+    if (editor.ChosenObject() < 0) {
+        Require(box.Empty(), "the box of no chosen object is not empty");
+        return;
+    }
+    if (box.Empty()) return;
+    Require(box.Left >= 0 && box.Top >= 0 && box.Right <= editor.Image->Width() &&
+                box.Bottom <= editor.Image->Height(),
+            "the chosen object's box reaches past the picture");
+}
+
+// Everything undo and redo must bring back of a shape.
+struct TShapeValues {
+    std::uint64_t Serial = 0;
+    std::uint8_t Kind = 0;
+    TObjectStyle Style;
+    std::int32_t X1 = 0;
+    std::int32_t Y1 = 0;
+    std::int32_t X2 = 0;
+    std::int32_t Y2 = 0;
+    TPointList Points;
+    TPointList Vertices;
+    bool Closed = false;
+    std::int64_t BitmapLeft = 0;
+    std::int64_t BitmapTop = 0;
+    bool operator==(const TShapeValues&) const = default;
+};
+
+TShapeValues ValuesOf(const Tnastroj& shape) {
+    TShapeValues values{.Serial = shape.Serial,
+                        .Kind = shape.Kind,
+                        .Style = StyleOf(shape),
+                        .X1 = shape.X1,
+                        .Y1 = shape.Y1,
+                        .X2 = shape.X2,
+                        .Y2 = shape.Y2,
+                        .Points = shape.Points};
+    if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) {
+        values.Vertices = polygon->Vertices;
+        values.Closed = polygon->Closed;
+    }
+    if (const auto* text = ShapeAs<Ttext>(&shape)) {
+        values.BitmapLeft = text->BitmapLeft;
+        values.BitmapTop = text->BitmapTop;
+    }
+    return values;
+}
+
+std::vector<TShapeValues> ValuesOf(const TShapeList& list) {
+    std::vector<TShapeValues> values;
+    values.reserve(list.size());
+    for (const auto& shape : list) values.push_back(ValuesOf(*shape));
+    return values;
+}
+
+void RequireSameAsFullRepaint(Tmavelo& editor, Tmavelo* reference, const char* when) {
+    if (reference == nullptr) return;
+    const std::string difference = DifferenceFromFullRepaint(editor, *reference);
+    if (difference.empty()) return;
+    std::fprintf(stderr, "the picture differs from a full repaint%s: %s\n", when,
+                 difference.c_str());
+    std::abort();
 }
 
 void CheckFlags(const Tmavelo& editor, const TSharedState& state, TOperation operation) {
@@ -106,6 +189,7 @@ bool TKeptPixels::Same(const TBitmap& picture) const {
 void TEditorChecks::Start(const Tmavelo& editor) {
     Listed(editor.Shapes, drawing_);
     Listed(editor.RedoList, redo_);
+    dashesMayShow_ = false;
 }
 
 // The lists as the last operation left them are already known: After
@@ -116,6 +200,8 @@ void TEditorChecks::Before(Tmavelo& editor, const TSizeClipboard& clipboard, TOp
     frameOnTop_ = !editor.Shapes.empty() && editor.Shapes.back()->Kind == kindSelection;
     pen_ = editor.Image->Canvas().Pen;
     clipboardAssigns_ = clipboard.AssignCount();
+    editMark_ = editor.EditMark();
+    tool_ = editor.Tool;
     if (operation == TOperation::Copy) picture_.Keep(editor.Image->Picture());
     if (operation != TOperation::Press) return;
     pressDrawing_ = {drawing_.size(), drawing_.empty() ? nullptr : drawing_.back()};
@@ -126,45 +212,162 @@ void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
                           const TSizeClipboard& clipboard, TOperation operation,
                           Tmavelo* reference) {
     CheckShapeSlots(editor);
+    CheckChosen(editor);
     const bool listsChanged = !Same(editor.Shapes, drawing_) || !Same(editor.RedoList, redo_);
+    const bool historyMoved = editor.EditMark() != editMark_;
+    const bool shapeAddedOrTaken = editor.Shapes.size() != drawing_.size();
     if (listsChanged) CheckListChange(editor, operation);
+    if (historyMoved) {
+        Require(operation != TOperation::Move && operation != TOperation::Copy &&
+                    operation != TOperation::Cancel,
+                "a move, a copy or Escape changed the history of object changes");
+    }
+    if (operation == TOperation::ObjectEdit ||
+        (tool_ == toolObject && operation != TOperation::Move))
+        CheckChosenBox(editor);
     CheckFlags(editor, state, operation);
     CheckPen(editor, operation);
-    FollowEnd(editor.Shapes, drawing_);
-    FollowEnd(editor.RedoList, redo_);
+    if (listsChanged) {
+        Listed(editor.Shapes, drawing_);
+        Listed(editor.RedoList, redo_);
+    }
     if (operation == TOperation::Copy) CheckCopy(editor, clipboard);
     if (operation != TOperation::Copy)
         Require(clipboard.AssignCount() == clipboardAssigns_,
                 "the clipboard filled without a copy");
-    if (listsChanged && (operation == TOperation::Undo || operation == TOperation::Redo))
-        CheckHistoryRoundTrip(editor, reference);
-    if (reference == nullptr) return;
-    const std::string difference = DifferenceFromFullRepaint(editor, *reference);
-    if (difference.empty()) return;
-    std::fprintf(stderr, "the picture differs from a full repaint: %s\n", difference.c_str());
-    std::abort();
+    const bool undoOrRedo = operation == TOperation::Undo || operation == TOperation::Redo;
+    if ((undoOrRedo && (listsChanged || historyMoved)) ||
+        (operation == TOperation::ObjectEdit && historyMoved))
+        CheckHistoryRoundTrip(editor, reference, operation != TOperation::Undo);
+    // Undoing or redoing an added shape repaints the whole drawing, which
+    // paints a frame white; a frame on top shows dashed, and a frame dropped
+    // leaves its dashes until such a repaint.
+    if (undoOrRedo && shapeAddedOrTaken && !historyMoved) dashesMayShow_ = false;
+    if (!editor.Shapes.empty() && editor.Shapes.back()->Kind == kindSelection)
+        dashesMayShow_ = true;
+    RequireSameAsFullRepaint(editor, reference, "");
 }
 
 // The lists differ from before the operation.
-void TEditorChecks::CheckListChange(const Tmavelo& editor, TOperation operation) const {
+void TEditorChecks::CheckListChange(const Tmavelo& editor, TOperation operation) {
+    CheckWholeDrawing(editor);
     switch (operation) {
         case TOperation::Press:
-            CheckPress(editor);
-            return;
+            if (tool_ == toolObject) return CheckObjectPress(editor);
+            return CheckPress(editor);
         case TOperation::Undo:
-            Require(MovedOne(editor.Shapes, drawing_, editor.RedoList, redo_),
-                    "undo did more than move the last shape to the redo list");
-            return;
+            return CheckUndo(editor);
         case TOperation::Redo:
-            Require(MovedOne(editor.RedoList, redo_, editor.Shapes, drawing_),
-                    "redo did more than move the last undone shape back");
-            return;
+            return CheckRedo(editor);
         case TOperation::Cancel:
-            CheckCancel(editor);
+            Require(tool_ != toolObject, "Escape with the object tool changed the shape lists");
+            return CheckCancel(editor);
+        case TOperation::Release:
+        case TOperation::Setting:
+            // Only the end of an object's drag that moved it: one step more
+            // in the history, and nothing left to redo.
+            Require(Same(editor.Shapes, drawing_) && editor.RedoList.empty() &&
+                        editor.EditMark() != editMark_,
+                    "a release or a setting changed the shape lists other than by ending an "
+                    "object's drag");
             return;
+        case TOperation::ObjectEdit:
+            return CheckObjectEdit(editor);
         default:
             Require(false, "the shape lists changed without a press, undo, redo or Escape");
     }
+}
+
+// The object tool's press makes no shape. It may drop a leftover frame, and
+// a press that ends a drag which moved an object (a second button) makes
+// that move a step of the history, which empties the redo list.
+void TEditorChecks::CheckObjectPress(const Tmavelo& editor) const {
+    std::size_t kept = drawing_.size();
+    if (frameOnTop_ && editor.Shapes.size() + 1 == kept) --kept;
+    Require(editor.Shapes.size() == kept && SamePrefix(editor.Shapes, drawing_, kept),
+            "a press of the object tool changed the drawing other than by dropping a frame");
+    Require(
+        Same(editor.RedoList, redo_) || (editor.RedoList.empty() && editor.EditMark() != editMark_),
+        "a press of the object tool emptied the redo list without ending a move");
+}
+
+// An undo either moves the last shape to the redo list or takes back the
+// latest change to an object: the drawing holds the same shapes, rearranged,
+// or one more when a deletion is taken back. An undo during a drag that
+// moved an object ends the drag, which empties the redo list, and takes the
+// move back at once.
+void TEditorChecks::CheckUndo(const Tmavelo& editor) {
+    if (editor.EditMark() == editMark_) {
+        if (MovedOne(editor.Shapes, drawing_, editor.RedoList, redo_)) return;
+        Require(Same(editor.Shapes, drawing_) && editor.RedoList.empty(),
+                "undo did more than move the last shape to the redo list");
+        return;
+    }
+    Require(Same(editor.RedoList, redo_), "undoing a change to an object changed the redo list");
+    Require(Rearranged(editor.Shapes, 1, 0),
+            "undoing a change to an object did more than rearrange the drawing and bring back "
+            "one object");
+}
+
+// A redo moves the last undone shape back or makes the latest undone change
+// to an object again (a deletion takes one object away). A redo during a
+// drag that moved an object ends the drag, which leaves nothing to redo.
+void TEditorChecks::CheckRedo(const Tmavelo& editor) {
+    if (editor.EditMark() == editMark_) {
+        Require(MovedOne(editor.RedoList, redo_, editor.Shapes, drawing_),
+                "redo did more than move the last undone shape back");
+        return;
+    }
+    if (Same(editor.Shapes, drawing_) && editor.RedoList.empty()) return;
+    Require(Same(editor.RedoList, redo_), "redoing a change to an object changed the redo list");
+    Require(Rearranged(editor.Shapes, 0, 1),
+            "redoing a change to an object did more than rearrange the drawing and take one "
+            "object away");
+}
+
+// A control acting on the chosen object may drop a leftover frame first;
+// when it changes the object, it adds a step to the history and empties the
+// redo list. A restack rearranges the drawing, a deletion takes one object
+// away; nothing else changes the lists.
+void TEditorChecks::CheckObjectEdit(const Tmavelo& editor) {
+    const std::size_t frames = frameOnTop_ ? 1 : 0;
+    if (editor.EditMark() == editMark_) {
+        Require(Same(editor.RedoList, redo_),
+                "a control that changed no object changed the redo list");
+        Require(editor.Shapes.size() + frames == drawing_.size() &&
+                    SamePrefix(editor.Shapes, drawing_, editor.Shapes.size()),
+                "a control that changed no object changed the drawing other than by dropping a "
+                "frame");
+        return;
+    }
+    Require(editor.RedoList.empty(), "a change to an object kept what could be redone");
+    Require(Rearranged(editor.Shapes, 0, 1 + frames),
+            "a change to an object did more than rearrange the drawing and take one object away");
+}
+
+bool TEditorChecks::Rearranged(const TShapeList& list, std::size_t added, std::size_t removed) {
+    sortedBefore_ = drawing_;
+    std::sort(sortedBefore_.begin(), sortedBefore_.end());
+    Listed(list, scratch_);
+    std::sort(scratch_.begin(), scratch_.end());
+    if (std::adjacent_find(scratch_.begin(), scratch_.end()) != scratch_.end()) return false;
+    std::size_t onlyBefore = 0;
+    std::size_t onlyAfter = 0;
+    auto before = sortedBefore_.begin();
+    auto after = scratch_.begin();
+    while (before != sortedBefore_.end() || after != scratch_.end()) {
+        if (after == scratch_.end() || (before != sortedBefore_.end() && *before < *after)) {
+            ++onlyBefore;
+            ++before;
+        } else if (before == sortedBefore_.end() || *after < *before) {
+            ++onlyAfter;
+            ++after;
+        } else {
+            ++before;
+            ++after;
+        }
+    }
+    return onlyAfter <= added && onlyBefore <= removed;
 }
 
 // A press may drop a leftover frame from the top; then it either leaves both
@@ -246,13 +449,15 @@ void TEditorChecks::CheckCopy(Tmavelo& editor, const TSizeClipboard& clipboard) 
             "a huge frame's copy is larger than the frame");
 }
 
-// After an undo or redo that moved a shape, the picture is a repaint of the
-// whole list: undoing and redoing once more must give back exactly the same
-// picture and lists (drawing_ and redo_ already follow them).
-void TEditorChecks::CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference) {
+// After an undo, a redo or a change to an object, the picture is a repaint
+// of the whole list: making the step again and taking it back (or the other
+// way round after an undo) must give back exactly the same picture and lists
+// (drawing_ and redo_ already follow them). The chosen object may differ: an
+// undo chooses the object it changes back.
+void TEditorChecks::CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference, bool undoFirst) {
     TBitmap& picture = editor.Image->Picture();
     picture_.Keep(picture);
-    const bool undoFirst = !editor.Shapes.empty();
+    const std::uint64_t mark = editor.EditMark();
     for (Tmavelo* each : {&editor, reference}) {
         if (each == nullptr) continue;
         if (undoFirst) {
@@ -265,7 +470,69 @@ void TEditorChecks::CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference) {
     }
     Require(Same(editor.Shapes, drawing_) && Same(editor.RedoList, redo_),
             "undo and redo did not give back the same lists");
+    Require(editor.EditMark() == mark, "undo and redo did not give back the history's top");
     Require(picture_.Same(picture), "undo then redo did not give back the picture");
+}
+
+namespace {
+
+// One undo on both editors; false, and the reference left alone, when the
+// editor had nothing to undo.
+bool UndoBoth(Tmavelo& editor, Tmavelo* reference) {
+    const std::uint64_t mark = editor.EditMark();
+    const std::size_t shapes = editor.Shapes.size();
+    const std::size_t redo = editor.RedoList.size();
+    editor.Undo();
+    if (editor.EditMark() == mark && editor.Shapes.size() == shapes &&
+        editor.RedoList.size() == redo)
+        return false;
+    if (reference != nullptr) reference->Undo();
+    CheckShapeSlots(editor);
+    return true;
+}
+
+void RedoBoth(Tmavelo& editor, Tmavelo* reference) {
+    editor.Redo();
+    if (reference != nullptr) reference->Redo();
+    CheckShapeSlots(editor);
+}
+
+}  // namespace
+
+// The picture to come back is the one shown, unless a frame's dashes may
+// show on it (the frame on top, or one dropped since), which no repaint
+// brings back: then the one an undo and a redo of the top step repaint.
+void TEditorChecks::CheckWholeHistory(Tmavelo& editor, Tmavelo* reference) {
+    if (editor.Drawing || editor.Tool == kindPolygon) return;
+    if (dashesMayShow_ && UndoBoth(editor, reference)) {
+        RedoBoth(editor, reference);
+        dashesMayShow_ = false;
+    }
+    const std::vector<TShapeValues> values = ValuesOf(editor.Shapes);
+    TBitmap& picture = editor.Image->Picture();
+    picture_.Keep(picture);
+    const std::uint64_t mark = editor.EditMark();
+    const std::int32_t chosen = editor.ChosenObject();
+    std::size_t undone = 0;
+    while (UndoBoth(editor, reference)) ++undone;
+    Require(editor.Shapes.empty(), "undoing everything left shapes in the drawing");
+    Require(editor.EditMark() == 0, "undoing everything left changes to objects done");
+    RequireSameAsFullRepaint(editor, reference, " with everything undone");
+    for (std::size_t i = 0; i < undone; ++i) RedoBoth(editor, reference);
+    Require(Same(editor.Shapes, drawing_) && Same(editor.RedoList, redo_),
+            "undoing everything and redoing as much did not give back the lists");
+    Require(ValuesOf(editor.Shapes) == values,
+            "undoing everything and redoing as much did not give back every shape as it was");
+    Require(editor.EditMark() == mark,
+            "undoing everything and redoing as much did not give back the history's top");
+    Require(picture_.Same(picture),
+            "undoing everything and redoing as much did not give back the picture");
+    // Each step made again chose its object; the user's choice comes back.
+    for (Tmavelo* each : {&editor, reference}) {
+        if (each != nullptr) each->ChooseObject(chosen);
+    }
+    CheckChosen(editor);
+    RequireSameAsFullRepaint(editor, reference, " after everything was undone and redone");
 }
 
 void TEditorChecks::AtEnd(Tmavelo& editor) {

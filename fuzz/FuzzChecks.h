@@ -3,8 +3,9 @@
 // What must hold after every operation on the editor, whatever came before.
 // A broken rule aborts with a message, which libFuzzer reports as a crash.
 // The checks cost little next to the operation itself: they compare what an
-// operation may have changed, follow the shape lists' ends rather than copy
-// them, and copy the picture only around an undo, a redo or a copy.
+// operation may have changed and copy the picture only around an undo, a
+// redo, a copy or a change to an object; undoing the whole history and
+// redoing it, the costly check, runs only when asked for.
 
 #include "FuzzClipboard.h"
 #include "core/KresliaciUnit.h"
@@ -26,6 +27,9 @@ enum class TOperation : std::uint8_t {
     Copy,     // may fill the clipboard; the picture stays
     Setting,  // a tool, colour or width: no list or picture changes
     Cancel,   // Escape: the lists as the gesture's press found them
+    // A control acting on the chosen object: may end its drag and drop a
+    // leftover frame, then move, restack, restyle or delete that object.
+    ObjectEdit,
 };
 
 // A picture's pixels, kept to compare a later picture with exactly. The
@@ -53,18 +57,38 @@ public:
                TOperation operation, Tmavelo* reference);
     // The checks too costly for every step, once the input has been played.
     void AtEnd(Tmavelo& editor);
+    // Undoes everything, then redoes as much: the drawing, the redo list, the
+    // history's top and the picture must come back as they were. Only
+    // between gestures and with another tool than the polygon's, where the
+    // user can undo without closing a polygon first. `reference` is sent the
+    // same calls and compared at the bottom of the history and at the end.
+    void CheckWholeHistory(Tmavelo& editor, Tmavelo* reference);
 
 private:
-    void CheckListChange(const Tmavelo& editor, TOperation operation) const;
+    void CheckListChange(const Tmavelo& editor, TOperation operation);
     void CheckPress(const Tmavelo& editor) const;
+    void CheckObjectPress(const Tmavelo& editor) const;
+    void CheckUndo(const Tmavelo& editor);
+    void CheckRedo(const Tmavelo& editor);
+    void CheckObjectEdit(const Tmavelo& editor);
+    // The drawing holds the shapes it held before the operation, in any
+    // order, with `added` new ones and `removed` of them gone (at most).
+    bool Rearranged(const TShapeList& list, std::size_t added, std::size_t removed);
     void CheckCancel(const Tmavelo& editor) const;
     void CheckPen(const Tmavelo& editor, TOperation operation) const;
     void CheckCopy(Tmavelo& editor, const TSizeClipboard& clipboard);
-    void CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference);
+    void CheckHistoryRoundTrip(Tmavelo& editor, Tmavelo* reference, bool undoFirst);
 
     std::vector<const Tnastroj*> drawing_;
     std::vector<const Tnastroj*> redo_;
     std::vector<const Tnastroj*> scratch_;
+    std::vector<const Tnastroj*> sortedBefore_;
+    // The history's top and the tool before the operation.
+    std::uint64_t editMark_ = 0;
+    std::uint8_t tool_ = 0;
+    // A frame's dashes may show on the picture, where a repaint of the
+    // drawing paints the frame white.
+    bool dashesMayShow_ = false;
     // Remembered as a flag: a press destroys the frame it drops once its
     // gesture has ended.
     bool frameOnTop_ = false;

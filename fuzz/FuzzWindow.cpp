@@ -76,6 +76,12 @@ void TFuzzWindow::PalettePress(std::int32_t x, std::int32_t y, TShiftState shift
     if (!IsInsideCell(x, y)) return;
     if (!Editor.TakesColorPick()) return;
     const TColor color = palette_.Canvas().GetPixel(x, y);
+    // While an object is chosen the pick is that object's.
+    if (Editor.ChosenObject() >= 0) {
+        if (shift & ssLeft) Editor.SetChosenPenColor(color);
+        if (shift & ssRight) Editor.SetChosenFillColor(color);
+        return;
+    }
     if (shift & ssLeft) Editor.SetPenColor(color);
     if (shift & ssRight) {
         Editor.SetFillColor(color);
@@ -90,11 +96,21 @@ void TFuzzWindow::CustomColor(TColor color) {
     State.CustomColorSlot = (State.CustomColorSlot + 1) % customCellCount;
 }
 
+// While an object is chosen the width is that object's.
 void TFuzzWindow::WidthBox(std::int32_t typedWidth) {
-    if (widthBoxEnabled_) Editor.SetPenWidth(typedWidth);
+    if (!widthBoxEnabled_) return;
+    if (Editor.ChosenObject() >= 0) return Editor.SetChosenPenWidth(typedWidth);
+    Editor.SetPenWidth(typedWidth);
 }
 
+// While an object is chosen the other item is that object's fill: none, or
+// the next shapes' fill colour; the box shows the next shapes' style again
+// once the object is no longer chosen.
 void TFuzzWindow::FillBox() {
+    if (Editor.ChosenObject() >= 0) {
+        Editor.SetChosenFillColor(fillBoxShowsNoFill_ ? Editor.FillColor : clNone);
+        return;
+    }
     fillBoxShowsNoFill_ = !fillBoxShowsNoFill_;
     if (fillBoxShowsNoFill_) Editor.SetFillColor(clNone);
 }
@@ -112,7 +128,47 @@ void TFuzzWindow::Copy() {
 }
 
 void TFuzzWindow::Escape() {
-    Editor.CancelGesture();
+    Editor.EscapeKey();
+}
+
+// An object picked from the box is chosen with the object tool, which the
+// pick chooses first when another tool is in use.
+void TFuzzWindow::ObjectBox(std::int32_t index) {
+    if (index < 0) return Editor.ChooseNothing();
+    if (Editor.Tool != toolObject) ToolButton(toolObject);
+    Editor.ChooseObject(index);
+}
+
+void TFuzzWindow::MoveChosen(std::int32_t dx, std::int32_t dy) {
+    Editor.MoveChosenObject(dx, dy);
+}
+
+void TFuzzWindow::LevelButton(int direction) {
+    Editor.RestackChosenObject(direction);
+}
+
+void TFuzzWindow::ChosenToTop() {
+    Editor.ChosenObjectToTop();
+}
+
+void TFuzzWindow::ChosenToBottom() {
+    Editor.ChosenObjectToBottom();
+}
+
+void TFuzzWindow::DeleteButton() {
+    Editor.DeleteChosenObject();
+}
+
+void TFuzzWindow::ChosenPenColor(TColor color) {
+    Editor.SetChosenPenColor(color);
+}
+
+void TFuzzWindow::ChosenFillColor(TColor color) {
+    Editor.SetChosenFillColor(color);
+}
+
+void TFuzzWindow::ChosenPenWidth(std::int32_t width) {
+    Editor.SetChosenPenWidth(width);
 }
 
 // Each showing clears Accepted; a confirmed font replaces the contents of

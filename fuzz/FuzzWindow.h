@@ -64,8 +64,26 @@ public:
     void Undo();
     void Redo();
     void Copy();
-    // The Escape key.
+    // The Escape key: takes back a drag, or with the object tool chooses
+    // nothing.
     void Escape();
+
+    // The object controls and keys, each acting on the chosen object
+    // (nothing while none is); the palette, the width box and the fill box
+    // act on it too while one is chosen. The object box chooses the object
+    // at `index` (choosing the object tool first), or none for -1.
+    void ObjectBox(std::int32_t index);
+    // An arrow key's move of one pixel, or any other.
+    void MoveChosen(std::int32_t dx, std::int32_t dy);
+    // The level buttons: one level up (+1) or down (-1).
+    void LevelButton(int direction);
+    void ChosenToTop();
+    void ChosenToBottom();
+    void DeleteButton();
+    void ChosenPenColor(TColor color);
+    // clNone takes the fill away.
+    void ChosenFillColor(TColor color);
+    void ChosenPenWidth(std::int32_t width);
 
 private:
     void ShowTextDialog(const TTextDialogAnswer& answer);
