@@ -2,7 +2,8 @@
 // a drawing of N shapes, on the offscreen platform: Qt delivers the move to
 // the drawing, the editor repaints the image, and the window paints Image1
 // before the next move comes. BM_DragMove/N of the same run is the editor's
-// share of it.
+// share of it. BM_WindowObjectDrag/N drags an object from the middle of the
+// list the same way: each move moves the object and repaints what shows it.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "EditorScene.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -79,6 +82,70 @@ void BM_WindowDragMove(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// How far right and down the drag takes the pointer from its press.
+constexpr std::int32_t dragAcross = 36;
+constexpr std::int32_t dragDown = 7;
+
+// A pixel on an 8-pixel grid whose topmost object lies as near the middle of
+// the list as any: pressing there chooses that object. The drag from it
+// stays on the picture.
+TPoint PixelOfMiddleObject(Tmavelo& editor, std::int32_t& index) {
+    const std::int64_t middle = std::int64_t(editor.Shapes.size() / 2);
+    TPoint best{4, 4};
+    index = -1;
+    for (std::int32_t y = 4; y + dragDown < editor.Image->Height(); y += 8) {
+        for (std::int32_t x = 4; x + dragAcross < editor.Image->Width(); x += 8) {
+            const std::int32_t found = editor.ObjectAt(x, y);
+            if (found < 0) continue;
+            if (index >= 0 && std::llabs(found - middle) >= std::llabs(index - middle)) continue;
+            index = found;
+            best = {x, y};
+        }
+    }
+    return best;
+}
+
+void BM_WindowObjectDrag(benchmark::State& state) {
+    TMainForm form(std::make_unique<TMemoryClipboard>());
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return state.SkipWithError("no window");
+    TFont textFont;
+    SetUpDrawing(
+        form.Editor, textFont, [&form](std::uint8_t tool) { ToolButton(form, tool)->click(); },
+        MakeWorkload(int(state.range(0))));
+    form.Vyber_objektSpeedButton->click();
+    if (form.Editor.Tool != toolObject) return state.SkipWithError("no object tool");
+    std::int32_t index = -1;
+    const TPoint at = PixelOfMiddleObject(form.Editor, index);
+    if (index < 0) return state.SkipWithError("no object shows on the picture");
+    TPaintCounter counter;
+    form.Image1->installEventFilter(&counter);
+    QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(at.X, at.Y));
+    // Past the desktop's drag distance: from here on every move moves it.
+    // The first move also makes the pictures the later ones start from.
+    const auto firstStart = std::chrono::steady_clock::now();
+    QTest::mouseMove(form.Image1, QPoint(at.X + 20, at.Y));
+    const std::chrono::duration<double, std::micro> first =
+        std::chrono::steady_clock::now() - firstStart;
+    if (form.Editor.ChosenObject() != index) return state.SkipWithError("the press chose another");
+    const long paintsBefore = counter.Paints;
+    const double pixelsBefore = counter.Pixels;
+    int step = 0;
+    for (auto _ : state) {
+        QTest::mouseMove(form.Image1, QPoint(at.X + 21 + (step & 15), at.Y + (step & dragDown)));
+        ++step;
+    }
+    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(at.X + 20, at.Y));
+    state.counters["object_index"] = index;
+    state.counters["first_move_us"] = first.count();
+    state.counters["paints_per_move"] =
+        double(counter.Paints - paintsBefore) / double(state.iterations());
+    state.counters["painted_pixels_per_move"] =
+        (counter.Pixels - pixelsBefore) / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
 BENCHMARK(BM_WindowDragMove)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowObjectDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,130 @@
+// The object tool over the benchmark drawing of N shapes: finding the object
+// under a pixel, and deleting or restacking an object in the middle of the
+// list with the repaint each change does. BM_Repaint_Canvas/N of the same run
+// is the cost of repainting the whole drawing; a change to the middle object
+// repaints about the half above it.
+
+#include "EditorScene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+// 64 pixels spread over the whole 680 x 320 image, in an 8 x 8 grid.
+constexpr std::array<TPoint, 64> PickPixels() {
+    std::array<TPoint, 64> pixels{};
+    for (int i = 0; i < 64; ++i) pixels[std::size_t(i)] = {40 + 85 * (i % 8), 20 + 40 * (i / 8)};
+    return pixels;
+}
+
+constexpr std::array<TPoint, 64> pickPixels = PickPixels();
+
+// The drawing made, the object tool chosen, and the middle object chosen.
+void SetUpMiddleObject(EditorScene& scene, const TWorkload& workload) {
+    SetUpDrawing(scene, workload);
+    ChooseTool(scene, toolObject);
+    scene.editor.ChooseObject(std::int32_t(scene.editor.Shapes.size() / 2));
+}
+
+double Microseconds(TClock::duration time) {
+    return std::chrono::duration<double, std::micro>(time).count();
+}
+
+// ObjectAt at one of the fixed pixels per iteration, each in turn. A pixel of
+// bare picture asks every shape whose reach holds it.
+void BM_PickObject(benchmark::State& state) {
+    const TWorkload workload = MakeWorkload(int(state.range(0)));
+    EditorScene scene;
+    SetUpDrawing(scene, workload);
+    Tmavelo& editor = scene.editor;
+    std::size_t step = 0;
+    double depth = 0;
+    double found = 0;
+    for (auto _ : state) {
+        const TPoint at = pickPixels[step % pickPixels.size()];
+        const std::int32_t index = editor.ObjectAt(at.X, at.Y);
+        benchmark::DoNotOptimize(index);
+        if (index >= 0) {
+            found += 1;
+            depth += double(editor.Shapes.size()) - 1 - double(index);
+        }
+        ++step;
+    }
+    // How many of the pixels have an object, and how far below the top of
+    // the list that object lies on average.
+    state.counters["found_share"] = found / double(state.iterations());
+    state.counters["depth_found"] = found > 0 ? depth / found : 0;
+}
+
+// The middle object deleted (the repaint included), then the deletion undone
+// (it repaints again and chooses the object again), so every iteration starts
+// from the same drawing. The time is the pair's; delete_us and undo_us split
+// it. The first pair also makes the pictures of the drawing above the object
+// that the later ones show it through: first_pair_us.
+void BM_DeleteObject(benchmark::State& state) {
+    const TWorkload workload = MakeWorkload(int(state.range(0)));
+    EditorScene scene;
+    SetUpMiddleObject(scene, workload);
+    Tmavelo& editor = scene.editor;
+    const TClock::time_point firstStart = TClock::now();
+    editor.DeleteChosenObject();
+    editor.Undo();
+    state.counters["first_pair_us"] = Microseconds(TClock::now() - firstStart);
+    TClock::duration deleting{};
+    TClock::duration undoing{};
+    for (auto _ : state) {
+        const TClock::time_point start = TClock::now();
+        editor.DeleteChosenObject();
+        const TClock::time_point deleted = TClock::now();
+        editor.Undo();
+        undoing += TClock::now() - deleted;
+        deleting += deleted - start;
+        benchmark::ClobberMemory();
+    }
+    if (editor.ChosenObject() != std::int32_t(editor.Shapes.size() / 2))
+        state.SkipWithError("the undo did not bring the middle object back");
+    state.counters["delete_us"] = Microseconds(deleting) / double(state.iterations());
+    state.counters["undo_us"] = Microseconds(undoing) / double(state.iterations());
+    state.counters["kept_picture_MB"] = double(editor.KeptPictureBytes()) / double(1 << 20);
+}
+
+// The middle object one level up, then one level down again: two steps of
+// the history, each with its repaint. raise_us and lower_us split the pair;
+// first_pair_us is the first, which makes the pictures the others start from.
+void BM_RestackObject(benchmark::State& state) {
+    const TWorkload workload = MakeWorkload(int(state.range(0)));
+    EditorScene scene;
+    SetUpMiddleObject(scene, workload);
+    Tmavelo& editor = scene.editor;
+    const std::int32_t middle = editor.ChosenObject();
+    const TClock::time_point firstStart = TClock::now();
+    editor.RestackChosenObject(+1);
+    editor.RestackChosenObject(-1);
+    state.counters["first_pair_us"] = Microseconds(TClock::now() - firstStart);
+    TClock::duration raising{};
+    TClock::duration lowering{};
+    for (auto _ : state) {
+        const TClock::time_point start = TClock::now();
+        editor.RestackChosenObject(+1);
+        const TClock::time_point raised = TClock::now();
+        editor.RestackChosenObject(-1);
+        lowering += TClock::now() - raised;
+        raising += raised - start;
+        benchmark::ClobberMemory();
+    }
+    if (editor.ChosenObject() != middle) state.SkipWithError("the object did not come back down");
+    state.counters["raise_us"] = Microseconds(raising) / double(state.iterations());
+    state.counters["lower_us"] = Microseconds(lowering) / double(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_PickObject)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteObject)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestackObject)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
