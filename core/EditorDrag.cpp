@@ -54,9 +54,15 @@ void Tmavelo::AbandonGesture() {
 }
 
 // Only while the gesture's shape is still the current one: once an undo took
-// it away, its corner was kept then. A pencil stroke ends where its ink did.
+// it away, its corner was kept then. A pencil stroke ends where its ink did;
+// one pressed and never moved shows no ink yet, and stays the dot a click
+// leaves, as every repaint will show it.
 void Tmavelo::KeepShownCorner() {
-    if (!shownCorner_) return;
+    if (!shownCorner_) {
+        Tceruzka* stroke = ShapeAs<Tceruzka>(CurrentShape());
+        if (Drawing && stroke != nullptr && stroke == gestureShape_) stroke->Draw();
+        return;
+    }
     Tnastroj* shape = CurrentShape();
     if (shape != nullptr && shape == gestureShape_) {
         if (HasCorner(shape->Kind)) {

@@ -5,6 +5,9 @@
 #include "core/KresliaciUnit.h"
 #include "core/ObjectDrag.h"
 
+#include <algorithm>
+#include <limits>
+
 TImage& Tmavelo::Scratch() {
     if (!scratch_) scratch_ = std::make_unique<TImage>(Image->Width(), Image->Height());
     return *scratch_;
@@ -80,6 +83,17 @@ void Tmavelo::ObjectPress(std::int32_t x, std::int32_t y, TShiftState shift) {
     objectDrag_->Press = {x, y};
 }
 
+namespace {
+
+// How far the pointer has gone from the press, within what one step of the
+// history can hold and take back: 32 bits and its opposite.
+std::int64_t DragDistance(std::int32_t to, std::int32_t from) {
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    return std::clamp<std::int64_t>(std::int64_t(to) - from, -most, most);
+}
+
+}  // namespace
+
 // The object keeps its place while the press wobbles within a click.
 void Tmavelo::ObjectDragTo(std::int32_t x, std::int32_t y) {
     TObjectDrag& drag = *objectDrag_;
@@ -90,12 +104,14 @@ void Tmavelo::ObjectDragTo(std::int32_t x, std::int32_t y) {
         if (!drag.DraggedAway) return;
     }
     Tnastroj& shape = *Shapes[std::size_t(index)];
-    const TPoint step = MoveWithinRange(shape, std::int64_t(x) - drag.Press.X - drag.Moved.X,
-                                        std::int64_t(y) - drag.Press.Y - drag.Moved.Y);
+    // Each step lies between the object's place and the pointer's, so the
+    // sum stays within the distance's range.
+    const TPoint step = MoveWithinRange(shape, DragDistance(x, drag.Press.X) - drag.Moved.X,
+                                        DragDistance(y, drag.Press.Y) - drag.Moved.Y);
     if (step.X == 0 && step.Y == 0) return;
     MoveObject(std::size_t(index), step.X, step.Y);
-    drag.Moved.X += step.X;
-    drag.Moved.Y += step.Y;
+    drag.Moved.X = std::int32_t(std::int64_t(drag.Moved.X) + step.X);
+    drag.Moved.Y = std::int32_t(std::int64_t(drag.Moved.Y) + step.Y);
 }
 
 // The move the drag made becomes one step of the history.

@@ -400,6 +400,21 @@ TEST_F(ObjectToolTest, AMoveStopsWhereACoordinateWouldLeave32Bits) {
     EXPECT_EQ(editor.Shapes[0]->X1, 10);
 }
 
+// The pointer may go anywhere while the button is held; the move the history
+// keeps must be one that an undo can take back.
+TEST_F(ObjectToolTest, ADragFarOffThePictureIsUndoneWhole) {
+    DrawThreeBoxes();
+    editor.MouseDown(45, 45, ssLeft);
+    editor.MouseMove(45, 30, ssLeft);
+    editor.MouseMove(std::numeric_limits<std::int32_t>::min(),
+                     std::numeric_limits<std::int32_t>::min(), ssLeft);
+    editor.MouseUp(std::numeric_limits<std::int32_t>::min(), 0);
+    EXPECT_LT(CornerOf(2).X, -2'000'000'000);
+    Sp1Click(editor);
+    EXPECT_EQ(CornerOf(2), (TPoint{30, 30}));
+    EXPECT_EQ(Canvas().GetPixel(45, 45), clBlue);
+}
+
 TEST_F(ObjectToolTest, TheChosenBoxIsWhereThePaintingIs) {
     editor.SetPenWidth(5);
     ChooseTool(kindRectangle);

@@ -98,4 +98,29 @@ TEST_F(PencilTest, InkFollowsTheHandAndEndsWhereItLifts) {
     }
 }
 
+// A press that another tool or a second button ends before any move shows
+// the dot a click leaves, as every repaint after it does.
+TEST_F(PencilTest, APressEndedBeforeAnyMoveShowsItsDot) {
+    struct Ending {
+        const char* Name;
+        void (*End)(Tmavelo&);
+    } endings[] = {
+        {"another tool", [](Tmavelo& e) { e.SelectTool(kindLine); }},
+        {"a second button", [](Tmavelo& e) { e.MouseDown(9, 2, ssRight); }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.Name);
+        editor.ReplaceDrawing({});
+        ChooseTool(kindPencil);
+        editor.MouseDown(3, 1, ssLeft);
+        ending.End(editor);
+        editor.EscapeKey();
+        editor.MouseUp(9, 2);
+        const std::string shown = Picture(0, 0, 6, 3);
+        EXPECT_EQ(shown, "\n......\n...#..\n......");
+        editor.Redraw(editor.Current);
+        EXPECT_EQ(Picture(0, 0, 6, 3), shown);
+    }
+}
+
 }  // namespace
