@@ -29,7 +29,14 @@ Tnastroj* Tmavelo::GestureShape() const {
     return current;
 }
 
+// After its release a gesture leaves the whole drawing on the image, but for
+// what it drew, which lies within the canvas's changed area: every move
+// repainted from a kept picture and drew the shape, the release drew it where
+// it stays. Not a constrained frame or polygon, which the release leaves as
+// the last move showed them, unlike a repaint.
 void Tmavelo::FinishGesture() {
+    if (kept_ && !(Constrained && (Tool == kindSelection || Tool == kindPolygon)))
+        wholeShownWith_ = pressFoundWhole_;
     Drawing = false;
     Constrained = false;
     gestureShape_ = nullptr;
@@ -105,6 +112,7 @@ void Tmavelo::MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
     } else {
         MoveShape(*shape, x, y);
     }
+    pressFoundWhole_ = Image->Canvas().Pen.Width;
 }
 
 // Shift keeps a polygon still and hidden; the others take the square's corner.

@@ -107,7 +107,7 @@ void Tmavelo::Replay(TEditStep& step, bool forward) {
             if (!step.Removed || step.From > Shapes.size()) break;
             Shapes.insert(Shapes.begin() + std::ptrdiff_t(step.From), std::move(step.Removed));
             ++Current;
-            ShowChange(step.From, ShapeReach(*Shapes[step.From]), PrepareLayers(step.From));
+            ShowChange(ChangeAt(step.From), ShapeReach(*Shapes[step.From]));
             break;
     }
     if (Tool == toolObject) chosenSerial_ = step.Serial;
@@ -116,10 +116,9 @@ void Tmavelo::Replay(TEditStep& step, bool forward) {
 // The object leaves the list into the step, which keeps it for an undo.
 void Tmavelo::Delete(TEditStep& step) {
     if (IndexOfSerial(step.Serial) != std::int32_t(step.From)) return;
-    const bool layered = PrepareLayers(step.From);
     step.Removed = std::move(Shapes[step.From]);
     Shapes.erase(Shapes.begin() + std::ptrdiff_t(step.From));
     --Current;
     if (chosenSerial_ == step.Serial) chosenSerial_ = 0;
-    ShowChange(step.From, ShapeReach(*step.Removed), layered);
+    ShowChange({step.Serial, step.From, false}, ShapeReach(*step.Removed));
 }

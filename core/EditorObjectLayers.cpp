@@ -33,82 +33,109 @@ void LayOver(TBitmap& image, const TBitmap& above, const TRect& area) {
 
 }  // namespace
 
-bool Tmavelo::LayersGoodFor(std::size_t index) const {
+bool Tmavelo::LayersGoodFor(const TObjectChange& change, const TRect& need) const {
     const TObjectLayers& layers = *layers_;
-    return layers.Made && layers.Serial == Shapes[index]->Serial && layers.Index == index &&
-           layers.Count == Shapes.size() && layers.Stamp == listStamp_ &&
-           layers.PenWidth == Image->Canvas().Pen.Width;
+    return layers.Made && layers.Serial == change.Serial && layers.Index == change.Index &&
+           layers.Others == Shapes.size() - (change.InList ? 1 : 0) && layers.Stamp == listStamp_ &&
+           layers.PenWidth == Image->Canvas().Pen.Width && Union(layers.Area, need) == layers.Area;
+}
+
+// The shapes of the list but the object, those below it on `below` and those
+// above on `above`, each only where it can reach the area.
+void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& above,
+                         const TRect& area) {
+    const std::int32_t penWidth = Image->Canvas().Pen.Width;
+    below.Canvas().Pen.Width = penWidth;
+    below.Canvas().SetClipRect(area);
+    std::size_t drawn = 0;
+    if (const TKeptPicture* picture = kept_->Nearest(Shapes, change.Index, penWidth)) {
+        below.Canvas().CopyRect(area, picture->Pixels->Canvas(), area);
+        drawn = picture->Shapes;
+    } else {
+        below.Canvas().Brush.SetColor(clWhite);
+        below.Canvas().FillRect(area);
+    }
+    for (; drawn < change.Index; ++drawn) {
+        if (ReachMeets(ShapeReach(*Shapes[drawn]), area)) DrawOn(*Shapes[drawn], below);
+    }
+    below.Canvas().ClearClipRect();
+    TBitmap& abovePixels = above.Picture();
+    for (int y = area.Top; y < area.Bottom; ++y)
+        std::fill(abovePixels.ScanLine(y) + area.Left, abovePixels.ScanLine(y) + area.Right,
+                  untouched);
+    above.Canvas().Pen.Width = penWidth;
+    above.Canvas().SetClipRect(area);
+    for (std::size_t i = change.Index + (change.InList ? 1 : 0); i < Shapes.size(); ++i) {
+        if (ReachMeets(ShapeReach(*Shapes[i]), area)) DrawOn(*Shapes[i], above);
+    }
+    above.Canvas().ClearClipRect();
 }
 
 // Only while the image shows the whole drawing: the layers show it apart.
-bool Tmavelo::PrepareLayers(std::size_t index) {
+// Made a little larger than asked, so that the next few moves by the arrow
+// keys find them good.
+bool Tmavelo::PrepareLayers(const TObjectChange& change, const TRect& need) {
     if (!kept_ || wholeShownWith_ != Image->Canvas().Pen.Width) return false;
-    if (LayersGoodFor(index)) return true;
+    if (LayersGoodFor(change, need)) return true;
+    constexpr int margin = 8;
+    const TRect area =
+        ClipToImage({std::int64_t(need.Left) - margin, std::int64_t(need.Top) - margin,
+                     std::int64_t(need.Right) + margin, std::int64_t(need.Bottom) + margin});
     TObjectLayers& layers = *layers_;
-    const std::int32_t penWidth = Image->Canvas().Pen.Width;
-    TCanvas& below = layers.Below.Canvas();
-    below.Pen.Width = penWidth;
-    std::size_t drawn = 0;
-    if (const TKeptPicture* picture = kept_->Nearest(Shapes, index, penWidth)) {
-        below.Draw(0, 0, *picture->Pixels);
-        drawn = picture->Shapes;
-    } else {
-        below.Brush.SetColor(clWhite);
-        below.FillRect({0, 0, layers.Below.Width(), layers.Below.Height()});
-    }
-    for (; drawn < index; ++drawn) DrawOn(*Shapes[drawn], layers.Below);
-    TBitmap& abovePixels = layers.Above.Picture();
-    std::fill_n(abovePixels.Bits(), std::size_t(abovePixels.Width()) * abovePixels.Height(),
-                untouched);
-    layers.Above.Canvas().Pen.Width = penWidth;
-    for (std::size_t i = index + 1; i < Shapes.size(); ++i) DrawOn(*Shapes[i], layers.Above);
-    layers.Serial = Shapes[index]->Serial;
-    layers.Index = index;
-    layers.Count = Shapes.size();
-    layers.PenWidth = penWidth;
+    DrawLayers(change, layers.Below, layers.Above, area);
+    layers.Serial = change.Serial;
+    layers.Index = change.Index;
+    layers.Others = Shapes.size() - (change.InList ? 1 : 0);
+    layers.Area = area;
+    layers.PenWidth = Image->Canvas().Pen.Width;
     layers.Stamp = listStamp_;
     layers.Made = true;
     return true;
 }
 
-// `object` is the one the layers were made for, or null once it is gone
-// from the list. What was drawn on the image since it last showed the whole
-// drawing is put right too.
-void Tmavelo::ShowThroughLayers(const TReach& area, Tnastroj* object) {
+// What was drawn on the image since it last showed the whole drawing is put
+// right too.
+void Tmavelo::ShowThroughLayers(const TObjectChange& change, const TRect& area) {
     TObjectLayers& layers = *layers_;
-    ListChanged(std::int32_t(layers.Index));
+    ListChanged(std::int32_t(change.Index));
     DrawingChangedMidGesture();
     TCanvas& canvas = Image->Canvas();
-    const TRect clip = Union(ClipToImage(area), canvas.ChangedArea());
-    canvas.SetClipRect(clip);
-    canvas.CopyRect(clip, layers.Below.Canvas(), clip);
-    if (object != nullptr) DrawStoredShape(*object);
+    canvas.SetClipRect(area);
+    canvas.CopyRect(area, layers.Below.Canvas(), area);
+    if (change.InList) DrawStoredShape(*Shapes[change.Index]);
     LayOver(Image->Picture(), layers.Above.Picture(), canvas.ClipRect());
     LeaveCanvasAsRepainted();
     canvas.ClearClipRect();
     canvas.ForgetChanges();
     lineShown_ = nullptr;
-    layers.Count = Shapes.size() + (object == nullptr ? 1 : 0);
     layers.Stamp = listStamp_;
 }
 
-// While an object is dragged, the picture of the whole drawing is kept only
-// once the drag ends.
-void Tmavelo::ShowChange(std::size_t index, const TReach& area, bool layered) {
-    if (!layered) return ShowObjectChange(index, area);
-    ShowThroughLayers(area, index < Shapes.size() && Shapes[index]->Serial == layers_->Serial
-                                ? Shapes[index].get()
-                                : nullptr);
+// While an object is dragged, the layers hold the whole picture, and the
+// picture of the whole drawing is kept only once the drag ends. Without
+// layers the list is repainted within the area.
+void Tmavelo::ShowChange(const TObjectChange& change, const TReach& area) {
+    const TRect need = Union(ClipToImage(area), Image->Canvas().ChangedArea());
+    const TRect whole{0, 0, Image->Width(), Image->Height()};
+    if (!PrepareLayers(change, Drawing ? whole : need)) return ShowObjectChange(change.Index, area);
+    ShowThroughLayers(change, need);
     if (!Drawing) KeepWholePicture();
 }
 
 // A change through the layers leaves the list's pictures out of date; the
-// picture of the whole drawing is kept now, for the next shape to be drawn on.
+// picture of the whole drawing is kept now, for the next shape to be drawn on,
+// with the canvas the shapes leave, whatever was done to it since.
 void Tmavelo::KeepWholePicture() {
-    const TCanvas& canvas = Image->Canvas();
+    TCanvas& canvas = Image->Canvas();
     if (!kept_ || wholeShownWith_ != canvas.Pen.Width || !IsEmpty(canvas.ChangedArea())) return;
+    const TBrush brush = canvas.Brush;
+    const TPoint penPos = canvas.PenPos();
+    LeaveCanvasAsRepainted();
+    canvas.ClearClipRect();
     TDrawnState state;
     state.Brush = canvas.Brush;
     if (LastPenMover() != noShape) state.PenPos = canvas.PenPos();
+    canvas.Brush = brush;
+    canvas.MoveTo(penPos.X, penPos.Y);
     kept_->Passing(Shapes.size(), Shapes.size(), Shapes, Image->Picture(), canvas.Pen.Width, state);
 }

@@ -23,7 +23,9 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     const bool startsShape = PressStartsShape(shift);
     if (LeftButton(shift)) Drawing = true;
     if (!Drawing) return;
-    // What the gesture draws is no repaint of the drawing.
+    // What the gesture draws is no repaint of the drawing; its release tells
+    // whether the image shows the whole drawing again.
+    pressFoundWhole_ = wholeShownWith_;
     wholeShownWith_.reset();
     // A second button pressed during a drag starts a shape of its own; the
     // first one stays as the picture shows it.

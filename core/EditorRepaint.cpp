@@ -25,11 +25,6 @@ bool SetsBrush(const Tnastroj& shape) {
     return shape.Kind == kindRectangle || shape.Kind == kindEllipse || shape.Kind == kindLine;
 }
 
-bool Meets(const TReach& reach, const TRect& clip) {
-    return reach.Left < clip.Right && clip.Left < reach.Right && reach.Top < clip.Bottom &&
-           clip.Top < reach.Bottom;
-}
-
 }  // namespace
 
 void DrawStoredShape(Tnastroj& shape) {
@@ -91,6 +86,7 @@ void Tmavelo::ClearArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 
 void Tmavelo::Redraw(std::int32_t last) {
     wholeShownWith_.reset();
+    pressFoundWhole_.reset();
     if (last >= Current) wholeShownWith_ = Image->Canvas().Pen.Width;
     if (kept_) {
         RedrawFromKept(last);
@@ -183,7 +179,7 @@ void Tmavelo::RepaintArea(const TReach& area) {
     ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);
     if (!IsEmpty(clip)) {
         for (const auto& shape : Shapes) {
-            if (Meets(ShapeReach(*shape), clip)) DrawStoredShape(*shape);
+            if (ReachMeets(ShapeReach(*shape), clip)) DrawStoredShape(*shape);
         }
     }
     LeaveCanvasAsRepainted();

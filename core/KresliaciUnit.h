@@ -518,6 +518,10 @@ private:
     // area: the canvas's pen width then, which pencil strokes are drawn in.
     // None once a gesture has drawn over it, or a repaint left shapes out.
     std::optional<std::int32_t> wholeShownWith_;
+    // wholeShownWith_ as the gesture's press found it; each move of the
+    // gesture repaints the drawing and sets it anew, a repaint of part of
+    // the list takes it away.
+    std::optional<std::int32_t> pressFoundWhole_;
     // Counts the notices of changes to the list (ListChanged and the like).
     std::uint64_t listStamp_ = 0;
     // The area of the image, in its bounds.
@@ -530,16 +534,25 @@ private:
     std::size_t LastBrushSetter() const;
     // The pictures below and above the chosen object (EditorObjectLayers.cpp).
     std::unique_ptr<TObjectLayers> layers_;
-    bool LayersGoodFor(std::size_t index) const;
-    // Makes them good for the object at `index` where they can serve; false
-    // where they cannot (no kept pictures, an image that may not show the
-    // whole drawing).
-    bool PrepareLayers(std::size_t index);
-    void ShowThroughLayers(const TReach& area, Tnastroj* object);
+    // The object a change is made to: at Index of Shapes while InList, else
+    // just taken out of that place.
+    struct TObjectChange {
+        std::uint64_t Serial = 0;
+        std::size_t Index = 0;
+        bool InList = true;
+    };
+    TObjectChange ChangeAt(std::size_t index) const;
+    bool LayersGoodFor(const TObjectChange& change, const TRect& need) const;
+    void DrawLayers(const TObjectChange& change, TImage& below, TImage& above, const TRect& area);
+    // Makes them good for the change within `need` where they can serve;
+    // false where they cannot (no kept pictures, an image that may not show
+    // the whole drawing).
+    bool PrepareLayers(const TObjectChange& change, const TRect& need);
+    void ShowThroughLayers(const TObjectChange& change, const TRect& area);
     void KeepWholePicture();
-    // Shows a change to the object at `index` within `area`: through the
-    // layers when PrepareLayers made them good before the change.
-    void ShowChange(std::size_t index, const TReach& area, bool layered);
+    // Shows a change to an object within `area` of the picture, made since
+    // the image last showed the whole drawing.
+    void ShowChange(const TObjectChange& change, const TReach& area);
     void MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy);
     void MoveInList(std::size_t from, std::size_t to);
     void RestackTo(std::size_t to);

@@ -29,22 +29,24 @@ void Tmavelo::ShowObjectChange(std::size_t lowest, const TReach& area) {
     }
 }
 
+Tmavelo::TObjectChange Tmavelo::ChangeAt(std::size_t index) const {
+    return {Shapes[index]->Serial, index, true};
+}
+
 void Tmavelo::MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy) {
-    const bool layered = PrepareLayers(index);
     Tnastroj& shape = *Shapes[index];
     const TReach before = ShapeReach(shape);
     MoveShapeBy(shape, dx, dy);
-    ShowChange(index, Union(before, ShapeReach(shape)), layered);
+    ShowChange(ChangeAt(index), Union(before, ShapeReach(shape)));
 }
 
 // A style the object has already changes no pixel and repaints nothing.
 void Tmavelo::RestyleObject(std::size_t index, const TObjectStyle& style) {
     Tnastroj& shape = *Shapes[index];
     if (StyleOf(shape) == style) return;
-    const bool layered = PrepareLayers(index);
     const TReach before = ShapeReach(shape);
     ApplyStyle(shape, style);
-    ShowChange(index, Union(before, ShapeReach(shape)), layered);
+    ShowChange(ChangeAt(index), Union(before, ShapeReach(shape)));
 }
 
 // Only where the object and the shapes it passes both reach does the

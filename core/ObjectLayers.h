@@ -1,11 +1,14 @@
 #pragma once
 
 // Pictures that let the chosen object change without drawing any other
-// shape: the drawing below it and the drawing above it. A change to the
-// object then shows by putting back the part below, drawing the object and
-// laying the part above over it, at the cost of the area alone however long
-// the list. They stay good while nothing but that object changes.
+// shape: the drawing below it and the drawing above it, within an area of
+// the picture (all of it while the object is dragged). A change to the
+// object within that area then shows by putting back the part below, drawing
+// the object and laying the part above over it, at the cost of the area
+// alone however long the list. They stay good while nothing but that object
+// changes.
 
+#include "platform/Geometry.h"
 #include "platform/Image.h"
 
 #include <cstddef>
@@ -14,10 +17,13 @@
 struct TObjectLayers {
     TObjectLayers(int width, int height) : Below(width, height), Above(width, height) {}
 
-    // The object they were made for, its place and the list's length then.
+    // The object they were made for, its place, and how many other shapes
+    // the list held then.
     std::uint64_t Serial = 0;
     std::size_t Index = 0;
-    std::size_t Count = 0;
+    std::size_t Others = 0;
+    // The part of the picture they hold.
+    TRect Area;
     // The canvas's pen width they were drawn with (pencil strokes take it).
     std::int32_t PenWidth = 1;
     // The editor's count of changes to its list when they were last good.
