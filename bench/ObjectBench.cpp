@@ -48,7 +48,9 @@ void BM_PickObject(benchmark::State& state) {
     double found = 0;
     for (auto _ : state) {
         const TPoint at = pickPixels[step % pickPixels.size()];
-        const std::int32_t index = editor.ObjectAt(at.X, at.Y);
+        // Not const: the benchmark library reads a constant only through an
+        // overload that newer releases deprecate.
+        std::int32_t index = editor.ObjectAt(at.X, at.Y);
         benchmark::DoNotOptimize(index);
         if (index >= 0) {
             found += 1;
