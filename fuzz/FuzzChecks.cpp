@@ -116,14 +116,15 @@ struct TShapeValues {
 };
 
 TShapeValues ValuesOf(const Tnastroj& shape) {
-    TShapeValues values{.Serial = shape.Serial,
-                        .Kind = shape.Kind,
-                        .Style = StyleOf(shape),
-                        .X1 = shape.X1,
-                        .Y1 = shape.Y1,
-                        .X2 = shape.X2,
-                        .Y2 = shape.Y2,
-                        .Points = shape.Points};
+    TShapeValues values;
+    values.Serial = shape.Serial;
+    values.Kind = shape.Kind;
+    values.Style = StyleOf(shape);
+    values.X1 = shape.X1;
+    values.Y1 = shape.Y1;
+    values.X2 = shape.X2;
+    values.Y2 = shape.Y2;
+    values.Points = shape.Points;
     if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) {
         values.Vertices = polygon->Vertices;
         values.Closed = polygon->Closed;
