@@ -19,26 +19,7 @@ import math
 import sys
 from fractions import Fraction
 
-
-def read_ppm(path):
-    with open(path, "rb") as file:
-        data = file.read()
-    fields, offset = [], 0
-    while len(fields) < 4:
-        while data[offset:offset + 1].isspace():
-            offset += 1
-        if data[offset:offset + 1] == b"#":
-            offset = data.index(b"\n", offset)
-            continue
-        end = offset
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[offset:end])
-        offset = end
-    if fields[0] != b"P6" or fields[3] != b"255":
-        raise ValueError(f"{path} is not an 8-bit binary PPM")
-    width, height = int(fields[1]), int(fields[2])
-    return width, height, data[offset + 1:offset + 1 + width * height * 3]
+from ppm import read_ppm
 
 
 def block_edges(scale, origin, count):

@@ -26,7 +26,7 @@ RunAsTestUser() {
         --shell /usr/sbin/nologin "$user"
     cp "$program" "$home/mavelo"
     local file
-    for file in wayland_e2e.sh wayland_session.sh wait_for.sh wayland_input.py picture_blocks.py; do
+    for file in wayland_e2e.sh wayland_session.sh wait_for.sh wayland_input.py picture_blocks.py ppm.py; do
         cp "$here/$file" "$home/"
     done
     chown -R "$user:$user" "$home"
