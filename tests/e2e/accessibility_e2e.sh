@@ -6,19 +6,8 @@ set -euo pipefail
 program=${1:?usage: accessibility_e2e.sh PATH_TO_MAVELO}
 here=$(cd "$(dirname "$0")" && pwd)
 
-# A session bus of the test's own, which starts the accessibility bus on
-# demand and takes it down again at the end. The accessibility bus's socket
-# lies in the runtime folder (without one, in one place for every session of
-# the user): a folder of the test's own keeps it apart from the buses of
-# tests running beside it.
-if [[ -z "${MAVELO_A11Y_SESSION:-}" ]]; then
-    runtime=$(mktemp -d)
-    status=0
-    env MAVELO_A11Y_SESSION=1 XDG_RUNTIME_DIR="$runtime" timeout 150 dbus-run-session -- bash "$0" "$@" ||
-        status=$?
-    rm -rf "$runtime"
-    exit "$status"
-fi
+source "$here/own_session.sh"
+InOwnSession MAVELO_A11Y_SESSION "$0" "$@"
 
 source "$here/x_session.sh"
 # Qt speaks to the accessibility bus only when asked to; a desktop asks
