@@ -483,8 +483,9 @@ private:
     // Whether the current shape was made since the drawing was opened.
     bool CurrentAboveFloor() const;
 
-    // The history (EditHistory.cpp). Adding a shape is a step of its own,
-    // kept as today in Shapes and RedoList; addsDone_ counts the added shapes
+    // The history (EditorHistory.cpp). Adding a shape is a step of its own,
+    // kept in Shapes and RedoList, which undo and redo move the shape itself
+    // between; addsDone_ counts the added shapes
     // not undone since the drawing was opened. Each object change remembers
     // that count, so undo and redo know which came last.
     void PushEdit(TEditStep step);
@@ -516,7 +517,8 @@ private:
     // Set while the image shows the whole drawing as a repaint of every
     // shape left it, but for what was drawn since within the canvas's changed
     // area: the canvas's pen width then, which pencil strokes are drawn in.
-    // None once a gesture has drawn over it, or a repaint left shapes out.
+    // None while a gesture draws over it (its release sets it again), and
+    // after a repaint that left shapes out.
     std::optional<std::int32_t> wholeShownWith_;
     // wholeShownWith_ as the gesture's press found it; each move of the
     // gesture repaints the drawing and sets it anew, a repaint of part of
