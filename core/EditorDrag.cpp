@@ -93,8 +93,11 @@ TPoint Tmavelo::ShownEnd() const {
 void Tmavelo::MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (!Drawing) return;
     if (Tool == toolObject) return ObjectDragTo(x, y);
-    // A text is placed, not dragged: the first move ends its gesture.
+    // A text is placed, not dragged: the first move ends its gesture. So
+    // does it a drag of another shape that the text tool took over, which
+    // stays as the picture showed it.
     if (Tool == kindText) {
+        KeepShownCorner();
         AbandonGesture();
         return;
     }

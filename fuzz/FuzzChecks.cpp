@@ -190,7 +190,6 @@ bool TKeptPixels::Same(const TBitmap& picture) const {
 void TEditorChecks::Start(const Tmavelo& editor) {
     Listed(editor.Shapes, drawing_);
     Listed(editor.RedoList, redo_);
-    dashesMayShow_ = false;
 }
 
 // The lists as the last operation left them are already known: After
@@ -216,7 +215,6 @@ void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
     CheckChosen(editor);
     const bool listsChanged = !Same(editor.Shapes, drawing_) || !Same(editor.RedoList, redo_);
     const bool historyMoved = editor.EditMark() != editMark_;
-    const bool shapeAddedOrTaken = editor.Shapes.size() != drawing_.size();
     if (listsChanged) CheckListChange(editor, operation);
     if (historyMoved) {
         Require(operation != TOperation::Move && operation != TOperation::Copy &&
@@ -240,12 +238,6 @@ void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
     if ((undoOrRedo && (listsChanged || historyMoved)) ||
         (operation == TOperation::ObjectEdit && historyMoved))
         CheckHistoryRoundTrip(editor, reference, operation != TOperation::Undo);
-    // Undoing or redoing an added shape repaints the whole drawing, which
-    // paints a frame white; a frame on top shows dashed, and a frame dropped
-    // leaves its dashes until such a repaint.
-    if (undoOrRedo && shapeAddedOrTaken && !historyMoved) dashesMayShow_ = false;
-    if (!editor.Shapes.empty() && editor.Shapes.back()->Kind == kindSelection)
-        dashesMayShow_ = true;
     RequireSameAsFullRepaint(editor, reference, "");
 }
 
@@ -500,15 +492,13 @@ void RedoBoth(Tmavelo& editor, Tmavelo* reference) {
 
 }  // namespace
 
-// The picture to come back is the one shown, unless a frame's dashes may
-// show on it (the frame on top, or one dropped since), which no repaint
-// brings back: then the one an undo and a redo of the top step repaint.
+// The picture to come back is a repaint of the list: the one shown may still
+// hold what the last gestures drew over it and no repaint shows (a release's
+// leftover rubber band, a frame's dashes), so it is taken after an undo and a
+// redo of the top step, which repaint.
 void TEditorChecks::CheckWholeHistory(Tmavelo& editor, Tmavelo* reference) {
     if (editor.Drawing || editor.Tool == kindPolygon) return;
-    if (dashesMayShow_ && UndoBoth(editor, reference)) {
-        RedoBoth(editor, reference);
-        dashesMayShow_ = false;
-    }
+    if (UndoBoth(editor, reference)) RedoBoth(editor, reference);
     const std::vector<TShapeValues> values = ValuesOf(editor.Shapes);
     TBitmap& picture = editor.Image->Picture();
     picture_.Keep(picture);

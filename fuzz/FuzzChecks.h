@@ -86,9 +86,6 @@ private:
     // The history's top and the tool before the operation.
     std::uint64_t editMark_ = 0;
     std::uint8_t tool_ = 0;
-    // A frame's dashes may show on the picture, where a repaint of the
-    // drawing paints the frame white.
-    bool dashesMayShow_ = false;
     // Remembered as a flag: a press destroys the frame it drops once its
     // gesture has ended.
     bool frameOnTop_ = false;
