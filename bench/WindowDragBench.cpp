@@ -51,14 +51,21 @@ QToolButton* ToolButton(TMainForm& form, std::uint8_t tool) {
     return buttons.at(tool);
 }
 
-void BM_WindowDragMove(benchmark::State& state) {
-    TMainForm form(std::make_unique<TMemoryClipboard>());
+// The window shown with the benchmark drawing of `shapes` shapes, made through
+// its own tool buttons; false when no window can be shown.
+bool ShowWithDrawing(TMainForm& form, int shapes) {
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) return state.SkipWithError("no window");
+    if (!QTest::qWaitForWindowExposed(&form)) return false;
     TFont textFont;
     SetUpDrawing(
         form.Editor, textFont, [&form](std::uint8_t tool) { ToolButton(form, tool)->click(); },
-        MakeWorkload(int(state.range(0))));
+        MakeWorkload(shapes));
+    return true;
+}
+
+void BM_WindowDragMove(benchmark::State& state) {
+    TMainForm form(std::make_unique<TMemoryClipboard>());
+    if (!ShowWithDrawing(form, int(state.range(0)))) return state.SkipWithError("no window");
     form.Editor.SetPenWidth(2);
     form.Editor.SetFillColor(clNone);
     TPaintCounter counter;
@@ -107,12 +114,7 @@ TPoint PixelOfMiddleObject(Tmavelo& editor, std::int32_t& index) {
 
 void BM_WindowObjectDrag(benchmark::State& state) {
     TMainForm form(std::make_unique<TMemoryClipboard>());
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) return state.SkipWithError("no window");
-    TFont textFont;
-    SetUpDrawing(
-        form.Editor, textFont, [&form](std::uint8_t tool) { ToolButton(form, tool)->click(); },
-        MakeWorkload(int(state.range(0))));
+    if (!ShowWithDrawing(form, int(state.range(0)))) return state.SkipWithError("no window");
     form.Vyber_objektSpeedButton->click();
     if (form.Editor.Tool != toolObject) return state.SkipWithError("no object tool");
     std::int32_t index = -1;
