@@ -12,20 +12,7 @@ runs=${1:-5}
 
 # Building needs what scripts/setup.sh installs; the benchmarks' folder also
 # Google Benchmark, and the peer is rsvg-convert (librsvg2-bin).
-scripts/setup.sh
-missing=()
-for package in libbenchmark-dev librsvg2-bin; do
-  dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null | grep -q '^ii' ||
-    missing+=("$package")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/setup.sh --export-bench
 
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAVELO_TESTS=OFF > /dev/null
 cmake --build build-release --target mavelo mavelo_bench_files --parallel "$(nproc)"

@@ -2,6 +2,8 @@
 # Installs the Debian packages that Mavelo needs.
 # Usage: scripts/setup.sh            what building, running and packaging need
 #        scripts/setup.sh --tests    also the tools of the tests, benchmarks and fuzzer
+#        scripts/setup.sh --export-bench  also Google Benchmark and rsvg-convert,
+#                                    for scripts/export_bench.sh
 # Quick when everything is there already: apt-get is only called for what is missing.
 set -euo pipefail
 
@@ -36,7 +38,8 @@ test_packages=(
 case "${1:-}" in
   "") ;;
   --tests) packages+=("${test_packages[@]}") ;;
-  *) echo "usage: scripts/setup.sh [--tests]" >&2; exit 2 ;;
+  --export-bench) packages+=(libbenchmark-dev librsvg2-bin) ;;
+  *) echo "usage: scripts/setup.sh [--tests | --export-bench]" >&2; exit 2 ;;
 esac
 
 # One query for all of them; a package dpkg has never heard of prints nothing.
