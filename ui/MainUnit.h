@@ -6,6 +6,7 @@
 // and turns the user's actions into editor calls.
 
 #include "core/KresliaciUnit.h"
+#include "format/PictureExport.h"
 #include "format/SavedState.h"
 #include "platform/Bitmap.h"
 #include "platform/Clipboard.h"
@@ -37,6 +38,8 @@ class QToolButton;
 class TInUseComboBox;
 class TObjectListModel;
 class TPictureView;
+class TSaveFileDialog;
+enum class TSaveChoice;
 struct TMenuItem;
 
 class TMainForm : public QMainWindow {
@@ -95,7 +98,7 @@ public:
     QAction* Opakova1 = nullptr;
     QAction* Ciara1 = nullptr;
     QAction* Kopirovat = nullptr;
-    QFileDialog* SaveDialog2 = nullptr;
+    TSaveFileDialog* SaveDialog2 = nullptr;
     QLabel* Vyber_objekty_Label1 = nullptr;
     TInUseComboBox* Vyber_objektyComboBox = nullptr;
     QToolButton* O_uroven_vyssieSpeedButton = nullptr;
@@ -186,8 +189,10 @@ private:
     // The drawing's file (MainForm_Files.cpp).
     bool AskToSaveChanges();
     bool SaveChanges();
+    std::optional<QString> AskWhereToSave(TSaveChoice choice);
     bool SaveDrawingAs();
     bool SaveDrawingTo(const QString& path);
+    bool ExportPictureTo(const QString& path, TPictureType type);
     void DrawingReplaced(const QString& fileName);
     void ShowFileError(const QString& text);
     // The title and the object controls, after anything that may have

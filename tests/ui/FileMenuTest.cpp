@@ -3,6 +3,9 @@
 // files that cannot be opened or written.
 #include "WindowTest.h"
 
+#include "format/DrawingFile.h"
+#include "ui/dialogs/SaveFileDialog.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+#include <variant>
 #include <vector>
 
 namespace {
@@ -97,6 +101,30 @@ protected:
         ADD_FAILURE() << "no menu item answers " << keys;
     }
 
+    // Answers the next save dialog with `name` typed, after checking that it
+    // offers `filters` and starts on the drawing's own.
+    void AnswerSaveDialog(const QString& name, const QStringList& filters,
+                          const QString& filter = {}) {
+        const QString path = folder_.filePath(name);
+        WhenModalShows<QFileDialog>([path, filters, filter](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.nameFilters(), filters);
+            EXPECT_EQ(dialog.selectedNameFilter(), drawingFilter);
+            if (!filter.isEmpty()) ChooseFilter(dialog, filter);
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+            static_cast<QDialog&>(dialog).accept();
+        });
+    }
+    bool HoldsADrawing(const QString& name) const {
+        return std::holds_alternative<TStoredDrawing>(ReadDrawingFile(folder_.filePath(name)));
+    }
+    bool HoldsAPicture(const QString& name) const {
+        return !QImage(folder_.filePath(name)).isNull();
+    }
+
+    static inline const QString drawingFilter = "Mavelo (vector) format(*.mvl)";
+    static inline const QString pngFilter = "Obrázok PNG (*.png)";
+    static inline const QStringList drawingOnly = {drawingFilter};
+    static inline const QStringList allTypes = {drawingFilter, "Bitmapy (*.bmp)", pngFilter};
     QTemporaryDir folder_;
 };
 
@@ -268,6 +296,91 @@ TEST_F(FileMenuTest, DialogsOfferTheDrawingsAndPictures) {
     EXPECT_EQ(
         Form().SaveDialog2->nameFilters(),
         (QStringList{"Mavelo (vector) format(*.mvl)", "Bitmapy (*.bmp)", "Obrázok PNG (*.png)"}));
+}
+
+// An export chooses nothing for the next save of the drawing: the question's
+// save and Ctrl+S offer the drawing's format alone, proposing no picture's
+// name, and Save As starts on it again.
+TEST_F(FileMenuTest, SavingTheDrawingAfterAnExportSavesTheDrawing) {
+    DrawSomething();
+    AnswerSaveDialog("nahlad", allTypes, pngFilter);
+    FileKeys("Ctrl+Alt+S");
+    ASSERT_TRUE(HoldsAPicture("nahlad.png"));
+    Drag({300, 200}, {340, 250});
+
+    for (const char* keys : {"Ctrl+Alt+S", "Ctrl+S"}) {
+        SCOPED_TRACE(keys);
+        const QStringList filters = QString(keys) == "Ctrl+S" ? drawingOnly : allTypes;
+        WhenModalShows<QFileDialog>([filters](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.nameFilters(), filters);
+            EXPECT_EQ(dialog.selectedNameFilter(), drawingFilter);
+            EXPECT_TRUE(dialog.findChild<QLineEdit*>("fileNameEdit")->text().isEmpty());
+            dialog.reject();
+        });
+        FileKeys(keys);
+    }
+    AnswerQuestion(QMessageBox::Save);
+    AnswerSaveDialog("moja-kresba", drawingOnly);
+    EXPECT_TRUE(Form().close()) << "the drawing is saved, nothing is lost";
+    EXPECT_TRUE(HoldsADrawing("moja-kresba.mvl"));
+}
+
+// The name the user gives keeps an extension the dialog offers and gets the
+// chosen type's otherwise; what is written follows the final name.
+TEST_F(FileMenuTest, TheNameGetsTheChosenTypesExtension) {
+    struct TCase {
+        const char* typed;
+        bool saveAs;
+        QString filter;
+        const char* written;
+        bool picture;
+    };
+    const TCase cases[] = {
+        {"Plán bytu č. 2 – žltý kôň", true, drawingFilter, "Plán bytu č. 2 – žltý kôň.mvl", false},
+        {"obr2.jpg", true, pngFilter, "obr2.jpg.png", true},
+        {"velke.PNG", true, drawingFilter, "velke.PNG", true},
+        {"kresba.MVL", true, pngFilter, "kresba.MVL", false},
+        {"v1.2", false, drawingFilter, "v1.2.mvl", false},
+        {"nahlad.png", false, drawingFilter, "nahlad.png.mvl", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // Ctrl+S asks for a name only while the drawing has no file.
+        if (Form().HasUnsavedChanges()) AnswerQuestion(QMessageBox::Discard);
+        FileKeys("Ctrl+N");
+        DrawSomething();
+        AnswerSaveDialog(c.typed, c.saveAs ? allTypes : drawingOnly, c.filter);
+        FileKeys(c.saveAs ? "Ctrl+Alt+S" : "Ctrl+S");
+        EXPECT_TRUE(c.picture ? HoldsAPicture(c.written) : HoldsADrawing(c.written));
+        EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).count(c.written), 1);
+    }
+}
+
+// A drawing opened from a file named like a picture stays a drawing: Save
+// asks for a drawing's name, proposing the picture's with .mvl, and the
+// file it came from is left as it was.
+TEST_F(FileMenuTest, ADrawingNamedLikeAPictureIsSavedAsADrawing) {
+    DrawSomething();
+    AnswerSaveDialog("kresba", allTypes);
+    FileKeys("Ctrl+Alt+S");
+    ASSERT_TRUE(QFile::rename(folder_.filePath("kresba.mvl"), folder_.filePath("kresba.png")));
+    const QByteArray original = Bytes("kresba.png");
+    AnswerQuestion(QMessageBox::Discard);
+    FileKeys("Ctrl+N");
+    ASSERT_TRUE(Form().OpenDrawingFile(folder_.filePath("kresba.png")));
+    Drag({300, 200}, {340, 250});
+
+    WhenModalShows<QFileDialog>([this](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.nameFilters(), drawingOnly);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("fileNameEdit")->text(), "kresba.mvl");
+        EXPECT_EQ(dialog.directory().absolutePath(), QDir(folder_.path()).absolutePath());
+        static_cast<QDialog&>(dialog).accept();
+    });
+    FileKeys("Ctrl+S");
+    EXPECT_EQ(Bytes("kresba.png"), original);
+    EXPECT_TRUE(HoldsADrawing("kresba.mvl"));
+    EXPECT_EQ(Form().DrawingFile(), folder_.filePath("kresba.mvl"));
+    EXPECT_EQ(Form().windowTitle(), "kresba.mvl – Mavelo");
 }
 
 }  // namespace

@@ -6,28 +6,27 @@
 #include "format/DrawingFile.h"
 #include "format/PictureExport.h"
 #include "format/StoredDrawing.h"
+#include "ui/dialogs/SaveFileDialog.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
 
-const QString drawingFilter = "Mavelo (vector) format(*.mvl)";
-const QString bitmapFilter = "Bitmapy (*.bmp)";
-const QString pngFilter = "Obrázok PNG (*.png)";
-
-// The extension a name typed without one gets, by the chosen filter. Added
-// after the dialog, whichever dialog the desktop shows.
-QString SuffixOfFilter(const QString& filter) {
-    if (filter == bitmapFilter) return "bmp";
-    if (filter == pngFilter) return "png";
-    return "mvl";
-}
-
 QString Quoted(const QString& path) {
     return QString("„%1“").arg(QFileInfo(path).fileName());
+}
+
+// The name a drawing's own file is proposed under in a save dialog: a file
+// named like a picture gets the drawing's extension in place of the
+// picture's.
+QString ProposedDrawingName(const QString& drawingFile) {
+    if (drawingFile.isEmpty() || !PictureTypeOf(drawingFile)) return drawingFile;
+    const QFileInfo file(drawingFile);
+    return file.dir().filePath(file.completeBaseName() + ".mvl");
 }
 
 }  // namespace
@@ -38,18 +37,9 @@ void TMainForm::BuildDialogs() {
     OpenDialog1->setObjectName("OpenDialog1");
     OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setNameFilters({drawingFilter, "Všetky súbory (*)"});
-    SaveDialog2 = new QFileDialog(this);
+    OpenDialog1->setNameFilters({drawingFileFilter, "Všetky súbory (*)"});
+    SaveDialog2 = new TSaveFileDialog(this);
     SaveDialog2->setObjectName("SaveDialog2");
-    SaveDialog2->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog2->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog2->setNameFilters({drawingFilter, bitmapFilter, pngFilter});
-    // Qt's own dialog then asks before replacing the file the name means.
-    SaveDialog2->setDefaultSuffix(SuffixOfFilter(drawingFilter));
-    connect(SaveDialog2, &QFileDialog::filterSelected, SaveDialog2,
-            [dialog = SaveDialog2](const QString& filter) {
-                dialog->setDefaultSuffix(SuffixOfFilter(filter));
-            });
 }
 
 void TMainForm::Nov1Click() {
@@ -97,29 +87,38 @@ void TMainForm::DrawingReplaced(const QString& fileName) {
     ShowDrawingState();
 }
 
-// A dialog that is cancelled, or a save that fails, saves nothing: the
-// drawing stays as unsaved as it was.
-bool TMainForm::SaveDrawingAs() {
-    if (!drawingFile_.isEmpty()) SaveDialog2->selectFile(drawingFile_);
+// Where to save, asked in the save dialog; none when it is cancelled.
+std::optional<QString> TMainForm::AskWhereToSave(TSaveChoice choice) {
+    SaveDialog2->Prepare(choice, ProposedDrawingName(drawingFile_));
     if (SaveDialog2->exec() != QDialog::Accepted || SaveDialog2->selectedFiles().isEmpty())
-        return false;
-    QString path = SaveDialog2->selectedFiles().constFirst();
-    if (QFileInfo(path).suffix().isEmpty())
-        path += "." + SuffixOfFilter(SaveDialog2->selectedNameFilter());
-    return SaveDrawingTo(path);
+        return std::nullopt;
+    return SaveDialog2->selectedFiles().constFirst();
+}
+
+// The drawing or its picture, by the extension of the name chosen. A dialog
+// that is cancelled, or a save that fails, saves nothing: the drawing stays
+// as unsaved as it was.
+bool TMainForm::SaveDrawingAs() {
+    const std::optional<QString> path = AskWhereToSave(TSaveChoice::DrawingOrPicture);
+    if (!path) return false;
+    if (const std::optional<TPictureType> picture = PictureTypeOf(*path))
+        return ExportPictureTo(*path, *picture);
+    return SaveDrawingTo(*path);
 }
 
 // A picture is an export: the drawing keeps its own file (or none) and stays
 // unsaved, so that a later Ctrl+S never puts pixels in place of the shapes.
+bool TMainForm::ExportPictureTo(const QString& path, TPictureType type) {
+    const auto error = ExportPicture(image_.Picture(), path, type);
+    if (!error) return true;
+    ShowFileError(
+        QString("Obrázok sa nepodarilo uložiť do %1.\n%2").arg(Quoted(path), error->Message));
+    return false;
+}
+
+// The drawing's shapes, whatever the name's extension: the caller has
+// chosen a drawing's name.
 bool TMainForm::SaveDrawingTo(const QString& path) {
-    if (const std::optional<TPictureType> picture = PictureTypeOf(path)) {
-        if (const auto error = ExportPicture(image_.Picture(), path, *picture)) {
-            ShowFileError(QString("Obrázok sa nepodarilo uložiť do %1.\n%2")
-                              .arg(Quoted(path), error->Message));
-            return false;
-        }
-        return true;
-    }
     if (const auto error = SaveEditorDrawing(Editor, path)) {
         ShowFileError(
             QString("Kresbu sa nepodarilo uložiť do %1.\n%2").arg(Quoted(path), error->Message));
@@ -153,11 +152,15 @@ bool TMainForm::AskToSaveChanges() {
     }
 }
 
-// To the drawing's own file, or as a new one when it has none. True only
-// when the drawing is saved now: a picture exported instead is not.
+// The drawing itself, always as a drawing: to its own file, or to a .mvl
+// file the user names when it has none. A drawing opened from a file named
+// like a picture is saved under a drawing's name the user confirms, so that
+// its file never holds shapes under a picture's name. True only when the
+// drawing is saved now.
 bool TMainForm::SaveChanges() {
-    const bool written = drawingFile_.isEmpty() ? SaveDrawingAs() : SaveDrawingTo(drawingFile_);
-    return written && !HasUnsavedChanges();
+    if (!drawingFile_.isEmpty() && !PictureTypeOf(drawingFile_)) return SaveDrawingTo(drawingFile_);
+    const std::optional<QString> path = AskWhereToSave(TSaveChoice::DrawingOnly);
+    return path && SaveDrawingTo(*path);
 }
 
 void TMainForm::ShowFileError(const QString& text) {

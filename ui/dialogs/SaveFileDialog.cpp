@@ -1,0 +1,66 @@
+#include "ui/dialogs/SaveFileDialog.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace {
+
+const QString bitmapFilter = QStringLiteral("Bitmapy (*.bmp)");
+const QString pngFilter = QStringLiteral("Obrázok PNG (*.png)");
+
+// "Bitmapy (*.bmp)" offers "bmp".
+QString ExtensionOfFilter(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^)*.]+)\\)$"));
+    return pattern.match(filter).captured(1);
+}
+
+}  // namespace
+
+TSaveFileDialog::TSaveFileDialog(QWidget* parent) : QFileDialog(parent) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(QFileDialog::AcceptSave);
+    // The extension is ours to add (accept): Qt's default suffix is left out
+    // of any name with a dot in it.
+    setDefaultSuffix(QString());
+    Prepare(TSaveChoice::DrawingOrPicture, QString());
+}
+
+void TSaveFileDialog::Prepare(TSaveChoice choice, const QString& path) {
+    if (choice == TSaveChoice::DrawingOnly)
+        setNameFilters({drawingFileFilter});
+    else
+        setNameFilters({drawingFileFilter, bitmapFilter, pngFilter});
+    selectNameFilter(drawingFileFilter);
+    if (!path.isEmpty()) {
+        selectFile(path);
+    } else if (QLineEdit* name = NameField()) {
+        name->clear();
+    }
+}
+
+// Qt's own dialog keeps the typed name in a field of this name.
+QLineEdit* TSaveFileDialog::NameField() {
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+void TSaveFileDialog::accept() {
+    const QStringList files = selectedFiles();
+    // A folder's name opens the folder, as in any save dialog.
+    if (files.isEmpty() || QFileInfo(files.constFirst()).isDir()) return QFileDialog::accept();
+    const QString path =
+        NameWithOfferedExtension(files.constFirst(), nameFilters(), selectedNameFilter());
+    // selectFile leaves the field alone while the user is typing in it.
+    QLineEdit* name = NameField();
+    if (path != files.constFirst() && name != nullptr) name->setText(path);
+    QFileDialog::accept();
+}
+
+QString NameWithOfferedExtension(const QString& path, const QStringList& filters,
+                                 const QString& chosenFilter) {
+    const QString suffix = QFileInfo(path).suffix();
+    for (const QString& filter : filters) {
+        if (suffix.compare(ExtensionOfFilter(filter), Qt::CaseInsensitive) == 0) return path;
+    }
+    return path + "." + ExtensionOfFilter(chosenFilter);
+}
