@@ -261,4 +261,34 @@ grep -q 'chyba.mvl' "$session_dir/export.err" ||
     Fail "--export of a missing drawing says nothing about it: '$(cat "$session_dir/export.err")'"
 [[ ! -e "$work/chyba.png" ]] || Fail "--export of a missing drawing wrote a picture"
 
-echo "PASS: saving, opening, closing with and without changes, bad files and --export"
+# 8. An export chooses nothing for the next save of the drawing: after a
+# picture written with Save As, the question's Save (Return: the default)
+# asks for the drawing's name, and a name with a dot of its own gets .mvl
+# too; the drawing is written whole and the program ends.
+Launch
+ClickPanel 43 44
+DragOnImage 100 50 200 120
+WaitFor 10 ScreenShows 150 50 000000 || Fail "the rectangle before the export is not on the screen"
+Xdo key --clearmodifiers ctrl+shift+s
+WaitForDialog "save dialog for the export"
+TypeFileName nahlad.png
+WaitFor 10 test -s "$work/nahlad.png" || Fail "Save As did not write nahlad.png: $(ls "$work")"
+WaitFor 10 NoDialog || Fail "the save dialog stayed open after the export"
+DragOnImage 300 150 420 260
+WaitFor 10 ScreenShows 360 150 000000 || Fail "the rectangle after the export is not on the screen"
+GrabDrawing "$shots/before-closing.png"
+CloseWindow
+WaitForDialog "question about the unsaved changes after the export"
+Xdo key Return
+# The question goes, and the save dialog (titled otherwise) takes its place.
+SaveDialogShows() { FindDialog && [[ "$(xdotool getwindowname "$dialog")" != Mavelo ]]; }
+WaitFor 10 SaveDialogShows || Fail "the question's Save showed no save dialog"
+Xdo windowfocus --sync "$dialog"
+TypeFileName "plan v1.2"
+ExpectEnded "saving from the question after an export"
+Export "$work/plan v1.2.mvl" "$work/plan.png" ||
+    Fail "the question's Save wrote no drawing 'plan v1.2.mvl': $(ls "$work"); $(cat "$session_dir/export.err")"
+differ=$(DifferentPixels "$work/plan.png" "$shots/before-closing.png")
+[[ "$differ" == 0 ]] || Fail "the drawing saved from the question differs from the screen in $differ pixels"
+
+echo "PASS: saving, opening, closing with and without changes, bad files, --export, and saving after an export"
