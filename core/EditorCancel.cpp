@@ -19,6 +19,7 @@ void Tmavelo::RememberGestureStart() {
     start.UndoneEdits.clear();
     start.DroppedFrame.reset();
     start.Corners = 0;
+    start.Picture.Stop();
     start.PictureTaken = false;
     start.PictureOutOfDate = false;
 }
@@ -34,8 +35,7 @@ void Tmavelo::RememberCorners(const Tnastroj* shape) {
 void Tmavelo::KeepPictureBeforePress() {
     TGestureStart& start = *start_;
     if (start.PictureTaken || start.PictureOutOfDate) return;
-    start.Picture.SetSize(Image->Width(), Image->Height());
-    start.Picture.Canvas().Draw(0, 0, Image->Picture());
+    start.Picture.Start(Image->Picture());
     start.PictureTaken = true;
 }
 
@@ -49,7 +49,9 @@ void Tmavelo::ForgetGestureStart() {
 // shape changed from outside): the picture kept from before the press no
 // longer shows it.
 void Tmavelo::DrawingChangedMidGesture() {
-    if (Drawing) start_->PictureOutOfDate = true;
+    if (!Drawing) return;
+    start_->PictureOutOfDate = true;
+    start_->Picture.Stop();
 }
 
 // A text is placed by its dialog's OK, not dragged: it is not taken back. A
@@ -102,7 +104,7 @@ void Tmavelo::ShowPictureBeforePress() {
     if (start.PictureOutOfDate) {
         Redraw(Current);
     } else if (start.PictureTaken) {
-        canvas.Draw(0, 0, start.Picture);
+        canvas.PutBack(start_->Picture);
     }
     canvas.Pen.Color = start.PenColor;
     canvas.Brush = start.Brush;

@@ -9,6 +9,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Brush.h"
 #include "platform/Geometry.h"
+#include "platform/PixelJournal.h"
 
 #include <cstddef>
 #include <memory>
@@ -30,11 +31,12 @@ struct TGestureStart {
     // only its last corner.
     std::size_t Corners = 0;
     TPoint LastCorner;
-    // The picture before the press, taken at the first move (the press itself
-    // draws only a text, which is not taken back). Once the picture was
-    // repainted by anything but the gesture, it is out of date: the drawing
-    // is repainted from the list instead.
-    TBitmap Picture;
+    // The picture before the press, as of the first move (the press itself
+    // draws only a text, which is not taken back): kept tile by tile as the
+    // gesture draws over it, so a press costs what it changes. Once the
+    // picture was repainted by anything but the gesture, it is out of date:
+    // the drawing is repainted from the list instead.
+    TPixelJournal Picture;
     bool PictureTaken = false;
     bool PictureOutOfDate = false;
 };

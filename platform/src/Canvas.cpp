@@ -6,6 +6,7 @@
 #include "Surface.h"
 #include "ThinLine.h"
 #include "platform/Bitmap.h"
+#include "platform/PixelJournal.h"
 
 #include <algorithm>
 
@@ -13,7 +14,9 @@ using raster::TSurface;
 
 TCanvas::TCanvas(TBitmap& surface) : surface_(surface) {}
 
-TCanvas::~TCanvas() = default;
+TCanvas::~TCanvas() {
+    if (journal_ != nullptr) journal_->CanvasGone();
+}
 
 TRasterScratch& TCanvas::Scratch() {
     if (!scratch_) scratch_ = std::make_unique<TRasterScratch>();
@@ -52,7 +55,10 @@ TRect TCanvas::Visible(std::int64_t left, std::int64_t top, std::int64_t right,
     right = std::min<std::int64_t>(right, clip.Right);
     bottom = std::min<std::int64_t>(bottom, clip.Bottom);
     if (left >= right || top >= bottom) return {};
-    return {std::int32_t(left), std::int32_t(top), std::int32_t(right), std::int32_t(bottom)};
+    const TRect area{std::int32_t(left), std::int32_t(top), std::int32_t(right),
+                     std::int32_t(bottom)};
+    if (journal_ != nullptr) journal_->BeforeWrite(area);
+    return area;
 }
 
 // A disc of width w reaches w / 2 pixels from its centre pixel at most, an
@@ -68,6 +74,15 @@ void TCanvas::Changed(const TRect& area) {
     if (IsEmpty(area)) return;
     changed_ = Union(changed_, area);
     if (onChange_) onChange_(area);
+}
+
+void TCanvas::AttachJournal(TPixelJournal* journal) {
+    if (journal_ != nullptr && journal_ != journal) journal_->CanvasGone();
+    journal_ = journal;
+}
+
+void TCanvas::PutBack(TPixelJournal& journal) {
+    Changed(journal.PutBack(surface_, ClipRect()));
 }
 
 void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {

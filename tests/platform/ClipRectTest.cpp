@@ -33,12 +33,6 @@ std::string Text(const TRect& rect) {
     return text.str();
 }
 
-TRect Intersection(const TRect& a, const TRect& b) {
-    const TRect both{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-                     std::min(a.Bottom, b.Bottom)};
-    return IsEmpty(both) ? TRect{} : both;
-}
-
 bool Inside(const TRect& rect, int x, int y) {
     return x >= rect.Left && x < rect.Right && y >= rect.Top && y < rect.Bottom;
 }

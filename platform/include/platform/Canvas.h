@@ -14,6 +14,7 @@
 #include <string_view>
 
 class TBitmap;
+class TPixelJournal;
 struct TRasterScratch;
 struct TTextEngine;
 struct TTextEngineDeleter {
@@ -160,10 +161,21 @@ public:
     TRect ChangedArea() const { return changed_; }
     void ForgetChanges() { changed_ = {}; }
 
+    // Puts back what `journal` kept of this canvas's bitmap, within the clip
+    // rect, and reports it as a change; the journal stops.
+    void PutBack(TPixelJournal& journal);
+
 private:
+    friend class TPixelJournal;
+    // The journal told of every write from now on, in place of any other;
+    // none for nullptr.
+    void AttachJournal(TPixelJournal* journal);
+
     // The part of [left, right) x [top, bottom), any 64-bit bounds, within
     // the clip rect; empty when it misses it. An operation takes its bounds
-    // through here once: nothing to draw when empty, else what it reports.
+    // through here once, before it writes: nothing to draw when empty, else
+    // what it reports. An attached journal keeps what it is about to write
+    // over.
     TRect Visible(std::int64_t left, std::int64_t top, std::int64_t right,
                   std::int64_t bottom) const;
     // Visible() of what the pen paints around the box [left, right) x [top,
@@ -182,6 +194,7 @@ private:
     TPoint penPos_;
     TOnChange onChange_;
     TRect changed_;
+    TPixelJournal* journal_ = nullptr;
     // Buffers reused from call to call, so a repaint allocates nothing.
     std::unique_ptr<TRasterScratch> scratch_;
     // The resolved font, made again only when Font changes.

@@ -33,3 +33,10 @@ inline TRect Union(const TRect& a, const TRect& b) {
     return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
             std::max(a.Bottom, b.Bottom)};
 }
+
+// The pixels in both; an empty rectangle when they do not meet.
+inline TRect Intersection(const TRect& a, const TRect& b) {
+    const TRect both{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+                     std::min(a.Bottom, b.Bottom)};
+    return IsEmpty(both) ? TRect{} : both;
+}
