@@ -40,6 +40,7 @@ void Tmavelo::KeepPictureBeforePress() {
 }
 
 void Tmavelo::ForgetGestureStart() {
+    start_->Picture.Stop();
     start_->RedoList.clear();
     start_->UndoneEdits.clear();
     start_->DroppedFrame.reset();

@@ -84,7 +84,9 @@ void Tmavelo::ClearArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     lineShown_ = nullptr;
 }
 
+// The window hears of the repaint once, not of every shape in it.
 void Tmavelo::Redraw(std::int32_t last) {
+    const THeldChanges oneNotice(Image->Canvas());
     wholeShownWith_.reset();
     pressFoundWhole_.reset();
     if (last >= Current) wholeShownWith_ = Image->Canvas().Pen.Width;
@@ -174,6 +176,7 @@ void Tmavelo::LeaveCanvasAsRepainted() {
 // whole drawing, which is kept as the picture the next shape is drawn on.
 void Tmavelo::RepaintArea(const TReach& area) {
     TCanvas& canvas = Image->Canvas();
+    const THeldChanges oneNotice(canvas);
     const TRect clip = Union(ClipToImage(area), canvas.ChangedArea());
     canvas.SetClipRect(clip);
     ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);

@@ -8,9 +8,7 @@ bool TKeptPicture::Shows(const TShapeList& shapes, std::int32_t penWidth) const 
 }
 
 TKeptPictures::TKeptPictures(int width, int height, std::size_t budgetBytes, std::size_t spacing)
-    : width_(width),
-      height_(height),
-      pictureBytes_(std::max<std::size_t>(
+    : pictureBytes_(std::max<std::size_t>(
           1, std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0)) * 4)),
       spacing_(std::max<std::size_t>(1, spacing)) {
     // Two pictures beside the checkpoints: under the current shape and under
@@ -95,7 +93,8 @@ void TKeptPictures::Drop(TKeptPicture& picture) {
 std::unique_ptr<TBitmap> TKeptPictures::TakeBitmap() {
     if (spare_.empty()) {
         ++made_;  // within the budget: at most every checkpoint and the two pictures
-        return std::make_unique<TBitmap>(width_, height_);
+        // Its size and pixels come with its first fill.
+        return std::make_unique<TBitmap>();
     }
     std::unique_ptr<TBitmap> bitmap = std::move(spare_.back());
     spare_.pop_back();
@@ -105,8 +104,7 @@ std::unique_ptr<TBitmap> TKeptPictures::TakeBitmap() {
 void TKeptPictures::Fill(TKeptPicture& picture, std::size_t count, const TShapeList& shapes,
                          const TBitmap& image, std::int32_t penWidth, const TDrawnState& state) {
     if (!picture.Pixels) picture.Pixels = TakeBitmap();
-    const std::size_t pixels = std::size_t(width_) * std::size_t(height_);
-    std::copy_n(image.Bits(), pixels, picture.Pixels->Bits());
+    picture.Pixels->AssignPixels(image);
     picture.Pixels->Canvas().ForgetChanges();
     picture.Stamp = ++fills_;
     picture.Shapes = count;

@@ -95,8 +95,6 @@ private:
     void Drop(TKeptPicture& picture);
     std::unique_ptr<TBitmap> TakeBitmap();
 
-    int width_;
-    int height_;
     std::size_t pictureBytes_;
     std::size_t maxCheckpoints_;
     std::size_t spacing_;

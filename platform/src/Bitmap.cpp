@@ -36,3 +36,10 @@ void TBitmap::SetSize(int width, int height) {
     width_ = width;
     height_ = height;
 }
+
+void TBitmap::AssignPixels(const TBitmap& other) {
+    if (&other == this) return;
+    pixels_.assign(other.pixels_.begin(), other.pixels_.end());
+    width_ = other.width_;
+    height_ = other.height_;
+}

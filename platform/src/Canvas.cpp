@@ -73,7 +73,18 @@ TRect TCanvas::VisibleAroundPen(std::int64_t left, std::int64_t top, std::int64_
 void TCanvas::Changed(const TRect& area) {
     if (IsEmpty(area)) return;
     changed_ = Union(changed_, area);
-    if (onChange_) onChange_(area);
+    if (holds_ > 0) {
+        held_ = Union(held_, area);
+    } else if (onChange_) {
+        onChange_(area);
+    }
+}
+
+void TCanvas::ReleaseChanges() {
+    if (holds_ == 0 || --holds_ > 0) return;
+    const TRect held = held_;
+    held_ = {};
+    if (!IsEmpty(held) && onChange_) onChange_(held);
 }
 
 void TCanvas::AttachJournal(TPixelJournal* journal) {

@@ -47,6 +47,19 @@ TEST_F(ReplaceDrawingTest, OpenedShapesShowAndCannotBeUndone) {
     EXPECT_EQ(editor.Shapes.size(), 3u);
 }
 
+// The window repaints once for the whole drawing, not once a line of it.
+TEST_F(ReplaceDrawingTest, TheWindowHearsOfTheRepaintOnce) {
+    int notices = 0;
+    TRect told;
+    image.SetOnChange([&notices, &told](const TRect& area) {
+        ++notices;
+        told = Union(told, area);
+    });
+    editor.ReplaceDrawing(OpenedShapes());
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(told, (TRect{0, 0, 680, 320}));
+}
+
 TEST_F(ReplaceDrawingTest, AnOpenedOpenPolygonIsNotTakenUpOrClosed) {
     ChooseTool(kindPolygon);
     editor.ReplaceDrawing(OpenedShapes());

@@ -35,6 +35,21 @@ TEST(Bitmap, ResizingKeepsWhatStillFitsAndAddsWhite) {
     EXPECT_EQ(bitmap.Width(), 4);
 }
 
+// A kept picture takes the image's size and pixels, whatever it held before.
+TEST(Bitmap, AssignedPixelsAreTheOthersWhole) {
+    TBitmap image(4, 2);
+    image.Canvas().Brush.SetColor(clBlack);
+    image.Canvas().FillRect({1, 0, 3, 2});
+    TBitmap empty;
+    TBitmap larger(9, 7);
+    for (TBitmap* kept : {&empty, &larger}) {
+        kept->AssignPixels(image);
+        EXPECT_EQ(kept->Width(), 4);
+        EXPECT_EQ(kept->Height(), 2);
+        EXPECT_EQ(PixelPicture(kept->Canvas(), 0, 0, 4, 2), Rows({".##.", ".##."}));
+    }
+}
+
 TEST(Image, PictureIsMadeWhiteAtItsSizeAtFirstUseAndKept) {
     TImage image(5, 3);
     EXPECT_EQ(image.Width(), 5);

@@ -183,4 +183,33 @@ TEST(ChangedArea, GathersEveryAreaUntilForgotten) {
     EXPECT_EQ(Text(canvas.ChangedArea()), Text({20, 30, 21, 31}));
 }
 
+// Held reports come once, at the last release of nested holds, as one
+// rectangle; ChangedArea follows every call all the while.
+TEST(ChangedArea, HeldReportsComeOnceAtTheLastRelease) {
+    TBitmap bitmap(bitmapWidth, bitmapHeight);
+    TCanvas& canvas = bitmap.Canvas();
+    TReports reports;
+    Watch(canvas, reports);
+    {
+        const THeldChanges outer(canvas);
+        canvas.SetPixel(3, 4, clRed);
+        {
+            const THeldChanges inner(canvas);
+            canvas.SetPixel(10, 1, clRed);
+        }
+        canvas.SetPixel(-3, 4, clRed);
+        EXPECT_EQ(Text(canvas.ChangedArea()), Text({3, 1, 11, 5}));
+        EXPECT_EQ(reports.Calls, 0);
+    }
+    EXPECT_EQ(reports.Calls, 1);
+    EXPECT_EQ(Text(reports.Area), Text({3, 1, 11, 5}));
+    {
+        const THeldChanges nothing(canvas);
+        canvas.SetPixel(-3, 4, clRed);
+    }
+    EXPECT_EQ(reports.Calls, 1) << "nothing drawn, nothing told";
+    canvas.SetPixel(20, 30, clRed);
+    EXPECT_EQ(reports.Calls, 2) << "reports come at once again";
+}
+
 }  // namespace

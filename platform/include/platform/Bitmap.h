@@ -21,6 +21,9 @@ public:
     void SetWidth(int width);
     void SetHeight(int height);
     void SetSize(int width, int height);
+    // Takes `other`'s size and pixels in one pass, with nothing filled in
+    // first; the canvas and the transparency settings stay this bitmap's.
+    void AssignPixels(const TBitmap& other);
 
     TCanvas& Canvas() { return canvas_; }
     const TCanvas& Canvas() const { return canvas_; }

@@ -154,6 +154,12 @@ public:
     // not call it. Writes through TBitmap::Bits or ScanLine are not seen.
     using TOnChange = std::function<void(const TRect& area)>;
     void SetOnChange(TOnChange onChange) { onChange_ = std::move(onChange); }
+    // Between HoldChanges and the matching ReleaseChanges (they nest), the
+    // areas are gathered and reported once, at the last release, as one
+    // rectangle: a repaint of many shapes tells its watcher once.
+    // ChangedArea follows every call as before. THeldChanges pairs them.
+    void HoldChanges() { ++holds_; }
+    void ReleaseChanges();
 
     // Every area reported since the last ForgetChanges, as one rectangle;
     // empty when none. Lets a caller that keeps a copy of the pixels put back
@@ -194,9 +200,23 @@ private:
     TPoint penPos_;
     TOnChange onChange_;
     TRect changed_;
+    int holds_ = 0;
+    TRect held_;
     TPixelJournal* journal_ = nullptr;
     // Buffers reused from call to call, so a repaint allocates nothing.
     std::unique_ptr<TRasterScratch> scratch_;
     // The resolved font, made again only when Font changes.
     mutable std::unique_ptr<TTextEngine, TTextEngineDeleter> text_;
+};
+
+// Holds a canvas's change reports for as long as it lives.
+class THeldChanges {
+public:
+    explicit THeldChanges(TCanvas& canvas) : canvas_(canvas) { canvas_.HoldChanges(); }
+    ~THeldChanges() { canvas_.ReleaseChanges(); }
+    THeldChanges(const THeldChanges&) = delete;
+    THeldChanges& operator=(const THeldChanges&) = delete;
+
+private:
+    TCanvas& canvas_;
 };
