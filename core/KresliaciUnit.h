@@ -349,6 +349,10 @@ public:
     void SetChosenPenColor(TColor color);
     void SetChosenFillColor(TColor color);
     void SetChosenPenWidth(std::int32_t width);
+    // The last fill colour the chosen object had, as the changes to it that
+    // stand (not undone) tell; none when none of them filled it or took a
+    // fill away (StyleBoxes.cpp).
+    std::optional<TColor> ChosenObjectsLastFill() const;
     // Names the top of the history of object changes: it differs whenever an
     // object change was made, undone or redone since. Adding shapes is told
     // by the shapes themselves.

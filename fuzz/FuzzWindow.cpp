@@ -74,19 +74,7 @@ void TFuzzWindow::ToolButton(std::uint8_t tool) {
 void TFuzzWindow::PalettePress(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (x < 0 || y < 0 || x >= paletteWidth || y >= paletteHeight) return;
     if (!IsInsideCell(x, y)) return;
-    if (!Editor.TakesColorPick()) return;
-    const TColor color = palette_.Canvas().GetPixel(x, y);
-    // While an object is chosen the pick is that object's.
-    if (Editor.ChosenObject() >= 0) {
-        if (shift & ssLeft) Editor.SetChosenPenColor(color);
-        if (shift & ssRight) Editor.SetChosenFillColor(color);
-        return;
-    }
-    if (shift & ssLeft) Editor.SetPenColor(color);
-    if (shift & ssRight) {
-        Editor.SetFillColor(color);
-        fillBoxShowsNoFill_ = false;
-    }
+    Styles.PickColor(palette_.Canvas().GetPixel(x, y), shift);
 }
 
 void TFuzzWindow::CustomColor(TColor color) {
@@ -96,23 +84,23 @@ void TFuzzWindow::CustomColor(TColor color) {
     State.CustomColorSlot = (State.CustomColorSlot + 1) % customCellCount;
 }
 
-// While an object is chosen the width is that object's.
 void TFuzzWindow::WidthBox(std::int32_t typedWidth) {
-    if (!widthBoxEnabled_) return;
-    if (Editor.ChosenObject() >= 0) return Editor.SetChosenPenWidth(typedWidth);
-    Editor.SetPenWidth(typedWidth);
+    if (!WidthBoxUsable()) return;
+    Styles.PickPenWidth(typedWidth);
 }
 
-// While an object is chosen the other item is that object's fill: none, or
-// the next shapes' fill colour; the box shows the next shapes' style again
-// once the object is no longer chosen.
+// The box disabled for a chosen object without a fill takes no pick.
 void TFuzzWindow::FillBox() {
-    if (Editor.ChosenObject() >= 0) {
-        Editor.SetChosenFillColor(fillBoxShowsNoFill_ ? Editor.FillColor : clNone);
-        return;
+    switch (Styles.Shown().FillStyle) {
+        case TFillStyle::NoFill:
+            Styles.PickFill();
+            return;
+        case TFillStyle::Colour:
+            Styles.PickNoFill();
+            return;
+        case TFillStyle::NotApplying:
+            return;
     }
-    fillBoxShowsNoFill_ = !fillBoxShowsNoFill_;
-    if (fillBoxShowsNoFill_) Editor.SetFillColor(clNone);
 }
 
 void TFuzzWindow::Undo() {

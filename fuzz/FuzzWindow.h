@@ -2,13 +2,14 @@
 
 // What the main window does to the editor, handler by handler, without the
 // window: the fuzzer cannot run a widget per input. The handlers whose logic
-// lives in the core (double click, undo, redo, copy) are called as they are;
-// those that live in the window (tool buttons, palette, width and fill
-// boxes, the text dialog before a text press) are followed here step by step
-// in the window's order.
+// lives in the core (double click, undo, redo, copy, the palette and the
+// width and fill boxes) are called as they are; those that live in the
+// window (tool buttons, the text dialog before a text press) are followed
+// here step by step in the window's order.
 
 #include "FuzzClipboard.h"
 #include "core/KresliaciUnit.h"
+#include "core/StyleBoxes.h"
 #include "platform/Bitmap.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
@@ -42,6 +43,8 @@ public:
     TSharedState State;
     TSizeClipboard Clipboard;
     Tmavelo Editor;
+    // The palette's and the boxes' rules, the window's own.
+    TStyleBoxes Styles{Editor};
 
     // A press on the drawing; with the text tool, when the press will place
     // a text, the text dialog is shown first and gets `answer`.
@@ -56,10 +59,11 @@ public:
     void PalettePress(std::int32_t x, std::int32_t y, TShiftState shift);
     // The colour dialog confirmed with `color`: the next custom cell takes it.
     void CustomColor(TColor color);
-    // False when the width box is disabled and cannot be used.
-    bool WidthBoxUsable() const { return widthBoxEnabled_; }
+    // False when the width box is disabled and cannot be used: by the tool,
+    // or while the chosen object has no width of its own.
+    bool WidthBoxUsable() const { return widthBoxEnabled_ && Styles.Shown().Width.has_value(); }
     void WidthBox(std::int32_t typedWidth);
-    // Picks the fill box's other item; only "no fill" reaches the editor.
+    // Picks the fill box's other item, while the box applies.
     void FillBox();
     void Undo();
     void Redo();
@@ -90,7 +94,6 @@ private:
 
     TBitmap palette_;
     bool widthBoxEnabled_ = false;
-    bool fillBoxShowsNoFill_ = true;
     // The text dialog: its font object for the whole run, the font it hands
     // over (none until the first OK or confirmed font) and the last OK's text.
     TFont dialogFont_;

@@ -6,6 +6,7 @@
 // and turns the user's actions into editor calls.
 
 #include "core/KresliaciUnit.h"
+#include "core/StyleBoxes.h"
 #include "format/PictureExport.h"
 #include "format/SavedState.h"
 #include "platform/Bitmap.h"
@@ -203,14 +204,16 @@ private:
     // buttons can be used while there is one, the drawing marks it.
     void ShowChosenObject();
     void ShowChosenMark();
-    // A pick in the width or fill-style box made for the chosen object; what
-    // the two boxes showed for the next shapes comes back once that object is
-    // chosen no more.
-    void KeepStyleBoxes();
-    void RestoreStyleBoxes();
-    void FillChosenObject(const QString& style);
-    // A palette pick made for the chosen object.
-    void RecolourChosenObject(TColor color, TShiftState shift);
+
+    // The colour indicators and the width and fill-style boxes show `shown`
+    // (MainForm_Palette.cpp): the chosen object's style, or the next shapes'.
+    void ShowStyleBoxes(const TStyleShown& shown);
+    void ShowFillIndicator(const TStyleShown& shown);
+    void ShowFillStyleBox(TFillStyle style);
+    void ShowWidthBox(std::optional<std::int32_t> width);
+    // After a pick: a change to the chosen object shows as any change to the
+    // drawing does.
+    void ShowPick(const TStyleShown& shown, bool objectChosen);
 
     TBitmap paletaPicture_{paletteWidth, paletteHeight};
     TBitmap obrysPicture_{21, 21};
@@ -223,10 +226,11 @@ private:
     QString drawingFile_;
     TSavedState saved_;
     TObjectListModel* objectList_ = nullptr;
-    struct TStyleBoxes {
-        std::uint64_t ObjectSerial = 0;
-        QString Width;
-        QString FillStyle;
-    };
-    std::optional<TStyleBoxes> keptStyleBoxes_;
+    // Declared after the editor, which it acts on.
+    TStyleBoxes styleBoxes_{Editor};
+    // What the indicators show; none before they are first painted.
+    std::optional<TStyleShown> styleShown_;
+    // The width box was disabled for a chosen object that has no width of its
+    // own, and is enabled again once the width box applies.
+    bool widthBoxHeldBack_ = false;
 };

@@ -315,8 +315,8 @@ const PickCase pickCases[] = {
     {"a right pick", Qt::RightButton, true},
 };
 
-// The pick is the chosen object's; the next shapes keep their colours, and
-// the indicators and the fill box keep showing them.
+// The pick is the chosen object's, and its indicator shows the object's new
+// colour; the next shapes keep their colours.
 TEST_F(ObjectToolTest, PaletteRecoloursTheChosenObjectAndNotTheNextShapes) {
     for (const PickCase& c : pickCases) {
         SCOPED_TRACE(c.name);
@@ -335,8 +335,10 @@ TEST_F(ObjectToolTest, PaletteRecoloursTheChosenObjectAndNotTheNextShapes) {
         EXPECT_EQ(ScreenPixel({120, 125}), Rgb(c.fill ? clBlack : blue)) << "C's outline";
         EXPECT_EQ(Editor().PenColor, clBlack);
         EXPECT_EQ(Editor().FillColor, PaletteColour(yellowCell));
-        EXPECT_EQ(PixelPicture(Form().Obrys_Image->Picture().Canvas(), 0, 0, 21, 21), outline);
-        EXPECT_EQ(PixelPicture(Form().Vypln_Image->Picture().Canvas(), 0, 0, 21, 21), fill);
+        const TPictureView* picked = c.fill ? Form().Vypln_Image : Form().Obrys_Image;
+        const TPictureView* other = c.fill ? Form().Obrys_Image : Form().Vypln_Image;
+        EXPECT_EQ(picked->Picture().Canvas().GetPixel(10, 10), blue);
+        EXPECT_EQ(PixelPicture(other->Picture().Canvas(), 0, 0, 21, 21), c.fill ? outline : fill);
     }
 }
 

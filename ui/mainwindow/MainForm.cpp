@@ -123,12 +123,9 @@ QString TMainForm::StatusText() const {
 void TMainForm::FormCreate() {
     Editor.ClearArea(0, 0, image_.Width(), image_.Height(), clWhite);
     setWindowTitle("Mavelo");
-    HrubkaComboBox->ShowInUse(QString::number(Editor.PenWidth));
-    Vypln_Styl_ComboBox->ShowInUse(Vypln_Styl_ComboBox->itemText(0));
-    ShowChosenObject();
-    ShowInIndicator(obrysPicture_, Editor.PenColor, {});
     Editor.SetFillColor(clNone);
-    ShowInIndicator(vyplnPicture_, Editor.FillColor, noFillText);
+    // The indicators and the boxes too: black, 5, no fill.
+    ShowChosenObject();
     HrubkaComboBox->setEnabled(false);
     PaintPalette(paletaPicture_.Canvas());
     saved_.Remember(Editor);

@@ -5,7 +5,6 @@
 
 #include "ui/icons/ButtonGlyphs.h"
 #include "ui/mainwindow/ObjectList.h"
-#include "ui/widgets/ColorIndicator.h"
 #include "ui/widgets/ControlSetup.h"
 #include "ui/widgets/InUseComboBox.h"
 #include "ui/widgets/PictureView.h"
@@ -157,43 +156,10 @@ void TMainForm::ShowChosenObject() {
          {O_uroven_vyssieSpeedButton, O_uroven_nizsieSpeedButton, Zmaz_objektSpeedButton}) {
         button->setEnabled(chosen >= 0);
     }
-    if (keptStyleBoxes_ &&
-        (chosen < 0 || Editor.Shapes[std::size_t(chosen)]->Serial != keptStyleBoxes_->ObjectSerial))
-        RestoreStyleBoxes();
+    ShowStyleBoxes(styleBoxes_.Shown());
     ShowChosenMark();
 }
 
 void TMainForm::ShowChosenMark() {
     Image1->SetMark(OnPicture(Editor.ChosenBox(), image_.Width(), image_.Height()));
-}
-
-void TMainForm::KeepStyleBoxes() {
-    const std::int32_t chosen = Editor.ChosenObject();
-    if (keptStyleBoxes_ || chosen < 0) return;
-    keptStyleBoxes_ = TStyleBoxes{Editor.Shapes[std::size_t(chosen)]->Serial,
-                                  HrubkaComboBox->InUse(), Vypln_Styl_ComboBox->InUse()};
-}
-
-// Shown again as the program shows a value in use; the fill-style box's
-// handler acts on it as on any text it comes to show.
-void TMainForm::RestoreStyleBoxes() {
-    const TStyleBoxes kept = *keptStyleBoxes_;
-    keptStyleBoxes_.reset();
-    HrubkaComboBox->ShowInUse(kept.Width);
-    Vypln_Styl_ComboBox->ShowInUse(kept.FillStyle);
-}
-
-// "Bez vyplne" takes the chosen object's fill away; "Farba" gives it the
-// fill colour of the next shapes.
-void TMainForm::FillChosenObject(const QString& style) {
-    KeepStyleBoxes();
-    Vypln_Styl_ComboBox->SetInUse(style);
-    Editor.SetChosenFillColor(style == noFillText.data() ? clNone : Editor.FillColor);
-    ShowDrawingState();
-}
-
-void TMainForm::RecolourChosenObject(TColor color, TShiftState shift) {
-    if (shift & ssLeft) Editor.SetChosenPenColor(color);
-    if (shift & ssRight) Editor.SetChosenFillColor(color);
-    ShowDrawingState();
 }

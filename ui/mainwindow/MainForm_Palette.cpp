@@ -4,6 +4,7 @@
 
 #include "ui/icons/ButtonGlyphs.h"
 #include "ui/mainwindow/PalettePicture.h"
+#include "ui/qt/QtConversion.h"
 #include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ColorIndicator.h"
 #include "ui/widgets/ControlSetup.h"
@@ -91,20 +92,9 @@ void TMainForm::ShowInIndicator(TBitmap& picture, TColor color, std::string_view
 void TMainForm::PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (x < 0 || y < 0 || x >= paletteWidth || y >= paletteHeight) return;
     if (!IsInsideCell(x, y)) return;
-    if (!Editor.TakesColorPick()) return;
     const TColor color = paletaPicture_.Canvas().GetPixel(x, y);
-    if (Editor.ChosenObject() >= 0) return RecolourChosenObject(color, shift);
-    if (shift & ssLeft) {
-        Editor.SetPenColor(color);
-        ShowInIndicator(obrysPicture_, color, {});
-    }
-    if (shift & ssRight) {
-        Editor.SetFillColor(color);
-        if (Vypln_Styl_ComboBox->currentText() == noFillText.data()) {
-            ShowText(Vypln_Styl_ComboBox, "Farba");
-        }
-        ShowInIndicator(vyplnPicture_, color, {});
-    }
+    const bool objectChosen = Editor.ChosenObject() >= 0;
+    ShowPick(styleBoxes_.PickColor(color, shift), objectChosen);
 }
 
 // A confirmed colour fills the next custom cell in turn; the outline and
@@ -128,30 +118,75 @@ std::optional<TColor> TMainForm::RunColorDialog() {
 
 // While an object is chosen the width is that object's.
 void TMainForm::HrubkaComboBoxSelect() {
-    const QString text = HrubkaComboBox->currentText();
-    if (Editor.ChosenObject() >= 0) {
-        KeepStyleBoxes();
-        Editor.SetChosenPenWidth(text.toInt());
-        ShowDrawingState();
-    } else {
-        Editor.SetPenWidth(text.toInt());
-    }
-    HrubkaComboBox->ShowInUse(text);
+    const bool objectChosen = Editor.ChosenObject() >= 0;
+    ShowPick(styleBoxes_.PickPenWidth(HrubkaComboBox->currentText().toInt()), objectChosen);
 }
 
-// Only "Bez vyplne" acts: a fill colour comes from a right-button pick. Either
-// item, shown by whatever means, is the style in use; other text is not.
-// While an object is chosen, an item that the box comes to show in place of
-// the one in use is the object's fill.
+// Either item, picked from the list or typed, is a pick; other text is not,
+// and neither is the item the box already shows as in use: the window's own
+// showing of a style comes here too. For the next shapes only "Bez vyplne"
+// changes the fill: a fill colour comes from a right-button pick.
 void TMainForm::Vypln_Styl_ComboBoxChange() {
     const QString text = Vypln_Styl_ComboBox->currentText();
-    const bool isItem = Vypln_Styl_ComboBox->findText(text) >= 0;
-    if (Editor.ChosenObject() >= 0) {
-        if (isItem && text != Vypln_Styl_ComboBox->InUse()) FillChosenObject(text);
+    if (text == Vypln_Styl_ComboBox->InUse() || Vypln_Styl_ComboBox->findText(text) < 0) return;
+    const bool objectChosen = Editor.ChosenObject() >= 0;
+    ShowPick(text == noFillText.data() ? styleBoxes_.PickNoFill() : styleBoxes_.PickFill(),
+             objectChosen);
+}
+
+void TMainForm::ShowPick(const TStyleShown& shown, bool objectChosen) {
+    ShowStyleBoxes(shown);
+    if (objectChosen) ShowDrawingState();
+}
+
+// This runs after every change to the drawing: an indicator is painted
+// again only when it is to show something else, and a box is set only when
+// it shows another value in use.
+void TMainForm::ShowStyleBoxes(const TStyleShown& shown) {
+    if (!styleShown_ || styleShown_->Outline != shown.Outline)
+        ShowInIndicator(obrysPicture_, shown.Outline, {});
+    const auto applies = [](const TStyleShown& style) {
+        return style.FillStyle != TFillStyle::NotApplying;
+    };
+    if (!styleShown_ || applies(*styleShown_) != applies(shown) ||
+        (applies(shown) && styleShown_->Fill != shown.Fill))
+        ShowFillIndicator(shown);
+    styleShown_ = shown;
+    ShowFillStyleBox(shown.FillStyle);
+    ShowWidthBox(shown.Width);
+}
+
+// No fill shows the cross; a fill the object cannot have shows nothing.
+void TMainForm::ShowFillIndicator(const TStyleShown& shown) {
+    const bool applies = shown.FillStyle != TFillStyle::NotApplying;
+    Vypln_Image->setEnabled(applies);
+    if (!applies) {
+        DrawEmptySwatch(vyplnPicture_, ToTColor(Vypln_Image->palette().color(QPalette::Window)));
         return;
     }
-    if (isItem) Vypln_Styl_ComboBox->SetInUse(text);
-    if (text != noFillText.data()) return;
-    Editor.SetFillColor(clNone);
-    ShowInIndicator(vyplnPicture_, clNone, noFillText);
+    ShowInIndicator(vyplnPicture_, shown.Fill,
+                    shown.Fill == clNone ? noFillText : std::string_view());
+}
+
+void TMainForm::ShowFillStyleBox(TFillStyle style) {
+    const bool applies = style != TFillStyle::NotApplying;
+    QString text;
+    if (style == TFillStyle::NoFill) text = QString::fromUtf8(noFillText.data(), noFillText.size());
+    if (style == TFillStyle::Colour) text = "Farba";
+    if (Vypln_Styl_ComboBox->InUse() != text) Vypln_Styl_ComboBox->ShowInUse(text);
+    Vypln_Styl_ComboBox->setEnabled(applies);
+}
+
+// The tool decides whether the width box can be used; a chosen object with
+// no width of its own only holds it back.
+void TMainForm::ShowWidthBox(std::optional<std::int32_t> width) {
+    const QString text = width ? QString::number(*width) : QString();
+    if (HrubkaComboBox->InUse() != text) HrubkaComboBox->ShowInUse(text);
+    if (!width && HrubkaComboBox->isEnabled()) {
+        HrubkaComboBox->setEnabled(false);
+        widthBoxHeldBack_ = true;
+    } else if (width && widthBoxHeldBack_) {
+        HrubkaComboBox->setEnabled(true);
+        widthBoxHeldBack_ = false;
+    }
 }

@@ -161,12 +161,16 @@ void TMainForm::SetToolFocusPolicies() {
     }
 }
 
-// The width box follows the tool; the text tool leaves it as it is.
+// The width box follows the tool; the text tool leaves it as it is. The
+// tool's say comes first: a chosen object without a width of its own then
+// holds the box back.
 void TMainForm::ChooseTool(std::uint8_t tool, TWidthBox widthBox) {
     Editor.SelectTool(tool);
-    ShowDrawingState();
-    if (widthBox != TWidthBox::Unchanged)
+    if (widthBox != TWidthBox::Unchanged) {
         HrubkaComboBox->setEnabled(widthBox == TWidthBox::Enabled);
+        widthBoxHeldBack_ = false;
+    }
+    ShowDrawingState();
 }
 
 void TMainForm::CeruzkaSpeedButtonClick() {

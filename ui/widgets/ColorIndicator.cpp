@@ -21,3 +21,11 @@ void DrawSwatch(TBitmap& image, std::string_view text) {
     }
     if (text != noFillText) canvas.Rectangle(0, 0, width, height);
 }
+
+void DrawEmptySwatch(TBitmap& image, TColor background) {
+    TCanvas& canvas = image.Canvas();
+    canvas.Brush.SetStyle(bsSolid);
+    canvas.Brush.SetColor(background);
+    canvas.Pen.Color = clGray;
+    canvas.Rectangle(0, 0, image.Width(), image.Height());
+}

@@ -14,3 +14,8 @@ inline constexpr std::string_view noFillText = "Bez vyplne";
 // `text` "Bez vyplne" shows a white square with a black diagonal cross; with
 // any other text the cross is painted over, leaving a white square.
 void DrawSwatch(TBitmap& image, std::string_view text);
+
+// Paints an indicator whose value the chosen object does not have (the fill
+// of a line or a text): no colour shown, only the square's place in
+// `background`, the panel's colour, within a grey border.
+void DrawEmptySwatch(TBitmap& image, TColor background);

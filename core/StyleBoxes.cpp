@@ -1,0 +1,112 @@
+#include "core/StyleBoxes.h"
+
+#include "core/EditHistory.h"
+
+namespace {
+
+// Which of the boxes an object's kind has a value for: what ApplyStyle
+// changes on it besides the colour.
+bool HasOwnWidth(const Tnastroj& shape) {
+    return shape.Kind != kindPencil && shape.Kind != kindText;
+}
+
+bool HasFill(const Tnastroj& shape) {
+    return shape.Kind == kindRectangle || shape.Kind == kindEllipse || shape.Kind == kindPolygon;
+}
+
+TStyleShown ShownFor(const Tnastroj& shape) {
+    const TObjectStyle style = StyleOf(shape);
+    TStyleShown shown;
+    shown.Outline = style.PenColor;
+    if (HasOwnWidth(shape)) shown.Width = style.PenWidth;
+    if (HasFill(shape)) {
+        shown.Fill = style.FillColor;
+        shown.FillStyle = style.FillColor == clNone ? TFillStyle::NoFill : TFillStyle::Colour;
+    } else {
+        shown.FillStyle = TFillStyle::NotApplying;
+    }
+    return shown;
+}
+
+}  // namespace
+
+// Newest first: the first restyle of the object that had a fill before or
+// after tells the last one.
+std::optional<TColor> Tmavelo::ChosenObjectsLastFill() const {
+    const std::int32_t chosen = ChosenObject();
+    if (chosen < 0) return std::nullopt;
+    const std::uint64_t serial = Shapes[std::size_t(chosen)]->Serial;
+    for (auto step = done_.rbegin(); step != done_.rend(); ++step) {
+        if (step->Kind != TEditKind::Restyled || step->Serial != serial) continue;
+        if (step->After.FillColor != clNone) return step->After.FillColor;
+        if (step->Before.FillColor != clNone) return step->Before.FillColor;
+    }
+    return std::nullopt;
+}
+
+const Tnastroj* TStyleBoxes::Chosen() const {
+    const std::int32_t chosen = editor_.ChosenObject();
+    return chosen < 0 ? nullptr : editor_.Shapes[std::size_t(chosen)].get();
+}
+
+TStyleShown TStyleBoxes::Shown() const {
+    if (const Tnastroj* chosen = Chosen()) return ShownFor(*chosen);
+    TStyleShown shown;
+    shown.Outline = editor_.PenColor;
+    shown.Fill = editor_.FillColor;
+    shown.FillStyle = nextFilled_ ? TFillStyle::Colour : TFillStyle::NoFill;
+    shown.Width = editor_.PenWidth;
+    return shown;
+}
+
+TStyleShown TStyleBoxes::PickColor(TColor color, TShiftState buttons) {
+    if (!editor_.TakesColorPick()) return Shown();
+    if (Chosen() != nullptr) {
+        if (buttons & ssLeft) editor_.SetChosenPenColor(color);
+        if (buttons & ssRight) editor_.SetChosenFillColor(color);
+        return Shown();
+    }
+    if (buttons & ssLeft) editor_.SetPenColor(color);
+    if (buttons & ssRight) {
+        editor_.SetFillColor(color);
+        nextFilled_ = true;
+    }
+    return Shown();
+}
+
+TStyleShown TStyleBoxes::PickPenWidth(std::int32_t width) {
+    if (Chosen() != nullptr) {
+        editor_.SetChosenPenWidth(width);
+    } else {
+        editor_.SetPenWidth(width);
+    }
+    return Shown();
+}
+
+TStyleShown TStyleBoxes::PickNoFill() {
+    if (Chosen() != nullptr) {
+        editor_.SetChosenFillColor(clNone);
+    } else {
+        nextFilled_ = false;
+        editor_.SetFillColor(clNone);
+    }
+    return Shown();
+}
+
+TStyleShown TStyleBoxes::PickFill() {
+    if (Chosen() != nullptr) {
+        editor_.SetChosenFillColor(FillForChosen());
+    } else {
+        nextFilled_ = true;
+    }
+    return Shown();
+}
+
+// An object that has a fill keeps it.
+TColor TStyleBoxes::FillForChosen() const {
+    const Tnastroj* chosen = Chosen();
+    if (chosen == nullptr) return clNone;
+    if (const TColor own = StyleOf(*chosen).FillColor; own != clNone) return own;
+    if (const std::optional<TColor> last = editor_.ChosenObjectsLastFill()) return *last;
+    return editor_.FillColor != clNone ? editor_.FillColor : clWhite;
+}
