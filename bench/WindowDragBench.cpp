@@ -51,16 +51,20 @@ QToolButton* ToolButton(TMainForm& form, std::uint8_t tool) {
     return buttons.at(tool);
 }
 
-// The window shown with the benchmark drawing of `shapes` shapes, made through
-// its own tool buttons; false when no window can be shown.
-bool ShowWithDrawing(TMainForm& form, int shapes) {
+// The window shown with `workload`'s drawing, made through its own tool
+// buttons; false when no window can be shown.
+bool ShowWithDrawing(TMainForm& form, const TWorkload& workload) {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return false;
     TFont textFont;
     SetUpDrawing(
         form.Editor, textFont, [&form](std::uint8_t tool) { ToolButton(form, tool)->click(); },
-        MakeWorkload(shapes));
+        workload);
     return true;
+}
+
+bool ShowWithDrawing(TMainForm& form, int shapes) {
+    return ShowWithDrawing(form, MakeWorkload(shapes));
 }
 
 void BM_WindowDragMove(benchmark::State& state) {
@@ -112,19 +116,14 @@ TPoint PixelOfMiddleObject(Tmavelo& editor, std::int32_t& index) {
     return best;
 }
 
-void BM_WindowObjectDrag(benchmark::State& state) {
-    TMainForm form(std::make_unique<TMemoryClipboard>());
-    if (!ShowWithDrawing(form, int(state.range(0)))) return state.SkipWithError("no window");
-    form.Vyber_objektSpeedButton->click();
-    if (form.Editor.Tool != toolObject) return state.SkipWithError("no object tool");
-    std::int32_t index = -1;
-    const TPoint at = PixelOfMiddleObject(form.Editor, index);
-    if (index < 0) return state.SkipWithError("no object shows on the picture");
+// Drags the object at `index`, pressed at `at` with the object tool, move
+// after move; the first move, which makes the pictures the later ones start
+// from, is timed apart.
+void MeasureObjectDrag(benchmark::State& state, TMainForm& form, TPoint at, std::int32_t index) {
     TPaintCounter counter;
     form.Image1->installEventFilter(&counter);
     QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(at.X, at.Y));
     // Past the desktop's drag distance: from here on every move moves it.
-    // The first move also makes the pictures the later ones start from.
     const auto firstStart = std::chrono::steady_clock::now();
     QTest::mouseMove(form.Image1, QPoint(at.X + 20, at.Y));
     const std::chrono::duration<double, std::micro> first =
@@ -147,7 +146,47 @@ void BM_WindowObjectDrag(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+bool ChooseObjectTool(TMainForm& form) {
+    form.Vyber_objektSpeedButton->click();
+    return form.Editor.Tool == toolObject;
+}
+
+void BM_WindowObjectDrag(benchmark::State& state) {
+    TMainForm form(std::make_unique<TMemoryClipboard>());
+    if (!ShowWithDrawing(form, int(state.range(0)))) return state.SkipWithError("no window");
+    if (!ChooseObjectTool(form)) return state.SkipWithError("no object tool");
+    std::int32_t index = -1;
+    const TPoint at = PixelOfMiddleObject(form.Editor, index);
+    if (index < 0) return state.SkipWithError("no object shows on the picture");
+    MeasureObjectDrag(state, form, at, index);
+}
+
+// The same drag of a text of 1,000 characters laid on top of the drawing,
+// far wider than the picture.
+void BM_WindowTextDrag(benchmark::State& state) {
+    TWorkload workload = MakeWorkload(int(state.range(0)));
+    TWorkloadShape text;
+    text.Kind = TWorkloadKind::Text;
+    text.Points = {{20, 150}};
+    text.FontHeight = -16;
+    while (text.Text.size() < 1000) text.Text += "Mavelo kreslí. ";
+    text.Text.resize(1000);
+    workload.Shapes.push_back(text);
+    TMainForm form(std::make_unique<TMemoryClipboard>());
+    if (!ShowWithDrawing(form, workload)) return state.SkipWithError("no window");
+    if (!ChooseObjectTool(form)) return state.SkipWithError("no object tool");
+    const std::int32_t index = std::int32_t(form.Editor.Shapes.size()) - 1;
+    for (std::int32_t y = 150; y < 175; ++y) {
+        for (std::int32_t x = 20; x < 60; ++x) {
+            if (form.Editor.ObjectAt(x, y) == index)
+                return MeasureObjectDrag(state, form, {x, y}, index);
+        }
+    }
+    state.SkipWithError("the text shows nowhere");
+}
+
 }  // namespace
 
 BENCHMARK(BM_WindowDragMove)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowObjectDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowTextDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

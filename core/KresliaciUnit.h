@@ -168,9 +168,10 @@ public:
     // Draws the kept part of the rendered text where it belongs when the text's
     // top-left corner is at (x, y); white pixels leave the image unchanged.
     void Draw(std::int32_t x, std::int32_t y);
-    // Renders again the part of the box that can show at (X1, Y1), after the
-    // text moved or its font changed; the box keeps its size.
-    void RenderAgain();
+    // After the text moved: a text drawn at a new place is the same pixels
+    // shifted, so the rendered part is kept while it holds every part of
+    // the box that can show at (X1, Y1), and rendered again otherwise.
+    void Moved();
     // Gives the text's own font another colour and renders it again.
     void SetColor(TColor color);
     // The size of the box the characters take, from (X1, Y1) right and down.

@@ -190,5 +190,5 @@ void MoveShapeBy(Tnastroj& shape, std::int32_t dx, std::int32_t dy) {
         x = std::int32_t(std::int64_t(x) + dx);
         y = std::int32_t(std::int64_t(y) + dy);
     });
-    if (auto* text = ShapeAs<Ttext>(&shape)) text->RenderAgain();
+    if (auto* text = ShapeAs<Ttext>(&shape)) text->Moved();
 }

@@ -22,6 +22,11 @@ KeptSpan SpanOnCanvas(std::int64_t origin, std::int64_t extent, std::int64_t lim
     return {first, end - first};
 }
 
+// Whether `count` rendered columns (or rows) from `first` hold the span.
+bool Holds(std::int64_t first, std::int64_t count, const KeptSpan& span) {
+    return span.Count == 0 || (span.First >= first && span.First + span.Count <= first + count);
+}
+
 }  // namespace
 
 // Sizes the text box from the drawing canvas's own font scaled by the chosen
@@ -51,7 +56,12 @@ Ttext::Ttext(std::uint8_t kind, std::int32_t x, std::int32_t y, const std::strin
     Draw(X1, Y1);
 }
 
-void Ttext::RenderAgain() {
+void Ttext::Moved() {
+    const KeptSpan columns = SpanOnCanvas(X1, across_, Image->Width());
+    const KeptSpan rows = SpanOnCanvas(Y1, down_, Image->Height());
+    if (Bitmap != nullptr && Holds(BitmapLeft, Bitmap->Width(), columns) &&
+        Holds(BitmapTop, Bitmap->Height(), rows))
+        return;
     Render();
 }
 

@@ -111,6 +111,33 @@ TEST_F(TextShapeTest, KeepsOnlyWhatCanShowAndShowsTheSame) {
     }
 }
 
+// A moved text shows what a text made at its new place shows, whether the
+// move keeps its rendered pixels or brings more of its box into view.
+TEST_F(TextShapeTest, AMovedTextShowsAsIfMadeThere) {
+    struct Case {
+        const char* name;
+        TPoint from;
+        TPoint to;
+    };
+    const Case cases[] = {
+        {"within the picture", {100, 100}, {300, 200}},
+        {"partly off to the left and the top", {100, 100}, {-40, -15}},
+        {"back from off the picture", {-40, -15}, {200, 120}},
+        {"from the bottom right corner inwards", {640, 300}, {400, 150}},
+        {"off the picture altogether", {100, 100}, {900, 100}},
+    };
+    font.Height = -30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.Redraw(-1);
+        Ttext& moved = Place("Mavelo", c.from);
+        MoveShapeBy(moved, c.to.X - c.from.X, c.to.Y - c.from.Y);
+        editor.Redraw(-1);
+        moved.Draw(moved.X1, moved.Y1);
+        EXPECT_EQ(Picture(0, 0, 680, 320), Reference(moved, 0, 0, 680, 320));
+    }
+}
+
 TEST_F(TextShapeTest, HugeFontAndLongTextAllocateNoMoreThanTheImage) {
     font.Height = -100000;
     const std::string longText(5000, 'W');
