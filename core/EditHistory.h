@@ -1,24 +1,30 @@
 #pragma once
 
-// One change to an object of the drawing, as the history keeps it for undo
-// and redo. Adding a shape is a step too, kept apart in the editor's shape
-// lists (see Tmavelo::addsDone_).
+// The editing history: one list of steps and a position in it, in the manner
+// of an undo stack. Steps before the position are done, those from it on are
+// undone; undo takes back the step before the position, redo makes the one
+// at it again, and a new step drops the undone ones.
+//
+// An added shape is a step like the others, but the shape itself stays in
+// the editor's lists: in Shapes while its step is done, in RedoList while it
+// is undone, so the two lists and the steps always tell the same order.
 
 #include "core/KresliaciUnit.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct TEditStep {
     using TKind = TEditKind;
     TKind Kind = TKind::Moved;
-    // Unique among the steps of one editor: names the history's top.
+    // Unique among the steps of one editor: names where the history stands.
     std::uint64_t Id = 0;
-    // How many added shapes were not undone when the step was made.
-    std::size_t AddsBefore = 0;
-    // The object changed.
+    // The object added or changed.
     std::uint64_t Serial = 0;
+    // Added: a selection frame, no part of the drawing.
+    bool Frame = false;
     // Restacked: its index before and after. Deleted: its index.
     std::size_t From = 0;
     std::size_t To = 0;
@@ -29,4 +35,51 @@ struct TEditStep {
     TObjectStyle After;
     // Deleted: the object itself while the deletion stands.
     std::unique_ptr<Tnastroj> Removed;
+
+    // Where the history stands once this step is done, by its two other
+    // names (TEditHistory::EditMark and DrawingMark).
+    std::uint64_t EditMarkAfter = 0;
+    std::uint64_t DrawingMarkAfter = 0;
+};
+
+class TEditHistory {
+public:
+    // The step an undo takes back, or null; the step a redo makes again, or
+    // null.
+    TEditStep* LastDone();
+    TEditStep* NextUndone();
+    const std::vector<TEditStep>& Steps() const { return steps_; }
+    std::size_t Position() const { return position_; }
+    // After the step was undone, or made again.
+    void StepBack();
+    void StepForward();
+
+    // A new step, done; the undone steps go. Gives it its Id.
+    void Push(TEditStep step);
+    // The undone steps, taken out (a press may put them back when Escape
+    // takes it back), and put back in place, while no step is undone.
+    std::vector<TEditStep> TakeUndone();
+    void PutBackUndone(std::vector<TEditStep> steps);
+    // The last done step taken out as if it had never been made (a gesture
+    // taken back, a leftover frame dropped), and put back.
+    TEditStep TakeLastDone();
+    void PutBackDone(TEditStep step);
+    // Nothing to undo or redo; the marks read as never before.
+    void Clear();
+
+    // Where the history stands: differs after any step made, undone, redone
+    // or taken out, and after Clear.
+    std::uint64_t Mark() const;
+    // The same, counting only the changes to objects.
+    std::uint64_t EditMark() const;
+    // The same, counting every step but an added frame: the drawing is the
+    // one it was exactly when this reads as it did, but for changes in place
+    // to the top shape.
+    std::uint64_t DrawingMark() const;
+
+private:
+    std::vector<TEditStep> steps_;
+    std::size_t position_ = 0;
+    std::uint64_t lastId_ = 0;
+    std::uint64_t clearedAt_ = 0;
 };

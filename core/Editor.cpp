@@ -13,6 +13,7 @@ Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
       state_(state),
       clipboard_(clipboard),
       start_(std::make_unique<TGestureStart>()),
+      history_(std::make_unique<TEditHistory>()),
       layers_(std::make_unique<TObjectLayers>(image.Width(), image.Height())),
       objectDrag_(std::make_unique<TObjectDrag>()) {
     if (repaint.KeepPictures) {

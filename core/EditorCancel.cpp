@@ -2,6 +2,7 @@
 // changes to the drawing are taken back, the picture shows what it showed
 // before the press, and the rest of the gesture's moves and its release do
 // nothing.
+#include "core/EditHistory.h"
 #include "core/GestureStart.h"
 #include "core/KresliaciUnit.h"
 
@@ -16,7 +17,7 @@ void Tmavelo::RememberGestureStart() {
     start.PenPos = canvas.PenPos();
     start.MadeShape = false;
     start.RedoList.clear();
-    start.UndoneEdits.clear();
+    start.UndoneSteps.clear();
     start.DroppedFrame.reset();
     start.Corners = 0;
     start.Picture.Stop();
@@ -42,7 +43,7 @@ void Tmavelo::KeepPictureBeforePress() {
 void Tmavelo::ForgetGestureStart() {
     start_->Picture.Stop();
     start_->RedoList.clear();
-    start_->UndoneEdits.clear();
+    start_->UndoneSteps.clear();
     start_->DroppedFrame.reset();
 }
 
@@ -80,12 +81,12 @@ void Tmavelo::TakeBackPress(Tnastroj& shape) {
     if (start.MadeShape) {
         ListChanged(Current);
         Shapes.pop_back();
-        --addsDone_;
+        history_->TakeLastDone();
         --Current;
         RedoList = std::move(start.RedoList);
         start.RedoList.clear();
-        undone_ = std::move(start.UndoneEdits);
-        start.UndoneEdits.clear();
+        history_->PutBackUndone(std::move(start.UndoneSteps));
+        start.UndoneSteps.clear();
     } else if (Tpolygon* polygon = ShapeAs<Tpolygon>(&shape)) {
         polygon->Vertices.resize(start.Corners);
         if (!polygon->Vertices.empty()) polygon->Vertices.back() = start.LastCorner;
@@ -93,7 +94,7 @@ void Tmavelo::TakeBackPress(Tnastroj& shape) {
     }
     if (!start.DroppedFrame) return;
     Shapes.push_back(std::move(start.DroppedFrame));
-    ++addsDone_;
+    history_->PutBackDone(std::move(start.DroppedFrameStep));
     ++Current;
     ListChanged(Current);
 }

@@ -23,8 +23,7 @@ void Tmavelo::ReplaceDrawing(TShapeList shapes) {
     Shapes = std::move(shapes);
     for (const auto& shape : Shapes) TakeIn(*shape);
     DropRedo();
-    done_.clear();
-    addsDone_ = 0;
+    history_->Clear();
     chosenSerial_ = 0;
     Current = std::int32_t(Shapes.size()) - 1;
     floorSerial_ = lastSerial_;

@@ -1,10 +1,11 @@
-// Undo and redo walk one history: shapes added, kept as before in Shapes and
-// RedoList (the same object goes back and forth, nothing is copied), and
-// changes to objects, kept as steps. Each step knows how many added shapes
-// stood when it was made, so the two kinds take turns in the order they came.
+// Undo and redo walk one history (EditHistory.h): shapes added, kept as
+// before in Shapes and RedoList (the same object goes back and forth,
+// nothing is copied), and changes to objects, in the order they came.
 #include "core/EditHistory.h"
 #include "core/KresliaciUnit.h"
 #include "core/ObjectDrag.h"
+
+#include <cassert>
 
 namespace {
 
@@ -13,81 +14,106 @@ void MoveLast(TShapeList& from, TShapeList& to) {
     from.pop_back();
 }
 
-}  // namespace
-
-bool Tmavelo::EditIsLatest(const std::vector<TEditStep>& steps) const {
-    return !steps.empty() && steps.back().AddsBefore == addsDone_;
+bool LastIs(const TShapeList& shapes, std::uint64_t serial) {
+    return !shapes.empty() && shapes.back()->Serial == serial;
 }
+
+}  // namespace
 
 // A gesture in progress loses its shape here, left as the picture showed it;
 // its next move or release ends the gesture. A drag of an object ends as its
 // release would, and is the change undone.
 void Tmavelo::Undo() {
     ObjectRelease();
-    if (EditIsLatest(done_)) {
-        TEditStep step = std::move(done_.back());
-        done_.pop_back();
-        Replay(step, false);
-        undone_.push_back(std::move(step));
-        return;
-    }
-    if (addsDone_ == 0 || Shapes.empty()) return;
-    KeepShownCorner();
-    ListChanged(Current);
-    if (Shapes.back()->Serial == chosenSerial_) chosenSerial_ = 0;
-    MoveLast(Shapes, RedoList);
-    --addsDone_;
-    --Current;
-    gestureShape_ = nullptr;
-    Redraw(Current);
+    TEditStep* step = history_->LastDone();
+    if (step == nullptr) return;
+    const bool found = step->Kind == TEditKind::Added ? UndoAdded(*step) : Replay(*step, false);
+    if (!found) return BrokenStep();
+    history_->StepBack();
 }
 
 void Tmavelo::Redo() {
     ObjectRelease();
-    if (EditIsLatest(undone_)) {
-        TEditStep step = std::move(undone_.back());
-        undone_.pop_back();
-        Replay(step, true);
-        done_.push_back(std::move(step));
-        return;
-    }
-    if (RedoList.empty()) return;
+    TEditStep* step = history_->NextUndone();
+    if (step == nullptr) return;
+    const bool found = step->Kind == TEditKind::Added ? RedoAdded(*step) : Replay(*step, true);
+    if (!found) return BrokenStep();
+    history_->StepForward();
+}
+
+bool Tmavelo::UndoAdded(const TEditStep& step) {
+    if (!LastIs(Shapes, step.Serial)) return false;
+    KeepShownCorner();
+    ListChanged(Current);
+    if (Shapes.back()->Serial == chosenSerial_) chosenSerial_ = 0;
+    MoveLast(Shapes, RedoList);
+    --Current;
+    gestureShape_ = nullptr;
+    Redraw(Current);
+    return true;
+}
+
+bool Tmavelo::RedoAdded(const TEditStep& step) {
+    if (!LastIs(RedoList, step.Serial)) return false;
     KeepShownCorner();
     MoveLast(RedoList, Shapes);
-    ++addsDone_;
     ++Current;
     ListChanged(Current);
     gestureShape_ = nullptr;
     Redraw(Current);
+    return true;
+}
+
+// The lists and the history disagree: a fault of the editor's, which tests
+// and the fuzzer catch. The step stays where it is and nothing changes.
+void Tmavelo::BrokenStep() {
+    ++brokenSteps_;
+    assert(!"a step of the history did not find its object where the history left it");
 }
 
 void Tmavelo::PushEdit(TEditStep step) {
     DropRedo();
-    step.Id = ++lastEditId_;
-    step.AddsBefore = addsDone_;
-    done_.push_back(std::move(step));
+    history_->Push(std::move(step));
+}
+
+void Tmavelo::PushAdded(const Tnastroj& shape) {
+    TEditStep step;
+    step.Kind = TEditKind::Added;
+    step.Serial = shape.Serial;
+    step.Frame = shape.Kind == kindSelection;
+    history_->Push(std::move(step));
 }
 
 void Tmavelo::DropRedo() {
     RedoList.clear();
-    undone_.clear();
+    history_->TakeUndone();
+}
+
+TEditStep Tmavelo::TakeFrameStep() {
+    const TEditStep* last = history_->LastDone();
+    if (last == nullptr || last->Kind != TEditKind::Added || !LastIs(Shapes, last->Serial)) {
+        BrokenStep();
+        return {};
+    }
+    return history_->TakeLastDone();
 }
 
 std::uint64_t Tmavelo::EditMark() const {
-    return done_.empty() ? 0 : done_.back().Id;
+    return history_->EditMark();
 }
 
 // Makes the step's change again (forward) or takes it back, and chooses its
-// object, which stays where the history left it. A step that finds it
-// elsewhere changes nothing rather than another object.
-void Tmavelo::Replay(TEditStep& step, bool forward) {
+// object, which stays where the history left it.
+bool Tmavelo::Replay(TEditStep& step, bool forward) {
     using TKind = TEditStep::TKind;
     const std::int32_t index = IndexOfSerial(step.Serial);
     const std::size_t from = forward ? step.From : step.To;
     const std::size_t to = forward ? step.To : step.From;
     switch (step.Kind) {
+        case TKind::Added:
+            return false;
         case TKind::Moved:
-            if (index < 0) break;
+            if (index < 0) return false;
             if (forward) {
                 MoveObject(std::size_t(index), step.Offset.X, step.Offset.Y);
             } else {
@@ -95,30 +121,32 @@ void Tmavelo::Replay(TEditStep& step, bool forward) {
             }
             break;
         case TKind::Restacked:
-            if (index < 0 || std::size_t(index) != from || to >= Shapes.size()) break;
+            if (index < 0 || std::size_t(index) != from || to >= Shapes.size()) return false;
             MoveInList(from, to);
             break;
         case TKind::Restyled:
-            if (index < 0) break;
+            if (index < 0) return false;
             RestyleObject(std::size_t(index), forward ? step.After : step.Before);
             break;
         case TKind::Deleted:
             if (forward) return Delete(step);
-            if (!step.Removed || step.From > Shapes.size()) break;
+            if (!step.Removed || step.From > Shapes.size()) return false;
             Shapes.insert(Shapes.begin() + std::ptrdiff_t(step.From), std::move(step.Removed));
             ++Current;
             ShowChange(ChangeAt(step.From), ShapeReach(*Shapes[step.From]));
             break;
     }
     if (Tool == toolObject) chosenSerial_ = step.Serial;
+    return true;
 }
 
 // The object leaves the list into the step, which keeps it for an undo.
-void Tmavelo::Delete(TEditStep& step) {
-    if (IndexOfSerial(step.Serial) != std::int32_t(step.From)) return;
+bool Tmavelo::Delete(TEditStep& step) {
+    if (IndexOfSerial(step.Serial) != std::int32_t(step.From)) return false;
     step.Removed = std::move(Shapes[step.From]);
     Shapes.erase(Shapes.begin() + std::ptrdiff_t(step.From));
     --Current;
     if (chosenSerial_ == step.Serial) chosenSerial_ = 0;
     ShowChange({step.Serial, step.From, false}, ShapeReach(*step.Removed));
+    return true;
 }

@@ -59,9 +59,9 @@ TReach Tmavelo::ChosenBox() {
 void Tmavelo::DropFrameForGood() {
     if (Current < 0 || Shapes[std::size_t(Current)]->Kind != kindSelection) return;
     ListChanged(Current);
+    TakeFrameStep();
     Shapes.pop_back();
     --Current;
-    if (addsDone_ > 0) --addsDone_;
 }
 
 void Tmavelo::PrepareObjectChange() {

@@ -53,10 +53,10 @@ bool Tmavelo::PressStartsShape(TShiftState shift) const {
 void Tmavelo::DropLeftoverFrame() {
     if (Current < 0 || Shapes[std::size_t(Current)]->Kind != kindSelection) return;
     ListChanged(Current);
+    start_->DroppedFrameStep = TakeFrameStep();
     start_->DroppedFrame = std::move(Shapes.back());
     Shapes.pop_back();
     --Current;
-    --addsDone_;
 }
 
 // After an undo or redo the current shape may be a finished polygon or a
@@ -84,12 +84,12 @@ void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
     if (HasCorner(Tool)) shownCorner_ = TPoint{x, y};
     // The emptied redo list is kept aside until the gesture ends.
     start_->RedoList = std::move(RedoList);
-    start_->UndoneEdits = std::move(undone_);
+    start_->UndoneSteps = history_->TakeUndone();
     DropRedo();
     start_->MadeShape = true;
     TakeIn(*shape);
+    PushAdded(*shape);
     Shapes.push_back(std::move(shape));
-    ++addsDone_;
     ++Current;
     ListChanged(Current);
     // A new text has drawn itself over the image.

@@ -25,8 +25,9 @@ struct TGestureStart {
     // RedoList; it may have taken a leftover frame off the drawing first.
     bool MadeShape = false;
     TShapeList RedoList;
-    std::vector<TEditStep> UndoneEdits;
+    std::vector<TEditStep> UndoneSteps;
     std::unique_ptr<Tnastroj> DroppedFrame;
+    TEditStep DroppedFrameStep;
     // The polygon the press went on with, as its corners were: a drag moves
     // only its last corner.
     std::size_t Corners = 0;

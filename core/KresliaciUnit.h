@@ -234,9 +234,11 @@ TPoint MoveWithinRange(const Tnastroj& shape, std::int64_t dx, std::int64_t dy);
 void MoveShapeBy(Tnastroj& shape, std::int32_t dx, std::int32_t dy);
 
 struct TDrawnState;
-// The kinds of change to an object that the history keeps.
-enum class TEditKind : std::uint8_t { Moved, Restacked, Restyled, Deleted };
+// The kinds of step the history keeps: a shape added, and the changes to an
+// object.
+enum class TEditKind : std::uint8_t { Added, Moved, Restacked, Restyled, Deleted };
 struct TEditStep;
+class TEditHistory;
 struct TGestureStart;
 struct TObjectDrag;
 struct TObjectLayers;
@@ -358,6 +360,12 @@ public:
     // object change was made, undone or redone since. Adding shapes is told
     // by the shapes themselves.
     std::uint64_t EditMark() const;
+    // The editing history (EditHistory.h): where it stands (TEditHistory::Mark
+    // and DrawingMark), and the steps themselves.
+    const TEditHistory& History() const { return *history_; }
+    // How many times a step of the history did not find its object where the
+    // history left it: never, while the history and the lists agree.
+    std::uint64_t BrokenSteps() const { return brokenSteps_; }
 
     // The far corner of the current shape as the picture shows it: while a
     // rectangle, ellipse, line or frame is dragged, where the last move drew
@@ -488,20 +496,25 @@ private:
     // Whether the current shape was made since the drawing was opened.
     bool CurrentAboveFloor() const;
 
-    // The history (EditorHistory.cpp). Adding a shape is a step of its own,
-    // kept in Shapes and RedoList, which undo and redo move the shape itself
-    // between; addsDone_ counts the added shapes
-    // not undone since the drawing was opened. Each object change remembers
-    // that count, so undo and redo know which came last.
+    // The history (EditorHistory.cpp): one list of steps and a position. An
+    // added shape's step leaves the shape in Shapes, or in RedoList while it
+    // is undone; undo and redo move the shape itself between them.
     void PushEdit(TEditStep step);
+    void PushAdded(const Tnastroj& shape);
+    // Empties the redo list and drops the undone steps.
     void DropRedo();
-    void Replay(TEditStep& step, bool forward);
-    void Delete(TEditStep& step);
-    bool EditIsLatest(const std::vector<TEditStep>& steps) const;
-    std::size_t addsDone_ = 0;
-    std::vector<TEditStep> done_;
-    std::vector<TEditStep> undone_;
-    std::uint64_t lastEditId_ = 0;
+    // Each false when the step did not find its object where the history
+    // left it, which changes nothing (BrokenStep tells).
+    bool UndoAdded(const TEditStep& step);
+    bool RedoAdded(const TEditStep& step);
+    bool Replay(TEditStep& step, bool forward);
+    bool Delete(TEditStep& step);
+    void BrokenStep();
+    // Takes out of the history the step that added the leftover frame on
+    // top, which is going.
+    TEditStep TakeFrameStep();
+    std::unique_ptr<TEditHistory> history_;
+    std::uint64_t brokenSteps_ = 0;
 
     // The object tool (EditorObjects.cpp).
     std::uint64_t chosenSerial_ = 0;

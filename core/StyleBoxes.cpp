@@ -36,7 +36,9 @@ std::optional<TColor> Tmavelo::ChosenObjectsLastFill() const {
     const std::int32_t chosen = ChosenObject();
     if (chosen < 0) return std::nullopt;
     const std::uint64_t serial = Shapes[std::size_t(chosen)]->Serial;
-    for (auto step = done_.rbegin(); step != done_.rend(); ++step) {
+    const std::vector<TEditStep>& steps = history_->Steps();
+    for (auto step = steps.rend() - std::ptrdiff_t(history_->Position()); step != steps.rend();
+         ++step) {
         if (step->Kind != TEditKind::Restyled || step->Serial != serial) continue;
         if (step->After.FillColor != clNone) return step->After.FillColor;
         if (step->Before.FillColor != clNone) return step->Before.FillColor;

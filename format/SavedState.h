@@ -7,21 +7,18 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
-// The same shapes in the same order, each as it was. Undo and redo move the
-// shapes themselves back and forth, so a shape is known by its serial; only
-// the top shape of a drawing changes in place (the next corner of a polygon,
-// a gesture going on after the save), so it alone is also compared by its
-// values. Changes to objects are told by the top of the editor's history of
-// them. Selection frames are no part of a drawing and count for nothing.
+// Saved is a place in the editor's history (TEditHistory::DrawingMark, which
+// an added selection frame leaves as it was: a frame is no part of a
+// drawing). Only the top shape of a drawing changes without a step, in place
+// (the next corner of a polygon, a gesture going on after the save), so it
+// is also compared by its values.
 class TSavedState {
 public:
     void Remember(const Tmavelo& editor);
     bool Matches(const Tmavelo& editor) const;
 
 private:
-    std::vector<std::uint64_t> serials_;
+    std::uint64_t mark_ = 0;
     std::optional<TStoredShape> top_;
-    std::uint64_t editMark_ = 0;
 };

@@ -211,6 +211,8 @@ void TEditorChecks::Before(Tmavelo& editor, const TSizeClipboard& clipboard, TOp
 void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
                           const TSizeClipboard& clipboard, TOperation operation,
                           Tmavelo* reference) {
+    Require(editor.BrokenSteps() == 0,
+            "a step of the history did not find its object where the history left it");
     CheckShapeSlots(editor);
     CheckChosen(editor);
     const bool listsChanged = !Same(editor.Shapes, drawing_) || !Same(editor.RedoList, redo_);

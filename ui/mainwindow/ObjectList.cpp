@@ -1,5 +1,7 @@
 #include "ui/mainwindow/ObjectList.h"
 
+#include "core/EditHistory.h"
+
 namespace {
 
 const QString noObjectText = QString::fromUtf8("Žiaden");
@@ -49,9 +51,8 @@ TObjectListModel::TObjectListModel(const Tmavelo& editor, QObject* parent)
     : QAbstractListModel(parent), editor_(&editor), shown_(StateNow()), rows_(1 + ObjectCount()) {}
 
 TObjectListModel::TListState TObjectListModel::StateNow() const {
-    if (editor_ == nullptr) return {};
-    const TShapeList& shapes = editor_->Shapes;
-    return {shapes.size(), shapes.empty() ? 0 : shapes.back()->Serial, editor_->EditMark()};
+    if (editor_ == nullptr) return 0;
+    return editor_->History().Mark();
 }
 
 int TObjectListModel::ObjectCount() const {
@@ -62,7 +63,7 @@ int TObjectListModel::ObjectCount() const {
 }
 
 // A shape added or taken back, a drawing opened and every change to an object
-// differ in one of the three; a polygon's next corner changes no name.
+// move the history; a polygon's next corner changes no name.
 void TObjectListModel::Follow() {
     if (editor_ == nullptr) return;
     const TListState now = StateNow();

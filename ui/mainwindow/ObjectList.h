@@ -32,12 +32,8 @@ public:
     static std::int32_t ObjectOfRow(int row) { return std::int32_t(row) - 1; }
 
 private:
-    struct TListState {
-        std::size_t Shapes = 0;
-        std::uint64_t TopSerial = 0;
-        std::uint64_t EditMark = 0;
-        bool operator==(const TListState&) const = default;
-    };
+    // Where the editor's history stood (TEditHistory::Mark).
+    using TListState = std::uint64_t;
     TListState StateNow() const;
     int ObjectCount() const;
 
