@@ -67,10 +67,15 @@ protected:
     // The status bar after a move to `device` from elsewhere (Qt drops a
     // move that does not move); empty when the drawing did not get the move.
     std::string StatusAt(QPoint device) {
-        const QPoint elsewhere = device + QPoint(device.x() > 40 ? -20 : 20, 0);
-        MouseAtDevicePixel(form_.get(), QEvent::MouseMove, elsewhere);
+        return StatusAfterMove(device + QPoint(device.x() > 40 ? -20 : 20, 0), device);
+    }
+
+    // The same from device pixel `from`, with the window `originGap` device
+    // pixels off Qt's place for it (see MouseAtDevicePixel).
+    std::string StatusAfterMove(QPoint from, QPoint device, double originGap = 0) {
+        MouseAtDevicePixel(form_.get(), QEvent::MouseMove, from, Qt::NoButton, originGap);
         Form().StatusBar1->findChild<QLabel*>("StatusBar1Panel0")->clear();
-        MouseAtDevicePixel(form_.get(), QEvent::MouseMove, device);
+        MouseAtDevicePixel(form_.get(), QEvent::MouseMove, device, Qt::NoButton, originGap);
         return Form().StatusText().toStdString();
     }
 };
@@ -163,6 +168,32 @@ TEST_F(HighDensityTest, DragFromCornerToFarCornerReachesBothEnds) {
     EXPECT_EQ(QPoint(line.X1, line.Y1), QPoint(0, 0));
     EXPECT_EQ(QPoint(line.X2, line.Y2), QPoint(679, 319));
     EXPECT_EQ(DrawingPixel(679, 319), clBlack);
+}
+
+// The first move into the drawing from the tool panel above it or from the
+// status bar below it names the pixel under the pointer, also on a window
+// that the screen places off Qt's whole units: the move that enters a
+// control reaches it with positions Qt works out again from the screen's.
+TEST_F(HighDensityTest, FirstMoveInFromAboveOrBelowNamesThePixelUnderThePointer) {
+    const TPixelBlocks columns = Form().Image1->ColumnBlocks();
+    const TPixelBlocks rows = Form().Image1->RowBlocks();
+    struct Entry {
+        QPoint Pixel;
+        int From;  // device rows above (-) or below (+) the pixel's block
+    } const entries[] = {{{139, 0}, -10}, {{139, 319}, +10}, {{0, 0}, -10}, {{679, 319}, +10}};
+    for (const double gap : {0.0, -0.5, 0.5}) {
+        for (const Entry& entry : entries) {
+            const QRect block(
+                QPoint(columns.Edge(entry.Pixel.x()), rows.Edge(entry.Pixel.y())),
+                QPoint(columns.Edge(entry.Pixel.x() + 1) - 1, rows.Edge(entry.Pixel.y() + 1) - 1));
+            const std::string expected = std::string("[").append(Text(entry.Pixel)).append("]");
+            for (const QPoint device : {block.topLeft(), block.bottomRight()}) {
+                EXPECT_EQ(StatusAfterMove(device + QPoint(0, entry.From), device, gap), expected)
+                    << "device pixel " << Text(device) << " from " << entry.From
+                    << " rows away, the window " << gap << " device pixels off";
+            }
+        }
+    }
 }
 
 // With the button held, the device pixels just beyond the drawing map past

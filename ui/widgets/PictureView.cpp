@@ -56,12 +56,25 @@ QPoint TPictureView::ToPicture(const QPointF& position) const {
     return PictureAt(mapTo(window(), position));
 }
 
-// The scene position is the pointer as the platform reported it; the
-// widget's own position of the event is rounded to whole units. The first
-// move into a widget that the pointer has just entered comes from Qt with a
-// scene position of (-1, -1) instead: a scene position that does not agree
-// with the event's own gives way to that one, rounded as it is.
+void TPictureView::WindowGotMouse(const QMouseEvent& windowEvent) {
+    windowPointer_ = {windowEvent.type(), windowEvent.timestamp(), windowEvent.scenePosition()};
+}
+
+// The window's event has the pointer as the platform reported it. Qt's
+// hand-over to a widget does not keep it whole: the move that takes the
+// pointer from one control into another carries an enter event, and Qt's
+// enter event rewrites the positions of the move it goes with, made again
+// from the position on the screen and the window's place there in whole
+// units, which on a scaled screen can lie part of a unit off the window's
+// place on the device (or, in a test's synthetic input, come out as
+// (-1, -1)). So the window's own position counts whenever this event is
+// the hand-over of the window's. Failing that, the scene position is the
+// pointer as the platform reported it; the widget's own position of the
+// event is rounded to whole units, and a scene position that does not
+// agree with it within a unit gives way to that one, rounded as it is.
 QPoint TPictureView::PointerOf(const QMouseEvent* event) const {
+    if (event->type() == windowPointer_.Type && event->timestamp() == windowPointer_.Timestamp)
+        return PictureAt(windowPointer_.Position);
     const QPointF exact = event->scenePosition();
     const QPointF rounded = mapTo(window(), event->position());
     const QPointF gap = exact - rounded;
