@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolButton>
@@ -217,6 +218,39 @@ TEST_F(HighDensityTest, ClickOnTheLastDevicePixelReachesTheFarCorner) {
     ASSERT_EQ(Editor().Shapes.size(), 1u);
     const Tnastroj& line = *Editor().Shapes[0];
     EXPECT_EQ(QPoint(line.X1, line.Y1), QPoint(679, 319));
+}
+
+// A press a few device pixels above or below a line 1 pixel wide chooses it
+// on a screen of any scale; one farther off chooses nothing.
+TEST_F(HighDensityTest, PressJustOffAThinLineChoosesIt) {
+    Click(Form().Rovna_ciaraSpeedButton);
+    QTest::mouseClick(Form().HrubkaComboBox->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_1);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+    ASSERT_EQ(Editor().PenWidth, 1);
+    Drag({100, 150}, {300, 150});
+    ASSERT_EQ(DrawingPixel(200, 150), clBlack);
+    ASSERT_EQ(DrawingPixel(200, 149), clWhite);
+    Click(Form().Vyber_objektSpeedButton);
+    const int column = Form().Image1->ColumnBlocks().Edge(200);
+    const TPixelBlocks rows = Form().Image1->RowBlocks();
+    const int above = rows.Edge(150) - 1;  // the device rows next to the line's
+    const int below = rows.Edge(151);
+    struct Case {
+        int Row;
+        std::int32_t Chosen;
+    } const cases[] = {{above, 0},     {above - 8, -1}, {above - 1, 0}, {above - 7, -1},
+                       {above - 2, 0}, {below + 8, -1}, {below, 0},     {below + 7, -1},
+                       {below + 1, 0}, {below + 9, -1}, {below + 2, 0}};
+    for (const Case& c : cases) {
+        const QPoint device(column, c.Row);
+        MouseAtDevicePixel(form_.get(), QEvent::MouseButtonPress, device, Qt::LeftButton);
+        MouseAtDevicePixel(form_.get(), QEvent::MouseButtonRelease, device, Qt::LeftButton);
+        EXPECT_EQ(Editor().ChosenObject(), c.Chosen)
+            << "device row " << c.Row << ", the line's rows " << rows.Edge(150) << " to "
+            << below - 1;
+    }
 }
 
 // The palette and the two indicators follow the drawing's rule.
