@@ -61,17 +61,18 @@ void TPictureView::WindowGotMouse(const QMouseEvent& windowEvent) {
 }
 
 // The window's event has the pointer as the platform reported it. Qt's
-// hand-over to a widget does not keep it whole: the move that takes the
-// pointer from one control into another carries an enter event, and Qt's
-// enter event rewrites the positions of the move it goes with, made again
-// from the position on the screen and the window's place there in whole
-// units, which on a scaled screen can lie part of a unit off the window's
-// place on the device (or, in a test's synthetic input, come out as
-// (-1, -1)). So the window's own position counts whenever this event is
-// the hand-over of the window's. Failing that, the scene position is the
-// pointer as the platform reported it; the widget's own position of the
-// event is rounded to whole units, and a scene position that does not
-// agree with it within a unit gives way to that one, rounded as it is.
+// hand-over to a widget does not always keep it: the move that takes the
+// pointer into this view from another control comes, like the enter event
+// Qt sends with it, with positions worked out again from the position on
+// the screen and the window's place there in whole units. On a scaled
+// screen that place can lie part of a unit off the window's place on the
+// device, and the pixel named would be one up and to the left; with a
+// test's synthetic input the scene position has even come as (-1, -1). So
+// the window's own position counts whenever this event is the hand-over of
+// the window's. Failing that, the scene position is the pointer as the
+// platform reported it; the widget's own position of the event is rounded
+// to whole units, and a scene position that does not agree with it within
+// a unit gives way to that one, rounded as it is.
 QPoint TPictureView::PointerOf(const QMouseEvent* event) const {
     if (event->type() == windowPointer_.Type && event->timestamp() == windowPointer_.Timestamp)
         return PictureAt(windowPointer_.Position);
