@@ -36,10 +36,13 @@ double Microseconds(TClock::duration time) {
     return std::chrono::duration<double, std::micro>(time).count();
 }
 
-// ObjectAt at one of the fixed pixels per iteration, each in turn. A pixel of
-// bare picture asks every shape whose reach holds it.
+// ObjectAt at one of the fixed pixels per iteration, each in turn, with the
+// second argument as its slack (3: the window's on a screen of scale 1, the
+// widest). A pixel of bare picture asks every shape whose reach lies within
+// the slack.
 void BM_PickObject(benchmark::State& state) {
     const TWorkload workload = MakeWorkload(int(state.range(0)));
+    const auto slack = std::int32_t(state.range(1));
     EditorScene scene;
     SetUpDrawing(scene, workload);
     Tmavelo& editor = scene.editor;
@@ -50,7 +53,7 @@ void BM_PickObject(benchmark::State& state) {
         const TPoint at = pickPixels[step % pickPixels.size()];
         // Not const: the benchmark library reads a constant only through an
         // overload that newer releases deprecate.
-        std::int32_t index = editor.ObjectAt(at.X, at.Y);
+        std::int32_t index = editor.ObjectAt(at.X, at.Y, slack);
         benchmark::DoNotOptimize(index);
         if (index >= 0) {
             found += 1;
@@ -127,6 +130,6 @@ void BM_RestackObject(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PickObject)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickObject)->ArgsProduct({{100, 1000, 10000}, {0, 3}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeleteObject)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestackObject)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -106,7 +106,7 @@ TPoint PixelOfMiddleObject(Tmavelo& editor, std::int32_t& index) {
     index = -1;
     for (std::int32_t y = 4; y + dragDown < editor.Image->Height(); y += 8) {
         for (std::int32_t x = 4; x + dragAcross < editor.Image->Width(); x += 8) {
-            const std::int32_t found = editor.ObjectAt(x, y);
+            const std::int32_t found = editor.ObjectAt(x, y, 0);
             if (found < 0) continue;
             if (index >= 0 && std::llabs(found - middle) >= std::llabs(index - middle)) continue;
             index = found;

@@ -21,13 +21,42 @@ std::int32_t Tmavelo::IndexOfSerial(std::uint64_t serial) const {
     return -1;
 }
 
-std::int32_t Tmavelo::ObjectAt(std::int32_t x, std::int32_t y) {
-    for (std::size_t i = Shapes.size(); i-- > 0;) {
-        Tnastroj& shape = *Shapes[i];
+namespace {
+
+// The object whose own painting comes nearest pixel (x, y), no farther than
+// a squared distance of `farthest`, the topmost of those equally near; -1
+// for none. From the top down, so the first object under the pointer ends
+// the search; below a near one only those nearer still count, so it narrows
+// as it goes.
+std::int32_t NearestObject(const TShapeList& shapes, std::int32_t x, std::int32_t y,
+                           std::int64_t farthest, TImage& scratch) {
+    std::int32_t nearest = -1;
+    for (std::size_t i = shapes.size(); i-- > 0;) {
+        Tnastroj& shape = *shapes[i];
         if (shape.Kind == kindSelection) continue;
-        if (ShapeCovers(shape, x, y, Scratch())) return std::int32_t(i);
+        const std::int64_t distance = PaintedNear(shape, x, y, farthest, scratch);
+        if (distance == 0) return std::int32_t(i);
+        if (distance < 0) continue;
+        nearest = std::int32_t(i);
+        farthest = distance - 1;
     }
-    return -1;
+    return nearest;
+}
+
+}  // namespace
+
+// Most presses land on an object: looking under the pointer first draws
+// each shape there at that one pixel, and the slack is only searched when
+// nothing is under it.
+std::int32_t Tmavelo::ObjectAt(std::int32_t x, std::int32_t y, std::int32_t slack) {
+    const std::int32_t under = NearestObject(Shapes, x, y, 0, Scratch());
+    if (under >= 0 || slack <= 0) return under;
+    const std::int64_t reach = std::min(slack, maxPickSlack);
+    return NearestObject(Shapes, x, y, reach * reach, Scratch());
+}
+
+void Tmavelo::SetPickSlack(std::int32_t pixels) {
+    pickSlack_ = std::clamp(pixels, 0, maxPickSlack);
 }
 
 std::int32_t Tmavelo::ChosenObject() const {
@@ -76,7 +105,7 @@ void Tmavelo::ObjectPress(std::int32_t x, std::int32_t y, TShiftState shift) {
     if ((shift & ssLeft) == 0 && !Drawing) return;
     PrepareObjectChange();
     Drawing = true;
-    const std::int32_t index = ObjectAt(x, y);
+    const std::int32_t index = ObjectAt(x, y, pickSlack_);
     ChooseObject(index);
     *objectDrag_ = TObjectDrag{};
     objectDrag_->Serial = chosenSerial_;

@@ -217,10 +217,14 @@ using TShapeList = std::vector<std::unique_ptr<Tnastroj>>;
 TReach ShapeReach(const Tnastroj& shape);
 // The box a text's characters take, from its corner (X1, Y1).
 TReach TextBox(const Ttext& text);
-// Whether the shape's own painting, drawn alone, sets pixel (x, y) of its
-// image; a text counts by its box. `scratch` is any image of the same size,
-// whose pixels may be overwritten.
-bool ShapeCovers(Tnastroj& shape, std::int32_t x, std::int32_t y, TImage& scratch);
+// How near pixel (x, y) of its image the shape's own painting, drawn alone,
+// sets a pixel of that image: the squared distance between the two pixels'
+// centres, 0 when it sets (x, y) itself, looking no farther than a squared
+// distance of `farthest` (0: at (x, y) only); -1 when it sets none so near.
+// A text counts by its box. `scratch` is any image of the same size, whose
+// pixels may be overwritten.
+std::int64_t PaintedNear(Tnastroj& shape, std::int32_t x, std::int32_t y, std::int64_t farthest,
+                         TImage& scratch);
 // The pixels of the image that the shape's own painting sets, as the smallest
 // box holding them (a text: its box, within the image); empty when none.
 TReach PaintedBox(Tnastroj& shape, TImage& scratch);
@@ -327,9 +331,20 @@ public:
     // frame. The chosen one is known by its serial, so it stays chosen as it
     // moves up and down the list; it is chosen only while the object tool is.
     //
-    // The index of the topmost object whose own painting sets pixel (x, y) of
-    // the picture (a text: whose box holds it); -1 for none.
-    std::int32_t ObjectAt(std::int32_t x, std::int32_t y);
+    // The object a press on pixel (x, y) of the picture chooses, by its index;
+    // -1 for none. The topmost object whose own painting sets that pixel (a
+    // text: whose box holds it); failing one, the object that paints a pixel
+    // nearest to it within `slack` pixels (the straight distance between the
+    // pixels' centres), the topmost of those equally near. So a thin line is
+    // easy to hit, and a near object never takes a press from one under the
+    // pointer.
+    std::int32_t ObjectAt(std::int32_t x, std::int32_t y, std::int32_t slack);
+    // The slack that the object tool's presses choose with (0, the start
+    // value: only an object under the pointer), in the picture's pixels, at
+    // most maxPickSlack. The window hands in its pointer's reach, from its
+    // screen's scale.
+    void SetPickSlack(std::int32_t pixels);
+    static constexpr std::int32_t maxPickSlack = 32;
     // The index in Shapes of the chosen object, -1 while none is chosen.
     std::int32_t ChosenObject() const;
     // Chooses the object at `index` of Shapes; anything else chooses nothing.
@@ -469,6 +484,7 @@ private:
     // becomes a point of the stroke only at the end. None for the other kinds.
     std::optional<TPoint> shownCorner_;
     std::int32_t polygonClickDistance_ = 0;
+    std::int32_t pickSlack_ = 0;
     // Where the gesture's button went down, and whether the pointer has gone
     // farther than polygonClickDistance_ from there since.
     TPoint pressPoint_;

@@ -4,6 +4,7 @@
 #include "core/KresliaciUnit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -35,8 +36,13 @@ TReach AroundPoints(const TPointList& points, std::int64_t reach) {
     return {box.Left - reach, box.Top - reach, box.Right + 1 + reach, box.Bottom + 1 + reach};
 }
 
+// Without a list of the two corners: the object tool asks this of every
+// shape at every press.
 TReach AroundCorners(const Tnastroj& shape, std::int64_t reach) {
-    return AroundPoints({{shape.X1, shape.Y1}, {shape.X2, shape.Y2}}, reach);
+    return {std::int64_t(std::min(shape.X1, shape.X2)) - reach,
+            std::int64_t(std::min(shape.Y1, shape.Y2)) - reach,
+            std::int64_t(std::max(shape.X1, shape.X2)) + 1 + reach,
+            std::int64_t(std::max(shape.Y1, shape.Y2)) + 1 + reach};
 }
 
 TReach Within(TReach box, const TImage& image) {
@@ -45,6 +51,32 @@ TReach Within(TReach box, const TImage& image) {
     box.Right = std::min<std::int64_t>(box.Right, image.Width());
     box.Bottom = std::min<std::int64_t>(box.Bottom, image.Height());
     return box;
+}
+
+TReach Overlap(const TReach& a, const TReach& b) {
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+}
+
+std::int64_t Squared(std::int64_t value) {
+    return value * value;
+}
+
+// From pixel (x, y) to the nearest pixel of a box that is not empty and lies
+// within the image, squared.
+std::int64_t SquaredDistanceTo(const TReach& box, std::int64_t x, std::int64_t y) {
+    const std::int64_t across = std::max({box.Left - x, std::int64_t(0), x - (box.Right - 1)});
+    const std::int64_t down = std::max({box.Top - y, std::int64_t(0), y - (box.Bottom - 1)});
+    return Squared(across) + Squared(down);
+}
+
+// The largest whole r with r * r <= value, for a value within the image's
+// reach (so far below where a double rounds), the estimate settled exactly.
+std::int64_t WholeRoot(std::int64_t value) {
+    auto root = std::int64_t(std::sqrt(double(value)));
+    while (root > 0 && Squared(root) > value) --root;
+    while (Squared(root + 1) <= value) ++root;
+    return root;
 }
 
 // Draws the shape alone on `scratch` as a repaint of the whole drawing draws
@@ -104,19 +136,43 @@ TReach ShapeReach(const Tnastroj& shape) {
     }
 }
 
-bool ShapeCovers(Tnastroj& shape, std::int32_t x, std::int32_t y, TImage& scratch) {
-    if (x < 0 || y < 0 || x >= scratch.Width() || y >= scratch.Height()) return false;
-    if (!ShapeReach(shape).Contains(x, y)) return false;
-    if (shape.Kind == kindText) return true;
-    std::uint32_t& pixel = scratch.Picture().ScanLine(y)[x];
-    pixel = untouched;
-    // Only that pixel is drawn, so a large shape costs little more than a
-    // small one.
+std::int64_t PaintedNear(Tnastroj& shape, std::int32_t x, std::int32_t y, std::int64_t farthest,
+                         TImage& scratch) {
+    if (x < 0 || y < 0 || x >= scratch.Width() || y >= scratch.Height() || farthest < 0) return -1;
+    // No pixel of the image lies farther.
+    farthest = std::min(farthest, Squared(scratch.Width()) + Squared(scratch.Height()));
+    // Nothing the shape paints lies nearer than its reach: most shapes end
+    // here, before any root is taken or pixel drawn.
+    const TReach reach = Within(ShapeReach(shape), scratch);
+    if (reach.Empty()) return -1;
+    const std::int64_t toReach = SquaredDistanceTo(reach, x, y);
+    if (toReach > farthest) return -1;
+    if (shape.Kind == kindText) return toReach;
+    const std::int64_t radius = WholeRoot(farthest);
+    const TReach around =
+        Overlap(reach, {std::int64_t(x) - radius, std::int64_t(y) - radius,
+                        std::int64_t(x) + radius + 1, std::int64_t(y) + radius + 1});
+    TBitmap& pixels = scratch.Picture();
+    for (std::int64_t row = around.Top; row < around.Bottom; ++row) {
+        std::fill(pixels.ScanLine(int(row)) + around.Left, pixels.ScanLine(int(row)) + around.Right,
+                  untouched);
+    }
+    // Only the pixels round (x, y) are drawn, so a large shape costs little
+    // more than a small one.
     TCanvas& canvas = scratch.Canvas();
-    canvas.SetClipRect({x, y, x + 1, y + 1});
+    canvas.SetClipRect({int(around.Left), int(around.Top), int(around.Right), int(around.Bottom)});
     DrawAlone(shape, scratch);
     canvas.ClearClipRect();
-    return Painted(pixel);
+    std::int64_t nearest = -1;
+    for (std::int64_t row = around.Top; row < around.Bottom; ++row) {
+        const std::uint32_t* line = pixels.ScanLine(int(row));
+        for (std::int64_t column = around.Left; column < around.Right; ++column) {
+            if (!Painted(line[column])) continue;
+            const std::int64_t distance = Squared(column - x) + Squared(row - y);
+            if (distance <= farthest && (nearest < 0 || distance < nearest)) nearest = distance;
+        }
+    }
+    return nearest;
 }
 
 TReach PaintedBox(Tnastroj& shape, TImage& scratch) {

@@ -117,18 +117,24 @@ void ReportOperations() {
 // One in four of the inputs with the reference gives the editor a budget of
 // six pictures and checkpoints every second shape: they are thinned from
 // the tenth shape on, and each picture is compared with a full repaint.
+//
+// The object tool's slack is that of a screen of scale 1 (3 pixels), 1.5 or
+// 2 (2 pixels), or of a denser one (1 pixel), one in three each, the most
+// common bytes on scale 1.
 struct TLayout {
     bool WindowSize = false;
     bool Reference = false;
     bool HugeCopy = false;
     bool TightBudget = false;
+    std::int32_t PickSlack = 3;
 };
 
 TLayout LayoutOf(std::uint8_t layout) {
     return {.WindowSize = layout % 64 == 2,
             .Reference = layout % 4 == 1,
             .HugeCopy = layout / 4 == 37,
-            .TightBudget = layout / 64 == 1};
+            .TightBudget = layout / 64 == 1,
+            .PickSlack = 3 - layout % 3};
 }
 
 // The reference is only ever played on the small image.
@@ -141,14 +147,16 @@ TRepaintOptions RepaintOptions(TLayout layout) {
 class Player {
 public:
     Player(FuzzRun& run, FuzzedDataProvider& input, TLayout layout)
-        : window_(layout.WindowSize ? run.WindowImage : run.SmallImage, RepaintOptions(layout)),
+        : window_(layout.WindowSize ? run.WindowImage : run.SmallImage, RepaintOptions(layout),
+                  layout.PickSlack),
           checks_(run.Checks),
           input_(input),
           operations_(run.Operations),
           hugeCopyLeft_(layout.HugeCopy) {
         checks_.Start(window_.Editor);
         if (!layout.Reference) return;
-        reference_.emplace(run.ReferenceImage, TRepaintOptions{.KeepPictures = false});
+        reference_.emplace(run.ReferenceImage, TRepaintOptions{.KeepPictures = false},
+                           layout.PickSlack);
     }
 
     bool Done() const { return done_ >= maxOperations || input_.remaining_bytes() == 0; }

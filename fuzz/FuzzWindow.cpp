@@ -23,7 +23,7 @@ TImage& FreshImage(TImage& image) {
 }  // namespace
 
 // The window's start-up as far as the editor sees it.
-TFuzzWindow::TFuzzWindow(TImage& image, const TRepaintOptions& repaint)
+TFuzzWindow::TFuzzWindow(TImage& image, const TRepaintOptions& repaint, std::int32_t pickSlack)
     : Image(FreshImage(image)),
       Editor(image, State, Clipboard, repaint),
       palette_(paletteWidth, paletteHeight) {
@@ -32,6 +32,7 @@ TFuzzWindow::TFuzzWindow(TImage& image, const TRepaintOptions& repaint)
     PaintPalette(palette_.Canvas());
     // The desktop's usual drag distance, so polygon clicks may wobble.
     Editor.SetPolygonClickDistance(desktopDragDistance);
+    Editor.SetPickSlack(pickSlack);
 }
 
 void TFuzzWindow::Press(std::int32_t x, std::int32_t y, TShiftState shift,

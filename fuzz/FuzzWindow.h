@@ -36,8 +36,12 @@ TTextDialogAnswer ReadTextDialogAnswer(FuzzedDataProvider& input);
 class TFuzzWindow {
 public:
     // `image` is cleared and its canvas reset: a fresh window's drawing.
-    // `repaint` chooses how the editor rebuilds its picture.
-    explicit TFuzzWindow(TImage& image, const TRepaintOptions& repaint = {});
+    // `repaint` chooses how the editor rebuilds its picture. `pickSlack` is
+    // how near an object a press of the object tool chooses it, as the
+    // window hands it in for its screen's scale (3 at scale 1, 2 at 1.5 and
+    // 2).
+    explicit TFuzzWindow(TImage& image, const TRepaintOptions& repaint = {},
+                         std::int32_t pickSlack = 3);
 
     TImage& Image;
     TSharedState State;

@@ -67,9 +67,9 @@ TEST_F(ObjectToolTest, AnOutlineCountsByItsPixelsNotItsInside) {
     ChooseTool(kindEllipse);
     Drag({100, 100}, {}, {141, 141});
     ChooseTool(toolObject);
-    EXPECT_EQ(editor.ObjectAt(100, 120), 0);   // the outline's leftmost column
-    EXPECT_EQ(editor.ObjectAt(120, 120), -1);  // its empty inside
-    EXPECT_EQ(editor.ObjectAt(101, 101), -1);  // the box's corner, outside the ring
+    EXPECT_EQ(editor.ObjectAt(100, 120, 0), 0);   // the outline's leftmost column
+    EXPECT_EQ(editor.ObjectAt(120, 120, 0), -1);  // its empty inside
+    EXPECT_EQ(editor.ObjectAt(101, 101, 0), -1);  // the box's corner, outside the ring
 }
 
 TEST_F(ObjectToolTest, ATextCountsByItsBoxAndAFrameIsNoObject) {
@@ -86,18 +86,85 @@ TEST_F(ObjectToolTest, ATextCountsByItsBoxAndAFrameIsNoObject) {
     ChooseTool(toolObject);
     // Between the letters, where no ink is, still the text.
     const TReach box = TextBox(*text);
-    EXPECT_EQ(editor.ObjectAt(std::int32_t(box.Left + box.Right) / 2, std::int32_t(box.Top) + 1),
+    EXPECT_EQ(editor.ObjectAt(std::int32_t(box.Left + box.Right) / 2, std::int32_t(box.Top) + 1, 0),
               0);
-    EXPECT_EQ(editor.ObjectAt(std::int32_t(box.Right), std::int32_t(box.Top)), -1);
-    EXPECT_EQ(editor.ObjectAt(150, 50), -1);  // the frame's corner
+    EXPECT_EQ(editor.ObjectAt(std::int32_t(box.Right), std::int32_t(box.Top), 0), -1);
+    EXPECT_EQ(editor.ObjectAt(150, 50, 0), -1);  // the frame's corner
+}
+
+// A press near a thin shape chooses it: within the slack of 3 pixels of one
+// of its pixels, counted straight between the pixels' centres, not beyond.
+TEST_F(ObjectToolTest, APressNearAThinShapeChoosesIt) {
+    editor.SetFillColor(clNone);
+    ChooseTool(kindLine);
+    Drag({20, 20}, {}, {100, 20});  // row 20, columns 20 to 99
+    ChooseTool(kindPencil);
+    Drag({20, 60}, {{60, 60}}, {100, 60});
+    ChooseTool(kindRectangle);
+    Drag({20, 100}, {}, {101, 141});  // a ring from (20, 100) to (100, 140)
+    ChooseTool(toolObject);
+    editor.SetPickSlack(3);
+    struct Case {
+        TPoint At;
+        std::int32_t Chosen;
+    } const cases[] = {
+        {{60, 20}, 0},    // on the line
+        {{60, 23}, 0},    // 3 below it
+        {{60, 17}, 0},    // 3 above it
+        {{60, 24}, -1},   // 4 below it
+        {{101, 22}, 0},   // 2 across and 2 down from its last pixel: 2.8 away
+        {{102, 22}, -1},  // 3 across and 2 down: 3.6 away
+        {{60, 57}, 1},    // 3 above the stroke
+        {{105, 60}, -1},  // beyond the stroke's end
+        {{60, 103}, 2},   // inside the ring, 3 below its top
+        {{17, 120}, 2},   // 3 left of its left side
+        {{60, 120}, -1},  // its empty middle
+    };
+    for (const Case& c : cases) {
+        Click(c.At);
+        EXPECT_EQ(editor.ChosenObject(), c.Chosen) << c.At.X << "," << c.At.Y;
+    }
+}
+
+// The object under the pointer wins over a near one above it; among near
+// ones the nearest wins wherever it lies in the list, and of two equally
+// near, the upper one.
+TEST_F(ObjectToolTest, UnderThePointerWinsThenTheNearestThenTheUpper) {
+    ChooseTool(kindRectangle);
+    Drag({20, 20}, {}, {60, 60});  // a black filled box, at the bottom
+    ChooseTool(kindLine);
+    Drag({10, 62}, {}, {100, 62});  // 2 below the box's last row
+    Drag({10, 90}, {}, {100, 90});
+    Drag({10, 94}, {}, {100, 94});  // the top of the list
+    ChooseTool(toolObject);
+    editor.SetPickSlack(3);
+    struct Case {
+        TPoint At;
+        std::int32_t Chosen;
+    } const cases[] = {
+        {{40, 59}, 0},  // on the box, the line above it 3 away
+        {{40, 61}, 1},  // between the two, nearer the line
+        {{70, 60}, 1},  // off the box, 2 above the line
+        {{40, 91}, 2},  // 1 below row 90, 3 above the top line on row 94
+        {{40, 93}, 3},  // 3 below row 90, 1 above row 94
+        {{40, 92}, 3},  // 2 from each: the upper one
+    };
+    for (const Case& c : cases) {
+        Click(c.At);
+        EXPECT_EQ(editor.ChosenObject(), c.Chosen) << c.At.X << "," << c.At.Y;
+    }
 }
 
 // The rule checked against painting: at every tested pixel the chosen object
 // is the last one whose painting alone, on white and on black, sets the pixel
-// (a text: whose box holds it).
-TEST(ObjectPickingTest, TheChosenObjectIsTheLastWhosePaintingAloneSetsThePixel) {
+// (a text: whose box holds it); failing one, the one whose painting alone
+// sets a pixel of the image nearest to it within the slack, the last of
+// those equally near.
+TEST(ObjectPickingTest, TheChosenObjectIsTheLastUnderThePixelElseTheNearestWithinTheSlack) {
+    constexpr int width = 120;
+    constexpr int height = 80;
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        TImage image(120, 80);
+        TImage image(width, height);
         TSharedState state;
         TMemoryClipboard clipboard;
         Tmavelo editor(image, state, clipboard);
@@ -124,36 +191,66 @@ TEST(ObjectPickingTest, TheChosenObjectIsTheLastWhosePaintingAloneSetsThePixel) 
             if (editor.Tool == kindPolygon) Image1DblClick(editor, state);
         }
         editor.SelectTool(toolObject);
-        std::vector<std::unique_ptr<TImage>> onWhite;
-        std::vector<std::unique_ptr<TImage>> onBlack;
+        // The pixels each shape's painting alone sets; none for a frame.
+        std::vector<std::vector<bool>> sets;
         for (const auto& shape : editor.Shapes) {
-            for (auto* alone : {&onWhite, &onBlack}) {
-                alone->push_back(std::make_unique<TImage>(120, 80));
-                TCanvas& canvas = alone->back()->Canvas();
-                canvas.Brush.SetColor(alone == &onWhite ? clWhite : clBlack);
-                canvas.FillRect({0, 0, 120, 80});
+            std::vector<std::unique_ptr<TImage>> alone;
+            for (const TColor ground : {clWhite, clBlack}) {
+                alone.push_back(std::make_unique<TImage>(width, height));
+                TCanvas& canvas = alone.back()->Canvas();
+                canvas.Brush.SetColor(ground);
+                canvas.FillRect({0, 0, width, height});
                 canvas.Brush.SetStyle(bsClear);
                 TImage* own = shape->Image;
-                shape->Image = alone->back().get();
+                shape->Image = alone.back().get();
                 DrawStoredShape(*shape);
                 shape->Image = own;
             }
-        }
-        for (std::int32_t y = 0; y < 80; y += 3) {
-            for (std::int32_t x = 0; x < 120; x += 2) {
-                std::int32_t expected = -1;
-                for (std::size_t i = 0; i < editor.Shapes.size(); ++i) {
-                    const Tnastroj& shape = *editor.Shapes[i];
-                    if (shape.Kind == kindSelection) continue;
-                    const auto* text = ShapeAs<Ttext>(&shape);
-                    const bool covers = text != nullptr
-                                            ? TextBox(*text).Contains(x, y)
-                                            : onWhite[i]->Canvas().GetPixel(x, y) != clWhite ||
-                                                  onBlack[i]->Canvas().GetPixel(x, y) != clBlack;
-                    if (covers) expected = std::int32_t(i);
+            const auto* text = ShapeAs<Ttext>(shape.get());
+            std::vector<bool>& pixels = sets.emplace_back(std::size_t(width * height));
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    if (shape->Kind == kindSelection) continue;
+                    pixels[std::size_t(y * width + x)] =
+                        text != nullptr ? TextBox(*text).Contains(x, y)
+                                        : alone[0]->Canvas().GetPixel(x, y) != clWhite ||
+                                              alone[1]->Canvas().GetPixel(x, y) != clBlack;
                 }
-                ASSERT_EQ(editor.ObjectAt(x, y), expected)
-                    << "seed " << seed << " at " << x << "," << y;
+            }
+        }
+        // The squared distance to the nearest pixel shape i sets within the
+        // slack, -1 for none.
+        const auto nearestSet = [&](std::size_t i, int x, int y, int slack) {
+            int nearest = -1;
+            for (int dy = -slack; dy <= slack; ++dy) {
+                for (int dx = -slack; dx <= slack; ++dx) {
+                    const int distance = dx * dx + dy * dy;
+                    if (distance > slack * slack || x + dx < 0 || y + dy < 0 || x + dx >= width ||
+                        y + dy >= height)
+                        continue;
+                    if (!sets[i][std::size_t((y + dy) * width + x + dx)]) continue;
+                    if (nearest < 0 || distance < nearest) nearest = distance;
+                }
+            }
+            return nearest;
+        };
+        for (const int slack : {0, 1, 2, 3}) {
+            for (int y = 0; y < height; y += 3) {
+                for (int x = 0; x < width; x += 2) {
+                    std::int32_t under = -1;
+                    std::int32_t near = -1;
+                    int nearDistance = -1;
+                    for (std::size_t i = 0; i < editor.Shapes.size(); ++i) {
+                        const int distance = nearestSet(i, x, y, slack);
+                        if (distance == 0) under = std::int32_t(i);
+                        if (distance > 0 && (near < 0 || distance <= nearDistance)) {
+                            near = std::int32_t(i);
+                            nearDistance = distance;
+                        }
+                    }
+                    ASSERT_EQ(editor.ObjectAt(x, y, slack), under >= 0 ? under : near)
+                        << "seed " << seed << " at " << x << "," << y << ", slack " << slack;
+                }
             }
         }
     }

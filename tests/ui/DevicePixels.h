@@ -33,14 +33,23 @@ inline QImage GrabWindow(QWidget* window) {
 // window through Qt's own input path, at the pixel's top-left corner, the
 // whole position a platform reports. Each event comes well after the last,
 // so no press becomes a double click.
+//
+// `originGap`: how many device pixels the window's corner lies from where
+// Qt places it on the screen. A platform places a window on whole device
+// pixels and Qt keeps its place in whole units, so on a scaled screen the
+// two differ by up to half a unit (a window at device column 292 at scale
+// 1.5 is at unit 195 for Qt, device 292.5: a gap of -0.5); the pointer's
+// position on the screen is then that much off the window's own.
 inline void MouseAtDevicePixel(QWidget* window, QEvent::Type type, QPoint device,
-                               Qt::MouseButton button = Qt::NoButton) {
+                               Qt::MouseButton button = Qt::NoButton, double originGap = 0) {
     QWindow* handle = window->window()->windowHandle();
-    const QPointF local = QPointF(device) / handle->devicePixelRatio();
+    const double scale = handle->devicePixelRatio();
+    const QPointF local = QPointF(device) / scale;
+    const QPointF global = handle->mapToGlobal(local) + QPointF(originGap, originGap) / scale;
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval + 1;
     if (type == QEvent::MouseButtonPress) QTestPrivate::qtestMouseButtons.setFlag(button, true);
     if (type == QEvent::MouseButtonRelease) QTestPrivate::qtestMouseButtons.setFlag(button, false);
-    qt_handleMouseEvent(handle, local, handle->mapToGlobal(local), QTestPrivate::qtestMouseButtons,
-                        button, type, Qt::NoModifier, QTest::lastMouseTimestamp);
+    qt_handleMouseEvent(handle, local, global, QTestPrivate::qtestMouseButtons, button, type,
+                        Qt::NoModifier, QTest::lastMouseTimestamp);
     QCoreApplication::processEvents();
 }

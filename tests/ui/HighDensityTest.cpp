@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolButton>
@@ -67,10 +68,15 @@ protected:
     // The status bar after a move to `device` from elsewhere (Qt drops a
     // move that does not move); empty when the drawing did not get the move.
     std::string StatusAt(QPoint device) {
-        const QPoint elsewhere = device + QPoint(device.x() > 40 ? -20 : 20, 0);
-        MouseAtDevicePixel(form_.get(), QEvent::MouseMove, elsewhere);
+        return StatusAfterMove(device + QPoint(device.x() > 40 ? -20 : 20, 0), device);
+    }
+
+    // The same from device pixel `from`, with the window `originGap` device
+    // pixels off Qt's place for it (see MouseAtDevicePixel).
+    std::string StatusAfterMove(QPoint from, QPoint device, double originGap = 0) {
+        MouseAtDevicePixel(form_.get(), QEvent::MouseMove, from, Qt::NoButton, originGap);
         Form().StatusBar1->findChild<QLabel*>("StatusBar1Panel0")->clear();
-        MouseAtDevicePixel(form_.get(), QEvent::MouseMove, device);
+        MouseAtDevicePixel(form_.get(), QEvent::MouseMove, device, Qt::NoButton, originGap);
         return Form().StatusText().toStdString();
     }
 };
@@ -165,6 +171,32 @@ TEST_F(HighDensityTest, DragFromCornerToFarCornerReachesBothEnds) {
     EXPECT_EQ(DrawingPixel(679, 319), clBlack);
 }
 
+// The first move into the drawing from the tool panel above it or from the
+// status bar below it names the pixel under the pointer, also on a window
+// that the screen places off Qt's whole units: the move that enters a
+// control reaches it with positions Qt works out again from the screen's.
+TEST_F(HighDensityTest, FirstMoveInFromAboveOrBelowNamesThePixelUnderThePointer) {
+    const TPixelBlocks columns = Form().Image1->ColumnBlocks();
+    const TPixelBlocks rows = Form().Image1->RowBlocks();
+    struct Entry {
+        QPoint Pixel;
+        int From;  // device rows above (-) or below (+) the pixel's block
+    } const entries[] = {{{139, 0}, -10}, {{139, 319}, +10}, {{0, 0}, -10}, {{679, 319}, +10}};
+    for (const double gap : {0.0, -0.5, 0.5}) {
+        for (const Entry& entry : entries) {
+            const QRect block(
+                QPoint(columns.Edge(entry.Pixel.x()), rows.Edge(entry.Pixel.y())),
+                QPoint(columns.Edge(entry.Pixel.x() + 1) - 1, rows.Edge(entry.Pixel.y() + 1) - 1));
+            const std::string expected = std::string("[").append(Text(entry.Pixel)).append("]");
+            for (const QPoint device : {block.topLeft(), block.bottomRight()}) {
+                EXPECT_EQ(StatusAfterMove(device + QPoint(0, entry.From), device, gap), expected)
+                    << "device pixel " << Text(device) << " from " << entry.From
+                    << " rows away, the window " << gap << " device pixels off";
+            }
+        }
+    }
+}
+
 // With the button held, the device pixels just beyond the drawing map past
 // its edges, never onto its edge pixels.
 TEST_F(HighDensityTest, PointerBeyondTheDrawingMapsBeyondTheImage) {
@@ -186,6 +218,39 @@ TEST_F(HighDensityTest, ClickOnTheLastDevicePixelReachesTheFarCorner) {
     ASSERT_EQ(Editor().Shapes.size(), 1u);
     const Tnastroj& line = *Editor().Shapes[0];
     EXPECT_EQ(QPoint(line.X1, line.Y1), QPoint(679, 319));
+}
+
+// A press a few device pixels above or below a line 1 pixel wide chooses it
+// on a screen of any scale; one farther off chooses nothing.
+TEST_F(HighDensityTest, PressJustOffAThinLineChoosesIt) {
+    Click(Form().Rovna_ciaraSpeedButton);
+    QTest::mouseClick(Form().HrubkaComboBox->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_1);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+    ASSERT_EQ(Editor().PenWidth, 1);
+    Drag({100, 150}, {300, 150});
+    ASSERT_EQ(DrawingPixel(200, 150), clBlack);
+    ASSERT_EQ(DrawingPixel(200, 149), clWhite);
+    Click(Form().Vyber_objektSpeedButton);
+    const int column = Form().Image1->ColumnBlocks().Edge(200);
+    const TPixelBlocks rows = Form().Image1->RowBlocks();
+    const int above = rows.Edge(150) - 1;  // the device rows next to the line's
+    const int below = rows.Edge(151);
+    struct Case {
+        int Row;
+        std::int32_t Chosen;
+    } const cases[] = {{above, 0},     {above - 8, -1}, {above - 1, 0}, {above - 7, -1},
+                       {above - 2, 0}, {below + 8, -1}, {below, 0},     {below + 7, -1},
+                       {below + 1, 0}, {below + 9, -1}, {below + 2, 0}};
+    for (const Case& c : cases) {
+        const QPoint device(column, c.Row);
+        MouseAtDevicePixel(form_.get(), QEvent::MouseButtonPress, device, Qt::LeftButton);
+        MouseAtDevicePixel(form_.get(), QEvent::MouseButtonRelease, device, Qt::LeftButton);
+        EXPECT_EQ(Editor().ChosenObject(), c.Chosen)
+            << "device row " << c.Row << ", the line's rows " << rows.Edge(150) << " to "
+            << below - 1;
+    }
 }
 
 // The palette and the two indicators follow the drawing's rule.

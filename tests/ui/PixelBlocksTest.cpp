@@ -1,9 +1,11 @@
 // How picture pixels fall on device pixels on a scaled screen, and how a
 // device pixel maps back to the picture pixel shown there.
+#include "ui/scaling/PickSlack.h"
 #include "ui/scaling/PixelBlocks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -81,6 +83,26 @@ TEST(PixelBlocksTest, PointerOnADevicePixelEdgeIsOnThatPixel) {
         const double units = device / scale;
         ASSERT_EQ(blocks.DeviceAt(units), device) << "device " << device;
         ASSERT_EQ(blocks.DeviceAt(units + 0.5 / scale), device) << "device " << device;
+    }
+}
+
+// The object tool's slack, in picture pixels, holds every device pixel
+// within its reach of a pixel's block, across or down, wherever the blocks
+// start; and no fewer pixels would.
+TEST(PixelBlocksTest, PickSlackHoldsTheReachInDevicePixels) {
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0}) {
+        int farthest = 0;
+        for (const double origin : {0.0, 1.0, 17.0, 0.5, 7.25}) {
+            const TPixelBlocks blocks(scale, origin * scale);
+            for (int pixel = 0; pixel < 680; ++pixel) {
+                for (int reach = 1; reach <= pickReachDevicePixels; ++reach) {
+                    farthest = std::max({farthest,
+                                         blocks.PixelAt(blocks.Edge(pixel + 1) - 1 + reach) - pixel,
+                                         pixel - blocks.PixelAt(blocks.Edge(pixel) - reach)});
+                }
+            }
+        }
+        EXPECT_EQ(PickSlack(scale), farthest) << "scale " << scale;
     }
 }
 

@@ -2,7 +2,9 @@
 // and the text tool's step through the text dialog.
 #include "ui/MainUnit.h"
 
+#include "ui/scaling/PickSlack.h"
 #include "ui/widgets/InUseComboBox.h"
+#include "ui/widgets/PictureView.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,11 +13,13 @@
 
 // The text dialog asks only for a text the press will place. A press with
 // the polygon tool is a click while it wobbles less than the desktop's drag
-// distance.
+// distance; one with the object tool chooses an object within the pointer's
+// reach at the drawing's present scale.
 void TMainForm::Image1MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (Editor.Tool == kindPencil) HrubkaComboBox->setEnabled(false);
     if (Editor.PressPlacesText(shift)) TextEntryStep();
     Editor.SetPolygonClickDistance(QGuiApplication::styleHints()->startDragDistance());
+    Editor.SetPickSlack(PickSlack(Image1->devicePixelRatioF()));
     Editor.MouseDown(x, y, shift);
     ShowDrawingState();
 }

@@ -6,8 +6,21 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
+
+bool IsMouseEvent(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return false;
+    }
+}
 
 // A move with no button, or the press of the first button: the events by
 // which Qt chooses the widget.
@@ -22,17 +35,28 @@ bool ChoosesTheWidget(const QEvent& event) {
     return false;
 }
 
+// The views have no meta-object of their own for Qt to find them by.
+std::vector<TPictureView*> PicturesOf(const QWidget& window) {
+    std::vector<TPictureView*> views;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (auto* view = dynamic_cast<TPictureView*>(child)) views.push_back(view);
+    }
+    return views;
+}
+
 }  // namespace
 
 TPictureEdgeFilter::TPictureEdgeFilter(QWidget* window) : QObject(window), window_(window) {}
 
 bool TPictureEdgeFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (!ChoosesTheWidget(*event)) return false;
+    if (!IsMouseEvent(*event)) return false;
     const auto& mouse = static_cast<const QMouseEvent&>(*event);
+    const std::vector<TPictureView*> views = PicturesOf(*window_);
+    for (TPictureView* view : views) view->WindowGotMouse(mouse);
+    if (!ChoosesTheWidget(*event)) return false;
     const QPointF exact = mouse.scenePosition();
-    for (const QWidget* child : window_->findChildren<QWidget*>()) {
-        const auto* view = dynamic_cast<const TPictureView*>(child);
-        if (view == nullptr || !view->isVisible()) continue;
+    for (const TPictureView* view : views) {
+        if (!view->isVisible()) continue;
         if (!view->Covers(view->DevicePixelAt(exact))) continue;
         const QRect units(view->mapTo(window_, QPoint(0, 0)), view->size());
         // From its first unit's start to its last unit's start the view is

@@ -17,6 +17,10 @@ class QWidget;
 // the exact position the picture maps to its pixels (TPictureView). While a
 // button is held Qt keeps sending to the widget that took the press, so those
 // events pass as they are.
+//
+// It also shows every picture of the window each mouse event as the window
+// got it, before Qt hands it on: the hand-over does not always keep the
+// pointer's exact position (TPictureView::WindowGotMouse).
 class TPictureEdgeFilter : public QObject {
 public:
     // `window`: the top-level widget whose pictures the filter looks after.

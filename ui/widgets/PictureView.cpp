@@ -56,12 +56,26 @@ QPoint TPictureView::ToPicture(const QPointF& position) const {
     return PictureAt(mapTo(window(), position));
 }
 
-// The scene position is the pointer as the platform reported it; the
-// widget's own position of the event is rounded to whole units. The first
-// move into a widget that the pointer has just entered comes from Qt with a
-// scene position of (-1, -1) instead: a scene position that does not agree
-// with the event's own gives way to that one, rounded as it is.
+void TPictureView::WindowGotMouse(const QMouseEvent& windowEvent) {
+    windowPointer_ = {windowEvent.type(), windowEvent.timestamp(), windowEvent.scenePosition()};
+}
+
+// The window's event has the pointer as the platform reported it. Qt's
+// hand-over to a widget does not always keep it: the move that takes the
+// pointer into this view from another control comes, like the enter event
+// Qt sends with it, with positions worked out again from the position on
+// the screen and the window's place there in whole units. On a scaled
+// screen that place can lie part of a unit off the window's place on the
+// device, and the pixel named would be one up and to the left; with a
+// test's synthetic input the scene position has even come as (-1, -1). So
+// the window's own position counts whenever this event is the hand-over of
+// the window's. Failing that, the scene position is the pointer as the
+// platform reported it; the widget's own position of the event is rounded
+// to whole units, and a scene position that does not agree with it within
+// a unit gives way to that one, rounded as it is.
 QPoint TPictureView::PointerOf(const QMouseEvent* event) const {
+    if (event->type() == windowPointer_.Type && event->timestamp() == windowPointer_.Timestamp)
+        return PictureAt(windowPointer_.Position);
     const QPointF exact = event->scenePosition();
     const QPointF rounded = mapTo(window(), event->position());
     const QPointF gap = exact - rounded;

@@ -6,12 +6,14 @@
 #include "ui/scaling/PixelBlocks.h"
 #include "ui/widgets/ObjectMark.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+class QMouseEvent;
 class QPainter;
 
 // Shows a bitmap of the drawing surface one bitmap pixel per window unit and
@@ -55,6 +57,11 @@ public:
     QPoint PictureAt(const QPointF& windowPosition) const;
     // The same for a position in the widget's own units.
     QPoint ToPicture(const QPointF& position) const;
+    // A mouse event as the window got it from the platform, before Qt
+    // handed it on to the widget under the pointer (TPictureEdgeFilter calls
+    // this for every one): when that hand-over reaches this view, the
+    // pointer is where the window's event had it.
+    void WindowGotMouse(const QMouseEvent& windowEvent);
 
     // The bitmap's pixels in `area` changed: only the part of the widget
     // that shows them is painted again.
@@ -84,7 +91,16 @@ private:
     void PaintMark(QPainter& painter, const TPixelBlocks& columns, const TPixelBlocks& rows,
                    const QRect& dirty) const;
 
+    // The window's last mouse event: Qt's hand-over to a widget keeps its
+    // type and time stamp.
+    struct TWindowPointer {
+        QEvent::Type Type = QEvent::None;
+        quint64 Timestamp = 0;
+        QPointF Position;
+    };
+
     const TBitmap& bitmap_;
+    TWindowPointer windowPointer_;
     TRect mark_;
     std::vector<TMarkDash> markDashes_;
 };
