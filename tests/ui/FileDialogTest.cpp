@@ -6,6 +6,7 @@
 #include "format/DrawingFile.h"
 
 #include <QAbstractItemView>
+#include <QColorDialog>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
@@ -34,6 +35,39 @@ protected:
 // an open completion list takes them, as it does on a desktop.
 void Type(QWidget& dialog, const QString& text) {
     for (const QChar letter : text) QTest::keyClick(dialog.windowHandle(), letter.toLatin1());
+}
+
+// The window shows without them (nor the colour dialog); each is built once,
+// the first time it is needed, and keeps the folder it was last in.
+TEST_F(FileDialogTest, DialogsAreBuiltWhenFirstNeeded) {
+    EXPECT_TRUE(Form().findChildren<QFileDialog*>().isEmpty());
+    EXPECT_TRUE(Form().findChildren<QFileSystemModel*>().isEmpty()) << "no folder is read";
+    EXPECT_TRUE(Form().findChildren<QColorDialog*>().isEmpty());
+    QString openedIn;
+    for (int opening = 0; opening < 2; ++opening) {
+        WhenModalShows<QFileDialog>([this, opening, &openedIn](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), "OpenDialog1");
+            if (opening == 0) dialog.setDirectory(folder_.path());
+            openedIn = dialog.directory().path();
+            dialog.reject();
+        });
+        Form().Otvori1->trigger();
+        EXPECT_EQ(Form().findChildren<QFileDialog*>().size(), 1);
+    }
+    EXPECT_EQ(openedIn, folder_.path());
+    EXPECT_EQ(Form().findChild<QFileDialog*>("SaveDialog2"), nullptr);
+    WhenModalShows<QFileDialog>([](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "SaveDialog2");
+        dialog.reject();
+    });
+    Form().Uloiako1->trigger();
+    EXPECT_EQ(Form().findChildren<QFileDialog*>().size(), 2);
+    WhenModalShows<QColorDialog>([](QColorDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "PaletaColorDialog");
+        dialog.reject();
+    });
+    Click(Form().More_colors);
+    EXPECT_EQ(Form().findChildren<QColorDialog*>().size(), 1);
 }
 
 TEST_F(FileDialogTest, NoClickIsLostAfterOpeningByATypedName) {

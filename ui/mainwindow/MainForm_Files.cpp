@@ -33,12 +33,20 @@ QString Quoted(const QString& path) {
 }  // namespace
 
 // Qt's own dialogs, as for the colours: they speak Slovak on every desktop.
-void TMainForm::BuildDialogs() {
+// Each is built when first needed: building one takes longer than the rest
+// of the window, and its file list starts a thread that reads the folder.
+QFileDialog* TMainForm::OpenDialog() {
+    if (OpenDialog1 != nullptr) return OpenDialog1;
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName("OpenDialog1");
     OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setNameFilters({drawingFilter, "Všetky súbory (*)"});
+    return OpenDialog1;
+}
+
+QFileDialog* TMainForm::SaveDialog() {
+    if (SaveDialog2 != nullptr) return SaveDialog2;
     SaveDialog2 = new QFileDialog(this);
     SaveDialog2->setObjectName("SaveDialog2");
     SaveDialog2->setOption(QFileDialog::DontUseNativeDialog);
@@ -50,6 +58,7 @@ void TMainForm::BuildDialogs() {
             [dialog = SaveDialog2](const QString& filter) {
                 dialog->setDefaultSuffix(SuffixOfFilter(filter));
             });
+    return SaveDialog2;
 }
 
 void TMainForm::Nov1Click() {
@@ -60,8 +69,9 @@ void TMainForm::Nov1Click() {
 
 void TMainForm::Otvori1Click() {
     if (!AskToSaveChanges()) return;
-    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) return;
-    OpenDrawingFile(OpenDialog1->selectedFiles().constFirst());
+    QFileDialog* const dialog = OpenDialog();
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+    OpenDrawingFile(dialog->selectedFiles().constFirst());
 }
 
 void TMainForm::Uloi1Click() {
@@ -100,6 +110,7 @@ void TMainForm::DrawingReplaced(const QString& fileName) {
 // A dialog that is cancelled, or a save that fails, saves nothing: the
 // drawing stays as unsaved as it was.
 bool TMainForm::SaveDrawingAs() {
+    SaveDialog();  // built on first use
     if (!drawingFile_.isEmpty()) SaveDialog2->selectFile(drawingFile_);
     if (SaveDialog2->exec() != QDialog::Accepted || SaveDialog2->selectedFiles().isEmpty())
         return false;
