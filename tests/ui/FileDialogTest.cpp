@@ -10,10 +10,14 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QWindow>
 
 namespace {
@@ -31,6 +35,18 @@ protected:
     QTemporaryDir folder_;
 };
 
+// The text a view's delegate paints for `index`: QStyledItemDelegate's own,
+// or whatever a delegate of the window's makes of it.
+struct PaintedText : QStyledItemDelegate {
+    static QString Of(const QAbstractItemView& view, const QModelIndex& index) {
+        const auto* delegate = qobject_cast<QStyledItemDelegate*>(view.itemDelegateForIndex(index));
+        if (delegate == nullptr) return {};
+        QStyleOptionViewItem option;
+        (delegate->*&PaintedText::initStyleOption)(&option, index);
+        return option.text;
+    }
+};
+
 // Keys typed as a user types them: to the window with the keyboard, so that
 // an open completion list takes them, as it does on a desktop.
 void Type(QWidget& dialog, const QString& text) {
@@ -46,7 +62,7 @@ TEST_F(FileDialogTest, DialogsAreBuiltWhenFirstNeeded) {
     QString openedIn;
     for (int opening = 0; opening < 2; ++opening) {
         WhenModalShows<QFileDialog>([this, opening, &openedIn](QFileDialog& dialog) {
-            EXPECT_EQ(dialog.objectName(), "OpenDialog1");
+            EXPECT_EQ(dialog.objectName().toStdString(), "OpenDialog1");
             if (opening == 0) dialog.setDirectory(folder_.path());
             openedIn = dialog.directory().path();
             dialog.reject();
@@ -54,16 +70,16 @@ TEST_F(FileDialogTest, DialogsAreBuiltWhenFirstNeeded) {
         Form().Otvori1->trigger();
         EXPECT_EQ(Form().findChildren<QFileDialog*>().size(), 1);
     }
-    EXPECT_EQ(openedIn, folder_.path());
+    EXPECT_EQ(openedIn.toStdString(), folder_.path().toStdString());
     EXPECT_EQ(Form().findChild<QFileDialog*>("SaveDialog2"), nullptr);
     WhenModalShows<QFileDialog>([](QFileDialog& dialog) {
-        EXPECT_EQ(dialog.objectName(), "SaveDialog2");
+        EXPECT_EQ(dialog.objectName().toStdString(), "SaveDialog2");
         dialog.reject();
     });
     Form().Uloiako1->trigger();
     EXPECT_EQ(Form().findChildren<QFileDialog*>().size(), 2);
     WhenModalShows<QColorDialog>([](QColorDialog& dialog) {
-        EXPECT_EQ(dialog.objectName(), "PaletaColorDialog");
+        EXPECT_EQ(dialog.objectName().toStdString(), "PaletaColorDialog");
         dialog.reject();
     });
     Click(Form().More_colors);
@@ -89,10 +105,80 @@ TEST_F(FileDialogTest, NoClickIsLostAfterOpeningByATypedName) {
     });
     Form().Otvori1->trigger();
     EXPECT_TRUE(listShown) << "the name field offered no completion";
-    EXPECT_EQ(Form().DrawingFile(), folder_.filePath("titled.mvl"));
+    EXPECT_EQ(Form().DrawingFile().toStdString(), folder_.filePath("titled.mvl").toStdString());
     QApplication::processEvents();
     Click(Form().Elipsa_SpeedButton);
     EXPECT_EQ(Editor().Tool, kindEllipse) << "the first click after the dialog was swallowed";
+}
+
+}  // namespace
+
+namespace {
+
+// Qt's question before a file is replaced; the dialog stays after No.
+TEST_F(FileDialogTest, ReplacingAFileIsAskedInSlovak) {
+    WriteDrawing("kresba.mvl");
+    QString yes;
+    QString no;
+    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setDirectory(folder_.path());
+        WhenModalShows<QMessageBox>([&yes, &no](QMessageBox& question) {
+            ASSERT_NE(question.button(QMessageBox::Yes), nullptr);
+            ASSERT_NE(question.button(QMessageBox::No), nullptr);
+            yes = question.button(QMessageBox::Yes)->text();
+            no = question.button(QMessageBox::No)->text();
+            question.button(QMessageBox::No)->click();
+        });
+        auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(field, nullptr);
+        field->setText("kresba.mvl");
+        static_cast<QDialog&>(dialog).accept();
+        EXPECT_TRUE(dialog.isVisible()) << "No keeps the dialog";
+        dialog.reject();
+    });
+    Form().Uloiako1->trigger();
+    EXPECT_EQ(yes.toStdString(), "&Áno");
+    EXPECT_EQ(no.toStdString(), "&Nie");
+    EXPECT_TRUE(Form().DrawingFile().isEmpty());
+}
+
+// The detail view of a folder with a folder and a drawing in it: every
+// column in Slovak, whatever the system's locale; and the header's menu,
+// which offers to show each column.
+TEST_F(FileDialogTest, FileListSpeaksSlovak) {
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("priecinok"));
+    WriteDrawing("kresba.mvl");
+    const QFileInfo drawing(folder_.filePath("kresba.mvl"));
+    QString folderType;
+    QString size;
+    QString date;
+    QStringList menu;
+    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setDirectory(folder_.path());
+        dialog.setViewMode(QFileDialog::Detail);
+        auto* view = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_NE(view, nullptr);
+        auto* files = qobject_cast<QFileSystemModel*>(view->model());
+        ASSERT_NE(files, nullptr);
+        const QModelIndex folder = files->index(folder_.filePath("priecinok"), 2);
+        const QModelIndex file = files->index(drawing.filePath(), 1);
+        // Qt reads the folder in a thread of its own.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !folder.data().toString().isEmpty(); }, 5000));
+        folderType = folder.data().toString();
+        size = PaintedText::Of(*view, file);
+        date = PaintedText::Of(*view, file.siblingAtColumn(3));
+        for (const QAction* action : dialog.findChildren<QAction*>()) menu << action->text();
+        dialog.reject();
+    });
+    Form().Otvori1->trigger();
+    const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+    EXPECT_EQ(folderType.toStdString(), "Priečinok");
+    EXPECT_EQ(size.toStdString(), slovak.formattedDataSize(drawing.size()).toStdString());
+    EXPECT_EQ(date.toStdString(),
+              slovak.toString(drawing.lastModified(), QLocale::ShortFormat).toStdString());
+    for (const char* column : {"Zobraziť Veľkosť", "Zobraziť Typ", "Zobraziť Dátum úpravy"})
+        EXPECT_TRUE(menu.contains(QString(column)))
+            << column << " in " << menu.join(", ").toStdString();
 }
 
 }  // namespace

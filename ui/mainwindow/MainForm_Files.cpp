@@ -6,6 +6,7 @@
 #include "format/DrawingFile.h"
 #include "format/PictureExport.h"
 #include "format/StoredDrawing.h"
+#include "ui/dialogs/FileListDetails.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -42,6 +43,7 @@ QFileDialog* TMainForm::OpenDialog() {
     OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setNameFilters({drawingFilter, "Všetky súbory (*)"});
+    WriteFileDetailsInSlovak(*OpenDialog1);
     return OpenDialog1;
 }
 
@@ -58,6 +60,7 @@ QFileDialog* TMainForm::SaveDialog() {
             [dialog = SaveDialog2](const QString& filter) {
                 dialog->setDefaultSuffix(SuffixOfFilter(filter));
             });
+    WriteFileDetailsInSlovak(*SaveDialog2);
     return SaveDialog2;
 }
 
