@@ -160,11 +160,16 @@ TEST_F(FileDialogTest, FileListSpeaksSlovak) {
         ASSERT_NE(view, nullptr);
         auto* files = qobject_cast<QFileSystemModel*>(view->model());
         ASSERT_NE(files, nullptr);
-        const QModelIndex folder = files->index(folder_.filePath("priecinok"), 2);
+        const QString folderPath = folder_.filePath("priecinok");
+        // Qt reads the folder in a thread of its own; a type is known once
+        // the rest is.
+        const auto read = [files](const QString& path) {
+            return !files->index(path, 2).data().toString().isEmpty();
+        };
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return read(folderPath) && read(drawing.filePath()); }, 5000));
+        folderType = files->index(folderPath, 2).data().toString();
         const QModelIndex file = files->index(drawing.filePath(), 1);
-        // Qt reads the folder in a thread of its own.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !folder.data().toString().isEmpty(); }, 5000));
-        folderType = folder.data().toString();
         size = PaintedText::Of(*view, file);
         date = PaintedText::Of(*view, file.siblingAtColumn(3));
         for (const QAction* action : dialog.findChildren<QAction*>()) menu << action->text();
