@@ -178,7 +178,7 @@ void BM_WindowTextDrag(benchmark::State& state) {
     const std::int32_t index = std::int32_t(form.Editor.Shapes.size()) - 1;
     for (std::int32_t y = 150; y < 175; ++y) {
         for (std::int32_t x = 20; x < 60; ++x) {
-            if (form.Editor.ObjectAt(x, y) == index)
+            if (form.Editor.ObjectAt(x, y, 0) == index)
                 return MeasureObjectDrag(state, form, {x, y}, index);
         }
     }

@@ -4,6 +4,8 @@
 #        scripts/setup.sh --tests    also the tools of the tests, benchmarks and fuzzer
 #        scripts/setup.sh --export-bench  also Google Benchmark and rsvg-convert,
 #                                    for scripts/export_bench.sh
+#        scripts/setup.sh --startup-bench  also Google Benchmark, XCB's headers
+#                                    and Xvfb, for scripts/startup_bench.sh
 # Quick when everything is there already: apt-get is only called for what is missing.
 set -euo pipefail
 
@@ -15,7 +17,8 @@ packages=(
   fonts-dejavu-core fonts-liberation
   dpkg-dev file
 )
-# The tests, the benchmarks (cairo is an optional peer there), the fuzzer
+# The tests, the benchmarks (cairo is an optional peer there, and XCB's
+# headers build the start-up timer), the fuzzer
 # (clang and its runtime), the end-to-end tests on a virtual X display and on
 # a headless Wayland compositor (Qt's Wayland plugin, python3 for the test's
 # virtual pointer and keyboard and its screenshot reader), and the formatting
@@ -25,7 +28,7 @@ packages=(
 # package test asks the desktop's tools (xdg-mime, which reads the type
 # database through mimetype) what type a drawing file is.
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libxcb1-dev
   clang libclang-rt-dev
   xvfb xauth xclip xdotool imagemagick openbox x11-utils
   sway grim wl-clipboard qt6-wayland python3
@@ -39,7 +42,8 @@ case "${1:-}" in
   "") ;;
   --tests) packages+=("${test_packages[@]}") ;;
   --export-bench) packages+=(libbenchmark-dev librsvg2-bin) ;;
-  *) echo "usage: scripts/setup.sh [--tests | --export-bench]" >&2; exit 2 ;;
+  --startup-bench) packages+=(libbenchmark-dev libxcb1-dev xvfb) ;;
+  *) echo "usage: scripts/setup.sh [--tests | --export-bench | --startup-bench]" >&2; exit 2 ;;
 esac
 
 # One query for all of them; a package dpkg has never heard of prints nothing.

@@ -63,6 +63,11 @@ public:
     const QString& DrawingFile() const { return drawingFile_; }
     // The text of the status bar's only panel.
     QString StatusText() const;
+    // The file dialogs and the colour dialog, each built on first use; until
+    // then OpenDialog1, SaveDialog2 and PaletaColorDialog are null.
+    QFileDialog* OpenDialog();
+    TSaveFileDialog* SaveDialog();
+    QColorDialog* ColorDialog();
 
     // Controls, in the window's declaration order. Qt owns them through their
     // parents; these are plain references to them.
@@ -170,7 +175,6 @@ private:
     void AddMenuItem(QMenu* menu, const TMenuItem& item);
     void OpenFirstMenuOnF10();
     void BuildStatusBar();
-    void BuildDialogs();
     void SetTabOrder();
     void TakeFocusOnPresses();
     void PlaceOnScreen();

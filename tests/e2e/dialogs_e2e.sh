@@ -3,7 +3,8 @@
 # a virtual X display): each is a dialog to the window manager that can be
 # closed and not maximised, and that comes back at once when minimised; it
 # stays with the window it belongs to; and it shows centred over the main
-# window, from its first showing on.
+# window, from its first showing on. And the open dialog takes its
+# completion list with it: the first click after it reaches its control.
 set -euo pipefail
 program=${1:?usage: dialogs_e2e.sh PATH_TO_MAVELO}
 source "$(dirname "$0")/x_session.sh"
@@ -72,6 +73,29 @@ CheckComesBack() {
     WaitFor 10 Viewable "$window" || Fail "the main window stays minimised with the $2"
 }
 
+# Ctrl+O, a name typed while the name field offers the folder's matching
+# names, Enter: the drawing opens, and the list of names goes with the
+# dialog. Left standing, it would keep the mouse: the click on the ellipse
+# tool would only close it, and the drag would draw with the pencil.
+folder="$session_dir/drawings"
+mkdir -p "$folder"
+printf '{"format":"Mavelo drawing","version":1,"minReaderVersion":1,"shapes":[]}\n' >"$folder/titled.mvl"
+cp "$folder/titled.mvl" "$folder/titulok.mvl"
+Xdo key --clearmodifiers ctrl+o
+FindDialog Otvoriť
+Xdo windowfocus --sync "$found"
+Xdo type --delay 20 "$folder/tit"
+sleep 0.5
+Xdo type --delay 20 "led.mvl"
+Xdo key Return
+OpenedTitled() { [[ "$(xdotool getwindowname "$window")" == "titled.mvl – Mavelo" ]]; }
+WaitFor 10 OpenedTitled || Fail "Enter in the open dialog did not open titled.mvl"
+ClickPanel 44 16
+DragOnImage 100 50 200 120
+WaitFor 10 ScreenShows 150 50 000000 ||
+    Fail "the first click after the open dialog did not choose the ellipse tool"
+Xdo key --clearmodifiers ctrl+z
+
 # The text tool, then a press on the drawing shows the text dialog.
 ClickPanel 72 16
 # (Two points: xdotool waits for the pointer to move.)
@@ -99,4 +123,4 @@ FindDialog Písmo
 font_dialog=$found
 CheckDialog "$font_dialog" "font dialog" "$text_dialog"
 CheckComesBack "$font_dialog" "font dialog"
-echo "PASS: the text and font dialogs are centred dialogs that cannot be maximised or minimised away"
+echo "PASS: no click is lost after the open dialog; the text and font dialogs are centred dialogs that cannot be maximised or minimised away"

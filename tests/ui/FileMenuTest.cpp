@@ -291,10 +291,10 @@ TEST_F(FileMenuTest, FailedSaveIsToldAndLeavesTheDrawingUnsaved) {
 }
 
 TEST_F(FileMenuTest, DialogsOfferTheDrawingsAndPictures) {
-    EXPECT_EQ(Form().OpenDialog1->nameFilters(),
+    EXPECT_EQ(Form().OpenDialog()->nameFilters(),
               (QStringList{"Mavelo (vector) format(*.mvl)", "Všetky súbory (*)"}));
     EXPECT_EQ(
-        Form().SaveDialog2->nameFilters(),
+        Form().SaveDialog()->nameFilters(),
         (QStringList{"Mavelo (vector) format(*.mvl)", "Bitmapy (*.bmp)", "Obrázok PNG (*.png)"}));
 }
 

@@ -5,10 +5,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -177,6 +182,57 @@ TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
 
 TEST_F(StartupTest, WindowHasItsMinimumSize) {
     EXPECT_EQ(Form().minimumSize(), QSize(502, 319));
+}
+
+}  // namespace
+
+namespace {
+
+// A desktop icon theme of one picture, the file menu's "document-new", all
+// red; the test's own for as long as it runs.
+class DesktopThemeTest : public WindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(theme_.isValid());
+        QDir folder(theme_.path());
+        ASSERT_TRUE(folder.mkpath("proba/16x16"));
+        QFile index(folder.filePath("proba/index.theme"));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=proba\nDirectories=16x16\n\n[16x16]\nSize=16\n");
+        index.close();
+        QImage red(16, 16, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(folder.filePath("proba/16x16/document-new.png")));
+        searchPaths_ = QIcon::themeSearchPaths();
+        themeName_ = QIcon::themeName();
+        QIcon::setThemeSearchPaths({theme_.path()});
+        QIcon::setThemeName("proba");
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        QIcon::setThemeName(themeName_);
+        QIcon::setThemeSearchPaths(searchPaths_);
+    }
+
+    static QRgb Middle(const QAction& action) {
+        return action.icon().pixmap(16, 16).toImage().pixel(8, 8);
+    }
+
+    QTemporaryDir theme_;
+    QStringList searchPaths_;
+    QString themeName_;
+};
+
+// Looking pictures up in the desktop's theme reads its folders: the window
+// shows without it, with its own pictures, and the menu takes the theme's
+// where it has one when it first opens.
+TEST_F(DesktopThemeTest, MenuTakesTheThemesPicturesWhenItFirstOpens) {
+    const QRgb own = Middle(*Form().Nov1);
+    EXPECT_NE(own, qRgb(255, 0, 0)) << "the theme was read while the window was built";
+    Form().Sbor1->popup(Form().mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(Middle(*Form().Nov1), qRgb(255, 0, 0));
+    EXPECT_FALSE(Form().Otvori1->icon().isNull()) << "our own, where the theme has none";
+    Form().Sbor1->close();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ TMaveloApplication::TMaveloApplication(int& argc, char** argv) : QApplication(ar
         installTranslator(&qtTranslator_);
     }
     installTranslator(&buttonTexts_);
+    installEventFilter(&dialogPopups_);
 }
 
 bool TMaveloApplication::notify(QObject* receiver, QEvent* event) {

@@ -16,7 +16,18 @@ constexpr TMissingText missingTexts[] = {
     {"QPlatformTheme", "Save", "Uložiť"},
     {"QPlatformTheme", "Discard", "Zahodiť"},
     {"QPlatformTheme", "Don't Save", "Neuložiť"},
+    {"QPlatformTheme", "Open", "Otvoriť"},
+    // The file dialog's questions: replacing a file, deleting one.
+    {"QPlatformTheme", "&Yes", "&Áno"},
+    {"QPlatformTheme", "&No", "&Nie"},
     {"QColorDialog", "&Pick Screen Color", "&Vybrať farbu z obrazovky"},
+    // The file list's type column.
+    {"QAbstractFileIconProvider", "Folder", "Priečinok"},
+    {"QAbstractFileIconProvider", "Drive", "Jednotka"},
+    // Qt's Slovak lost the space before the column's name in the list
+    // header's menu ("ZobraziťVeľkosť"), and has "nová priečinok".
+    {"QFileDialog", "Show ", "Zobraziť "},
+    {"QFileDialog", "Create a New Folder", "Vytvoriť nový priečinok"},
 };
 
 }  // namespace

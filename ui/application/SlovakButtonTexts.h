@@ -3,9 +3,10 @@
 #include <QTranslator>
 
 // Qt's Slovak translation leaves a few texts of its standard dialogs in
-// English (the Cancel, Save and Discard buttons, the colour dialog's screen
-// picker). This translator supplies them; every other text falls through to
-// Qt's own.
+// English (the Cancel, Save, Discard, Yes and No buttons, the colour
+// dialog's screen picker, "Folder" in the file list) and gets two wrong.
+// This translator, asked before Qt's, supplies them; every other text falls
+// through to Qt's own.
 class TSlovakButtonTexts : public QTranslator {
 public:
     using QTranslator::QTranslator;

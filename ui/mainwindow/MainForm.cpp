@@ -54,7 +54,6 @@ void TMainForm::BuildWindow() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     setCentralWidget(client);
-    BuildDialogs();
     BuildToolPanel();
     column->addWidget(NastrojePanel);
     BuildDrawing(client);

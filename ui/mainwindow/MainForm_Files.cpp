@@ -6,6 +6,7 @@
 #include "format/DrawingFile.h"
 #include "format/PictureExport.h"
 #include "format/StoredDrawing.h"
+#include "ui/dialogs/FileListDetails.h"
 #include "ui/dialogs/SaveFileDialog.h"
 
 #include <QCloseEvent>
@@ -32,14 +33,25 @@ QString ProposedDrawingName(const QString& drawingFile) {
 }  // namespace
 
 // Qt's own dialogs, as for the colours: they speak Slovak on every desktop.
-void TMainForm::BuildDialogs() {
+// Each is built when first needed: building one takes longer than the rest
+// of the window, and its file list starts a thread that reads the folder.
+QFileDialog* TMainForm::OpenDialog() {
+    if (OpenDialog1 != nullptr) return OpenDialog1;
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName("OpenDialog1");
     OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setNameFilters({drawingFileFilter, "Všetky súbory (*)"});
+    WriteFileDetailsInSlovak(*OpenDialog1);
+    return OpenDialog1;
+}
+
+TSaveFileDialog* TMainForm::SaveDialog() {
+    if (SaveDialog2 != nullptr) return SaveDialog2;
     SaveDialog2 = new TSaveFileDialog(this);
     SaveDialog2->setObjectName("SaveDialog2");
+    WriteFileDetailsInSlovak(*SaveDialog2);
+    return SaveDialog2;
 }
 
 void TMainForm::Nov1Click() {
@@ -50,8 +62,9 @@ void TMainForm::Nov1Click() {
 
 void TMainForm::Otvori1Click() {
     if (!AskToSaveChanges()) return;
-    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) return;
-    OpenDrawingFile(OpenDialog1->selectedFiles().constFirst());
+    QFileDialog* const dialog = OpenDialog();
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+    OpenDrawingFile(dialog->selectedFiles().constFirst());
 }
 
 void TMainForm::Uloi1Click() {
@@ -89,7 +102,7 @@ void TMainForm::DrawingReplaced(const QString& fileName) {
 
 // Where to save, asked in the save dialog; none when it is cancelled.
 std::optional<QString> TMainForm::AskWhereToSave(TSaveChoice choice) {
-    SaveDialog2->Prepare(choice, ProposedDrawingName(drawingFile_));
+    SaveDialog()->Prepare(choice, ProposedDrawingName(drawingFile_));
     if (SaveDialog2->exec() != QDialog::Accepted || SaveDialog2->selectedFiles().isEmpty())
         return std::nullopt;
     return SaveDialog2->selectedFiles().constFirst();

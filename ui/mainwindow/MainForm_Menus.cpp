@@ -61,12 +61,19 @@ QList<QKeySequence> KeysOf(const TMenuItem& item) {
 
 }  // namespace
 
+// The item shows our own picture until its menu first opens; then the
+// desktop theme's, where it has one. Looking a picture up in the theme reads
+// the theme's folders, which the window's start-up need not wait for.
 void TMainForm::AddMenuItem(QMenu* menu, const TMenuItem& item) {
-    const QIcon ours = ImageList1[int(item.OwnIcon)];
-    QAction* action = menu->addAction(QIcon::fromTheme(item.ThemeIcon, ours), item.Caption);
+    QAction* action = menu->addAction(ImageList1[int(item.OwnIcon)], item.Caption);
     action->setObjectName(item.Name);
     action->setShortcuts(KeysOf(item));
     this->*item.Field = action;
+    auto* themed = new QObject(action);
+    connect(menu, &QMenu::aboutToShow, themed, [action, themed, name = item.ThemeIcon] {
+        action->setIcon(QIcon::fromTheme(name, action->icon()));
+        themed->deleteLater();
+    });
 }
 
 void TMainForm::BuildMenus() {

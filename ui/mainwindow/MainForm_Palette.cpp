@@ -53,11 +53,17 @@ void TMainForm::BuildPaletteControls() {
     Vypln_Label = MakePanelLabel(NastrojePanel, "Vypln_Label", {397, 10, 44, 16}, "Výpln:");
     Vypln_Image = MakePictureControl(vyplnPicture_, NastrojePanel, "Vypln_Image", {477, 30, 21, 21},
                                      "Farba výplne", "Farba výplne");
+}
+
+// Qt's own dialog: it speaks Slovak on every desktop and keeps its custom
+// colours for the run. Built on first use, as the file dialogs are: building
+// it takes longer than the rest of the tool panel.
+QColorDialog* TMainForm::ColorDialog() {
+    if (PaletaColorDialog != nullptr) return PaletaColorDialog;
     PaletaColorDialog = new QColorDialog(this);
     PaletaColorDialog->setObjectName("PaletaColorDialog");
-    // Qt's own dialog: it speaks Slovak on every desktop and keeps its custom
-    // colours for the run.
     PaletaColorDialog->setOption(QColorDialog::DontUseNativeDialog);
+    return PaletaColorDialog;
 }
 
 void TMainForm::BuildComboBoxes() {
@@ -110,6 +116,7 @@ void TMainForm::More_colorsClick() {
 
 // Opens on the last confirmed colour, black the first time.
 std::optional<TColor> TMainForm::RunColorDialog() {
+    ColorDialog();  // built on first use
     const QColor confirmed = PaletaColorDialog->selectedColor();
     PaletaColorDialog->setCurrentColor(confirmed.isValid() ? confirmed : QColor(Qt::black));
     if (PaletaColorDialog->exec() != QDialog::Accepted) return std::nullopt;
