@@ -35,18 +35,10 @@ void Leave(const QString& folder, const QString& name, int minutesAgo) {
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(file.fileName()).constData(), times, 0), 0);
 }
 
-TEST(TemporaryFileTest, ASaveLeavesNothingBesideItsFile) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    ASSERT_FALSE(WriteFileAtomically(folder.filePath("kresba.mvl"), "prvá").has_value());
-    ASSERT_FALSE(WriteFileAtomically(folder.filePath("kresba.mvl"), "druhá").has_value());
-    EXPECT_EQ(Names(folder.path()), QStringList{"kresba.mvl"});
-}
-
 // Only Mavelo's own temporaries of the file being saved, and only those no
 // one writes any longer: a second save of the same file going on at the same
 // time holds its temporary's lock, and one just made may be about to be
-// locked.
+// locked. The save itself leaves no temporary of its own.
 TEST(TemporaryFileTest, AStaleTemporaryOfTheFileIsRemovedByItsNextSave) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
