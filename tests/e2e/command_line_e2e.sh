@@ -168,20 +168,25 @@ Export ciel.png --export kresba.mvl odkaz.png
 # A FIFO renamed over the drawing and back while --export opens it, bounded
 # in time: no open waits for a writer.
 mkfifo swap-fifo
-( end=$((SECONDS + 30))
-  while ((SECONDS < end)); do
-      ln -f kresba.mvl swap.mvl; mv -f swap-fifo swap.mvl; mv -f swap.mvl swap-fifo
-  done ) &
+python3 - <<'PY' &
+import os, time
+end = time.monotonic() + 60
+while time.monotonic() < end:
+    os.link("swap-fifo", "fifo.tmp")
+    os.rename("fifo.tmp", "swap.mvl")
+    os.link("kresba.mvl", "file.tmp")
+    os.rename("file.tmp", "swap.mvl")
+PY
 swapper=$!
 hung=0
-for _ in $(seq 40); do
-    timeout 5 env -u DISPLAY -u WAYLAND_DISPLAY "$program" --export swap.mvl swap.png 2>/dev/null
+for _ in $(seq 100); do
+    timeout 3 env -u DISPLAY -u WAYLAND_DISPLAY "$program" --export swap.mvl swap.png 2>/dev/null
     [[ $? -eq 124 ]] && hung=$((hung + 1))
 done
 kill "$swapper" 2>/dev/null
 wait "$swapper" 2>/dev/null
 if [[ $hung -ne 0 ]]; then
-    echo "FAIL: $hung of 40 exports hung opening a FIFO swapped in"
+    echo "FAIL: $hung of 100 exports hung opening a FIFO swapped in"
     failures=$((failures + 1))
 else
     echo "ok: no export waits for a FIFO swapped in"
