@@ -45,7 +45,7 @@ std::optional<TFormatError> ExportPicture(const TBitmap& picture, const QString&
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, type == TPictureType::Bmp ? "bmp" : "png");
     if (!writer.write(image))
-        return TFormatError{
-            QStringLiteral("Obrázok sa nepodarilo zakódovať: %1.").arg(EncodingFailure(writer.error()))};
+        return TFormatError{QStringLiteral("Obrázok sa nepodarilo zakódovať: %1.")
+                                .arg(EncodingFailure(writer.error()))};
     return WriteFileAtomically(path, bytes);
 }
