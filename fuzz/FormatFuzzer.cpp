@@ -1,5 +1,5 @@
 // Feeds any bytes to the drawing file's reader. Whatever it refuses it must
-// refuse with a message; whatever it opens must save, open again to the same
+// refuse with a message (also texts past their budget, refused when built); whatever it opens must save, open again to the same
 // drawing and save to the same bytes, and be built and painted as the window
 // would show it.
 #include "format/DrawingReader.h"
@@ -84,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSavedAgain(drawing);
     TFormatResult<TShapeList> shapes = BuildShapes(drawing, run.Image);
     if (auto* built = std::get_if<TShapeList>(&shapes)) ShowDrawing(run.Editor, std::move(*built));
+    else if (std::get<TFormatError>(shapes).Message.isEmpty()) Fault("texts refused without a message");
     return 0;
 }
 

@@ -318,7 +318,7 @@ TEST(BadTextsTest, TheTextsBudgetIsToldRoundedUpWithWhatToRemove) {
             .toStdString());
     const TFormatResult<TShapeList> shapes = BuildShapes(drawing, editor.image);
     ASSERT_TRUE(std::holds_alternative<TFormatError>(shapes));
-    EXPECT_EQ(std::get<TFormatError>(shapes).Message, sizes);
+    EXPECT_EQ(std::get<TFormatError>(shapes).Message.toStdString(), sizes.toStdString());
 }
 
 }  // namespace
