@@ -15,7 +15,11 @@
 
 namespace {
 
-TFormatError CannotOpen(int error) {
+// A name that is there as a link to nothing is no missing file.
+TFormatError CannotOpen(const QByteArray& name, int error) {
+    struct stat link{};
+    if (error == ENOENT && lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+        return {QStringLiteral("Súbor sa nedá otvoriť: je to odkaz na súbor, ktorý neexistuje.")};
     if (error == ENOENT) return {QStringLiteral("Súbor neexistuje.")};
     return {QStringLiteral("Súbor sa nedá otvoriť: %1.").arg(SystemReason(error))};
 }
@@ -59,10 +63,10 @@ TFormatResult<QByteArray> ReadLimited(int fd, qint64 expected) {
 TFormatResult<QByteArray> ReadRegularFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat info{};
-    if (stat(name.constData(), &info) != 0) return CannotOpen(errno);
+    if (stat(name.constData(), &info) != 0) return CannotOpen(name, errno);
     if (std::optional<TFormatError> refusal = NotARegularFile(info)) return *refusal;
     const TDescriptor file(open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.IsOpen()) return CannotOpen(errno);
+    if (!file.IsOpen()) return CannotOpen(name, errno);
     if (fstat(file.Fd(), &info) != 0) return CannotRead(errno);
     if (std::optional<TFormatError> refusal = NotARegularFile(info)) return *refusal;
     return ReadLimited(file.Fd(), info.st_size);

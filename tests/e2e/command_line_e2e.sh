@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program's command line: --help and --version answer on standard output
 # and end the program with success, without a display or any window system;
-# so does --export, which writes a drawing's picture; what Mavelo does not
-# know ends it with a failure and a message.
+# so does --export, which writes a drawing's picture, and only a regular
+# file; what Mavelo does not know ends it with a failure and a message, and
+# '--' ends the options for Mavelo and Qt alike.
 set -uo pipefail
 program=${1:?usage: command_line_e2e.sh PATH_TO_MAVELO VERSION}
 version=${2:?usage: command_line_e2e.sh PATH_TO_MAVELO VERSION}

@@ -142,7 +142,7 @@ std::vector<Case> Cases() {
          [](SpecialFilesTest& t) {
              return symlink("inde/nová.png", Native(t.At("x")).constData()) == 0;
          },
-         "neexistuje", "odkaz na súbor, ktorý neexistuje"},
+         "odkaz na súbor, ktorý neexistuje", "odkaz na súbor, ktorý neexistuje"},
         {"a loop of links",
          [](SpecialFilesTest& t) {
              return symlink("y", Native(t.At("x")).constData()) == 0 &&
