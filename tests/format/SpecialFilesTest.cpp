@@ -185,10 +185,17 @@ TEST_F(SpecialFilesTest, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
 
 // A link to a regular file in another folder: the target takes the new bytes
 // (by a rename in its own folder, keeping its permissions), the link stays.
+// The temporaries are the target's, in its folder: a stale one a killed save
+// left there goes with this save.
 TEST_F(SpecialFilesTest, ALinkToARegularFileIsWrittenThrough) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("inde"));
     Regular("inde/kresba.mvl", "staré");
     ASSERT_EQ(chmod(Native(At("inde/kresba.mvl")).constData(), 0640), 0);
+    Regular("inde/.kresba.mvl.mavelo-x1Y2z3", "staré");
+    const timespec longAgo[2] = {{0, 0}, {0, 0}};
+    ASSERT_EQ(
+        utimensat(AT_FDCWD, Native(At("inde/.kresba.mvl.mavelo-x1Y2z3")).constData(), longAgo, 0),
+        0);
     Link("odkaz.mvl", At("inde/kresba.mvl"));
     ASSERT_FALSE(WriteFileAtomically(At("odkaz.mvl"), "nové").has_value());
     EXPECT_EQ(FileBytes(At("inde/kresba.mvl")), "nové");
