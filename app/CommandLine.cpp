@@ -58,8 +58,6 @@ QString WrittenAs(const QString& name, const QStringList& arguments) {
                .arg(written));
 }
 
-// Only a picture written is a success: --export asked together with a
-// question is refused rather than answered without writing.
 [[noreturn]] void Export(TArguments& arguments, const QStringList& names) {
     if (names.size() != 2) Refuse("--export needs a drawing and a picture file.");
     std::exit(ExportPictureOfDrawing(arguments.Count(), arguments.Values(), names[0], names[1]));
@@ -92,6 +90,8 @@ void AnswerWithoutWindow(TArguments& arguments) {
             if (parser.isSet("version")) parser.showVersion();
             return;
         }
+        // Only a picture written is a success: --export asked together with
+        // a question is refused rather than answered without writing.
         if (asked) Refuse("--export takes neither --help nor --version.");
         if (!parsed) RefuseUnparsed(parser, words);
         names = parser.positionalArguments() + arguments.FileNames();
