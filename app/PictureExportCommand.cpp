@@ -18,7 +18,7 @@ int Fail(const QString& message) {
 
 }  // namespace
 
-int ExportPictureOfDrawing(int argc, char** argv, const QString& drawing, const QString& picture) {
+int ExportPictureOfDrawing(int& argc, char** argv, const QString& drawing, const QString& picture) {
     const std::optional<TPictureType> type = PictureTypeOf(picture);
     if (!type) return Fail(QString("%1: the picture must be a .png or .bmp file.").arg(picture));
     // Texts are drawn through Qt's fonts, which need a GUI application but no

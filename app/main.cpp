@@ -8,9 +8,12 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
-    AnswerWithoutWindow(argc, argv);
-    TMaveloApplication application(argc, argv);
-    const TCommandLine commandLine = ReadCommandLine(application);
+    // Qt sees only what comes before `--`: a file named "-platform" after it
+    // is a file, not Qt's option.
+    TArguments arguments(argc, argv);
+    AnswerWithoutWindow(arguments);
+    TMaveloApplication application(arguments.Count(), arguments.Values());
+    const TCommandLine commandLine = ReadCommandLine(application, arguments);
     QIcon icon;
     for (const char* size : {"16", "32", "48"})
         icon.addFile(QString(":/icons/mavelo-%1.png").arg(size));

@@ -3,45 +3,18 @@
 #include "format/AtomicFile.h"
 #include "format/DrawingReader.h"
 #include "format/DrawingWriter.h"
-#include "format/FormatLimits.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "format/RegularFile.h"
 
 #include <new>
 
 namespace {
-
-// A file's bytes, at most one past the limit, whatever it claims its size to
-// be: the size of a file can change between the look and the read.
-TFormatResult<QByteArray> ReadLimited(QFile& file) {
-    constexpr qint64 chunk = qint64(1) << 16;
-    QByteArray bytes;
-    while (bytes.size() <= mvlMaxFileBytes) {
-        const QByteArray part = file.read(chunk);
-        if (file.error() != QFileDevice::NoError)
-            return TFormatError{
-                QStringLiteral("Súbor sa nedá prečítať: %1.").arg(file.errorString())};
-        if (part.isEmpty()) return bytes;
-        bytes += part;
-    }
-    return FileTooLarge(bytes.size());
-}
 
 TFormatError OutOfMemory() {
     return {QStringLiteral("Na prácu s kresbou nie je dosť pamäte.")};
 }
 
 TFormatResult<TStoredDrawing> ReadFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return TFormatError{QStringLiteral("Súbor neexistuje.")};
-    if (info.isDir()) return TFormatError{QStringLiteral("Je to priečinok, nie kresba.")};
-    if (!info.isFile()) return TFormatError{QStringLiteral("Nie je to obyčajný súbor.")};
-    if (info.size() > mvlMaxFileBytes) return FileTooLarge(info.size());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return TFormatError{QStringLiteral("Súbor sa nedá otvoriť: %1.").arg(file.errorString())};
-    TFormatResult<QByteArray> bytes = ReadLimited(file);
+    TFormatResult<QByteArray> bytes = ReadRegularFile(path);
     if (const auto* error = std::get_if<TFormatError>(&bytes)) return *error;
     return DrawingFromBytes(std::get<QByteArray>(bytes));
 }

@@ -106,21 +106,56 @@ TStoredDrawing StoreShapes(const TShapeList& shapes) {
     return drawing;
 }
 
+namespace {
+
+std::int64_t MiBRoundedUp(std::int64_t bytes) {
+    constexpr std::int64_t mib = std::int64_t(1) << 20;
+    return (bytes + mib - 1) / mib;
+}
+
+// The sizes in whole MiB, rounded up: a drawing just past the limit never
+// reads as taking what the limit allows.
+QString TextsTooLarge(std::int64_t pixels) {
+    return QStringLiteral("Texty kresby sú priveľké: spolu by zabrali %1 MiB, najviac smú %2 MiB.")
+        .arg(MiBRoundedUp(pixels * 4))
+        .arg(MiBRoundedUp(mvlMaxTextPixels * 4));
+}
+
+}  // namespace
+
 std::optional<TFormatError> TextsBeyondLimit(const TStoredDrawing& drawing, TImage& image) {
     const std::int64_t pixels = TextPixels(drawing, image);
     if (pixels <= mvlMaxTextPixels) return std::nullopt;
-    return TFormatError{QStringLiteral("Texty kresby sú priveľké: spolu by zabrali %1 MiB, "
-                                       "najviac smú %2 MiB.")
-                            .arg(pixels * 4 >> 20)
-                            .arg(mvlMaxTextPixels * 4 >> 20)};
+    return TFormatError{TextsTooLarge(pixels) +
+                        QStringLiteral(" Odstráňte alebo zmenšite veľké texty tak, aby zabrali "
+                                       "aspoň o %1 MiB menej.")
+                            .arg(MiBRoundedUp((pixels - mvlMaxTextPixels) * 4))};
+}
+
+std::optional<TFormatError> PlacedTextBeyondLimit(const Tmavelo& editor, const std::string& text,
+                                                  const TFont* font) {
+    if (font == nullptr) return std::nullopt;  // a text without a font keeps no picture
+    TStoredDrawing texts;
+    for (const auto& shape : editor.Shapes)
+        if (shape != nullptr && shape->Kind == kindText)
+            if (std::optional<TStoredShape> stored = StoreShape(*shape))
+                texts.Shapes.push_back(std::move(*stored));
+    TStoredShape placed;
+    placed.Kind = kindText;
+    placed.Text = text;
+    placed.Font = *font;
+    texts.Shapes.push_back(std::move(placed));
+    return TextsBeyondLimit(texts, *editor.Image);
 }
 
 TFormatResult<TShapeList> BuildShapes(const TStoredDrawing& drawing, TImage& image) {
     return BuildShapes(TStoredDrawing(drawing), image);
 }
 
+// A file's texts beyond the limit: the user cannot remove any of them here.
 TFormatResult<TShapeList> BuildShapes(TStoredDrawing&& drawing, TImage& image) {
-    if (std::optional<TFormatError> error = TextsBeyondLimit(drawing, image)) return *error;
+    if (const std::int64_t pixels = TextPixels(drawing, image); pixels > mvlMaxTextPixels)
+        return TFormatError{TextsTooLarge(pixels)};
     TShapeList shapes;
     shapes.reserve(drawing.Shapes.size());
     for (TStoredShape& stored : drawing.Shapes) {

@@ -52,8 +52,15 @@ TFormatResult<TShapeList> BuildShapes(const TStoredDrawing& drawing, TImage& ima
 // is left of it is for destroying only.
 TFormatResult<TShapeList> BuildShapes(TStoredDrawing&& drawing, TImage& image);
 
-// The error for texts beyond mvlMaxTextPixels, if they are.
+// The error for texts beyond mvlMaxTextPixels, if they are: how much they
+// would take, and how much of it to remove.
 std::optional<TFormatError> TextsBeyondLimit(const TStoredDrawing& drawing, TImage& image);
+
+// The same error when `text` in `font` placed in the editor's drawing would
+// take its texts beyond the limit: the text tool refuses such a text when
+// it is placed, in the words Save would refuse the drawing in.
+std::optional<TFormatError> PlacedTextBeyondLimit(const Tmavelo& editor, const std::string& text,
+                                                  const TFont* font);
 
 // One shape's values; none for a selection frame, which is no part of a
 // drawing.

@@ -1,7 +1,7 @@
 // Feeds any bytes to the drawing file's reader. Whatever it refuses it must
-// refuse with a message; whatever it opens must save, open again to the same
-// drawing and save to the same bytes, and be built and painted as the window
-// would show it.
+// refuse with a message (also texts past their budget, refused when built); whatever it opens must
+// save, open again to the same drawing and save to the same bytes, and be built and painted as the
+// window would show it.
 #include "format/DrawingReader.h"
 #include "format/DrawingWriter.h"
 
@@ -83,7 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TStoredDrawing& drawing = std::get<TStoredDrawing>(opened);
     CheckSavedAgain(drawing);
     TFormatResult<TShapeList> shapes = BuildShapes(drawing, run.Image);
-    if (auto* built = std::get_if<TShapeList>(&shapes)) ShowDrawing(run.Editor, std::move(*built));
+    if (auto* built = std::get_if<TShapeList>(&shapes))
+        ShowDrawing(run.Editor, std::move(*built));
+    else if (std::get<TFormatError>(shapes).Message.isEmpty())
+        Fault("texts refused without a message");
     return 0;
 }
 

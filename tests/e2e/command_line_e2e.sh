@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program's command line: --help and --version answer on standard output
 # and end the program with success, without a display or any window system;
-# so does --export, which writes a drawing's picture; what Mavelo does not
-# know ends it with a failure and a message.
+# so does --export, which writes a drawing's picture, and only a regular
+# file; what Mavelo does not know ends it with a failure and a message, and
+# '--' ends the options for Mavelo and Qt alike.
 set -uo pipefail
 program=${1:?usage: command_line_e2e.sh PATH_TO_MAVELO VERSION}
 version=${2:?usage: command_line_e2e.sh PATH_TO_MAVELO VERSION}
@@ -47,7 +48,7 @@ Check "-h shows the usage" 0 "^Usage: .*mavelo \\[options\\]" -- -h
 Check "Qt's own options stay allowed" 0 "^mavelo " -- -platform offscreen --version
 # The unknown is only judged after Qt has taken its own options out, by the
 # application object, which needs a platform.
-Check "an unknown option" 1 "Unknown option 'no-such-option'" QT_QPA_PLATFORM=offscreen -- \
+Check "an unknown option" 1 "unknown option '--no-such-option'" QT_QPA_PLATFORM=offscreen -- \
     --no-such-option
 Check "two drawings" 1 "unexpected argument 'b.mvl'" QT_QPA_PLATFORM=offscreen -- a.mvl b.mvl
 
@@ -86,6 +87,111 @@ Check "--export without a picture" 1 "needs a drawing and a picture" -- --export
     echo "FAIL: a failed export left a file"
     failures=$((failures + 1))
 }
+
+# Names that begin with '-'. Without '--' Mavelo cannot tell them from an
+# option and says how to give them; after '--' they are names, for Qt too:
+# a second name after a Qt option's name shows that neither was taken as an
+# option (Qt would take -reverse, and -platform with the name after it).
+cp "$drawing" "$work/-view.mvl"
+cp "$drawing" "$work/kresba.mvl"
+cd "$work" || exit 1
+
+# Runs an export that must succeed and write PICTURE: Export PICTURE ARGUMENTS...
+Export() {
+    local picture=$1
+    shift
+    if timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@" 2>/dev/null && [[ -s $picture ]]
+    then
+        echo "ok: mavelo $*"
+    else
+        echo "FAIL: mavelo $* wrote no $picture"
+        failures=$((failures + 1))
+    fi
+}
+for name in -view.mvl -x.mvl -dash.mvl -h.png; do
+    Check "--export $name without --" 1 "unknown option '$name'; .*'--' or .*'\./$name'" -- \
+        --export "$name" out.png
+    Check "$name without --" 1 "unknown option '$name'; .*'--'" QT_QPA_PLATFORM=offscreen -- "$name"
+done
+[[ ! -e out.png ]] || {
+    echo "FAIL: an export refused wrote a picture"
+    failures=$((failures + 1))
+}
+Export ./-out.png --export -- -view.mvl -out.png
+Check "--export -- -platform out.png" 1 "^mavelo: -platform: Súbor neexistuje\.\$" -- \
+    --export -- -platform out.png
+for qtOption in -reverse -platform; do
+    Check "mavelo -- $qtOption b.mvl" 1 "unexpected argument 'b\.mvl'" QT_QPA_PLATFORM=offscreen -- \
+        -- "$qtOption" b.mvl
+done
+Check "--export with --version" 1 "neither --help nor --version" -- --export kresba.mvl y.png --version
+[[ ! -e y.png ]] || {
+    echo "FAIL: --export answered --version and wrote a picture"
+    failures=$((failures + 1))
+}
+
+# A picture written only as a regular file: what is or leads to anything
+# else is refused in Slovak and left as it was; a link to a regular file is
+# written through.
+mkfifo rura.png
+ln -s chyba/nova.png visi.png
+mkdir priecinok.png
+: >ciel.png
+ln -s ciel.png odkaz.png
+Check "--export onto a FIFO" 1 "rura.png: .*je to rúra \(FIFO\), nie obyčajný súbor\. Nič sa nezmenilo" \
+    -- --export kresba.mvl rura.png
+Check "--export onto a dangling link" 1 "visi.png: .*odkaz na súbor, ktorý neexistuje" \
+    -- --export kresba.mvl visi.png
+Check "--export onto a folder" 1 "priecinok.png: .*je to priečinok, nie obyčajný súbor" \
+    -- --export kresba.mvl priecinok.png
+if mknod nula.png c 1 5 2>/dev/null; then
+    ln -s nula.png odkaz-na-nulu.png
+    Check "--export onto a device" 1 "nula.png: .*je to zariadenie" -- --export kresba.mvl nula.png
+    Check "--export onto a link to a device" 1 "odkaz na zariadenie" \
+        -- --export kresba.mvl odkaz-na-nulu.png
+    [[ -c nula.png ]] || {
+        echo "FAIL: the device node was replaced"
+        failures=$((failures + 1))
+    }
+else
+    echo "skipped: --export onto a device (mknod needs root)"
+fi
+[[ -p rura.png && -L visi.png && ! -e chyba && -d priecinok.png ]] || {
+    echo "FAIL: a refused export changed what it was refused"
+    failures=$((failures + 1))
+}
+Export ciel.png --export kresba.mvl odkaz.png
+[[ -L odkaz.png ]] || {
+    echo "FAIL: --export through a link replaced the link"
+    failures=$((failures + 1))
+}
+
+# A FIFO renamed over the drawing and back while --export opens it, bounded
+# in time: no open waits for a writer.
+mkfifo swap-fifo
+python3 - <<'PY' &
+import os, time
+end = time.monotonic() + 60
+while time.monotonic() < end:
+    os.link("swap-fifo", "fifo.tmp")
+    os.rename("fifo.tmp", "swap.mvl")
+    os.link("kresba.mvl", "file.tmp")
+    os.rename("file.tmp", "swap.mvl")
+PY
+swapper=$!
+hung=0
+for _ in $(seq 100); do
+    timeout 3 env -u DISPLAY -u WAYLAND_DISPLAY "$program" --export swap.mvl swap.png 2>/dev/null
+    [[ $? -eq 124 ]] && hung=$((hung + 1))
+done
+kill "$swapper" 2>/dev/null
+wait "$swapper" 2>/dev/null
+if [[ $hung -ne 0 ]]; then
+    echo "FAIL: $hung of 100 exports hung opening a FIFO swapped in"
+    failures=$((failures + 1))
+else
+    echo "ok: no export waits for a FIFO swapped in"
+fi
 
 [[ $failures -eq 0 ]] || exit 1
 echo "PASS: the command line"

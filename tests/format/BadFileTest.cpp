@@ -295,4 +295,30 @@ TEST(BadTextsTest, TextsTooLargeTogetherAreRefusedBeforeAnyIsBuilt) {
     EXPECT_TRUE(std::holds_alternative<TShapeList>(BuildShapes(drawing, editor.image)));
 }
 
+// Just past the limit (309 texts of a whole picture each, 256.5 MiB): the
+// sizes are rounded up, so the drawing never reads as taking what the limit
+// allows. A drawing being made is told how much to remove; a file's reader
+// can remove nothing and is told the sizes alone.
+TEST(BadTextsTest, TheTextsBudgetIsToldRoundedUpWithWhatToRemove) {
+    TStoredShape whole;
+    whole.Kind = kindText;
+    whole.Text = "MMMMMMMM";
+    whole.Font = TFont{};
+    whole.Font->Height = -mvlMaxFontHeight;
+    TStoredDrawing drawing;
+    drawing.Shapes.assign(std::size_t(mvlMaxTextPixels / (680 * 320)) + 1, whole);
+    DrawingEditor editor;
+    const QString sizes =
+        "Texty kresby sú priveľké: spolu by zabrali 257 MiB, najviac smú 256 MiB.";
+    const std::optional<TFormatError> beyond = TextsBeyondLimit(drawing, editor.image);
+    ASSERT_TRUE(beyond.has_value());
+    EXPECT_EQ(
+        beyond->Message.toStdString(),
+        (sizes + " Odstráňte alebo zmenšite veľké texty tak, aby zabrali aspoň o 1 MiB menej.")
+            .toStdString());
+    const TFormatResult<TShapeList> shapes = BuildShapes(drawing, editor.image);
+    ASSERT_TRUE(std::holds_alternative<TFormatError>(shapes));
+    EXPECT_EQ(std::get<TFormatError>(shapes).Message.toStdString(), sizes.toStdString());
+}
+
 }  // namespace

@@ -74,11 +74,14 @@ protected:
         ASSERT_FALSE(earlier_.isEmpty());
     }
 
-    // The save failed with a message, and the folder holds the earlier file
-    // alone, unchanged.
-    void ExpectTheEarlierFileAlone(const std::optional<TFormatError>& error) {
+    // The save failed with a message that gives the cause in Slovak, and the
+    // folder holds the earlier file alone, unchanged.
+    void ExpectTheEarlierFileAlone(const std::optional<TFormatError>& error, const char* cause) {
         ASSERT_TRUE(error.has_value());
-        EXPECT_TRUE(error->Message.contains("nezmenený")) << error->Message.toStdString();
+        EXPECT_TRUE(error->Message.endsWith("Pôvodný súbor ostal nezmenený."))
+            << error->Message.toStdString();
+        EXPECT_TRUE(error->Message.contains(QString::fromUtf8(cause)))
+            << error->Message.toStdString();
         EXPECT_EQ(FileBytes(Path()), earlier_);
         EXPECT_EQ(QDir(Place()).entryList(QDir::Files | QDir::Hidden), QStringList{"kresba.mvl"});
     }
@@ -93,10 +96,21 @@ private:
 TEST_F(SaveFailureTest, AFullDisk) {
     if (!MountSmallDisk()) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
     SaveTheEarlierFile();
-    ExpectTheEarlierFileAlone(WriteDrawingFile(LargeDrawing(), Path()));
+    ExpectTheEarlierFileAlone(WriteDrawingFile(LargeDrawing(), Path()), "nie je dosť miesta");
+}
+
+// With no earlier file there is none to speak of.
+TEST_F(SaveFailureTest, AFullDiskWithoutAnEarlierFile) {
+    if (!MountSmallDisk()) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
+    const std::optional<TFormatError> error = WriteDrawingFile(LargeDrawing(), Path());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->Message,
+              "Súbor sa nepodarilo uložiť: na disku nie je dosť miesta. Nič sa nezmenilo.");
+    EXPECT_TRUE(QDir(Place()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(SaveFailureTest, AReadOnlyFolder) {
+    const char* cause = "len na čítanie";
     if (geteuid() == 0) {
         if (!MountSmallDisk()) GTEST_SKIP() << "root passes permissions, and no tmpfs here";
         SaveTheEarlierFile();
@@ -104,8 +118,9 @@ TEST_F(SaveFailureTest, AReadOnlyFolder) {
     } else {
         SaveTheEarlierFile();
         ASSERT_EQ(chmod(QFile::encodeName(Place()).constData(), 0555), 0);
+        cause = "nemáte oprávnenie";
     }
-    ExpectTheEarlierFileAlone(WriteDrawingFile(LargeDrawing(), Path()));
+    ExpectTheEarlierFileAlone(WriteDrawingFile(LargeDrawing(), Path()), cause);
 }
 
 // Only the soft limit is lowered, and put back at once: the test's own output
@@ -122,7 +137,7 @@ TEST_F(SaveFailureTest, AFileSizeLimit) {
     const std::optional<TFormatError> error = WriteDrawingFile(LargeDrawing(), Path());
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previousHandler);
-    ExpectTheEarlierFileAlone(error);
+    ExpectTheEarlierFileAlone(error, "väčší, ako systém dovoľuje");
 }
 
 TEST_F(SaveFailureTest, AFolderRemovedMeanwhile) {
@@ -130,7 +145,11 @@ TEST_F(SaveFailureTest, AFolderRemovedMeanwhile) {
     const QString gone = folder.filePath("preč");
     QDir(folder.path()).mkdir("preč");
     QDir(gone).removeRecursively();
-    EXPECT_TRUE(WriteDrawingFile(SmallDrawing(), gone + "/kresba.mvl").has_value());
+    const std::optional<TFormatError> error =
+        WriteDrawingFile(SmallDrawing(), gone + "/kresba.mvl");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->Message,
+              "Súbor sa nepodarilo uložiť: priečinok neexistuje. Nič sa nezmenilo.");
     EXPECT_FALSE(QFileInfo::exists(gone));
 }
 

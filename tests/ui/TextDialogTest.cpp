@@ -2,6 +2,8 @@
 // closing the dialog by its frame, and the font dialog behind its font button.
 #include "WindowTest.h"
 
+#include "format/FormatLimits.h"
+#include "format/StoredDrawing.h"
 #include "ui/dialogs/FontDialogForm.h"
 #include "ui/dialogs/StandardColors.h"
 #include "ui/qt/DesignMetrics.h"
@@ -13,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -150,6 +153,37 @@ TEST_F(TextDialogTest, OkHandsTextAndTheDialogsFontToTheEditor) {
     EXPECT_EQ(text->Text, "Ahoj");
     EXPECT_EQ(text->X1, 30);
     EXPECT_TRUE(Form().SharedState().Accepted);
+}
+
+// The drawing holds texts of a whole picture each, as many as a file may
+// hold; one more is refused when it is placed, in the words Save would have
+// used, and the press places nothing. Before, the window took it and only
+// Save refused the drawing.
+TEST_F(TextDialogTest, ATextPastTheTextsBudgetIsRefusedWhenPlaced) {
+    TStoredShape whole;
+    whole.Kind = kindText;
+    whole.Text = "MMMMMMMM";
+    whole.Font = TFont{};
+    whole.Font->Height = -mvlMaxFontHeight;
+    TStoredDrawing drawing;
+    drawing.Shapes.assign(std::size_t(mvlMaxTextPixels / (680 * 320)), whole);
+    TFormatResult<TShapeList> shapes = BuildShapes(drawing, *Editor().Image);
+    ASSERT_TRUE(std::holds_alternative<TShapeList>(shapes));
+    ShowDrawing(Editor(), std::move(std::get<TShapeList>(shapes)));
+    const std::size_t before = Editor().Shapes.size();
+
+    QString refusal;
+    WhenModalShows<QMessageBox>([&refusal](QMessageBox& box) {
+        refusal = box.objectName() + ": " + box.text();
+        box.accept();
+    });
+    PlaceTextInFont({300, 300}, "MMMMMMMM", {"", "", "999", false, false, ""});
+    EXPECT_EQ(refusal.toStdString(),
+              "TextTooLargeMessage: Text nemožno vložiť: Texty kresby sú priveľké: spolu by "
+              "zabrali 257 MiB, najviac smú 256 MiB. Odstráňte alebo zmenšite veľké texty tak, "
+              "aby zabrali aspoň o 1 MiB menej.");
+    EXPECT_EQ(Editor().Shapes.size(), before);
+    EXPECT_TRUE(Form().SharedState().Accepted) << "the dropped press restores Accepted";
 }
 
 TEST_F(TextDialogTest, FontStartsAsTheFormsFont) {

@@ -2,6 +2,7 @@
 // and the text tool's step through the text dialog.
 #include "ui/MainUnit.h"
 
+#include "format/StoredDrawing.h"
 #include "ui/scaling/PickSlack.h"
 #include "ui/widgets/InUseComboBox.h"
 #include "ui/widgets/PictureView.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStyleHints>
 
 // The text dialog asks only for a text the press will place. A press with
@@ -52,10 +54,21 @@ void TMainForm::Image1DblClick() {
 }
 
 // The text and its font reach the editor only when the dialog ended with OK;
-// the editor itself drops the press otherwise.
+// the editor itself drops the press otherwise. A text that would take the
+// drawing's texts past what a file may hold is refused here, when it is
+// placed, rather than by Save later: the press is dropped as for Cancel.
 void TMainForm::TextEntryStep() {
     FunkciaTextForm->ShowModal();
     if (!state_.Accepted) return;
+    if (const auto error = PlacedTextBeyondLimit(Editor, FunkciaTextForm->EnteredText,
+                                                 FunkciaTextForm->TextFont)) {
+        state_.Accepted = false;
+        QMessageBox box(QMessageBox::Warning, "Mavelo", "Text nemožno vložiť: " + error->Message,
+                        QMessageBox::Ok, this);
+        box.setObjectName("TextTooLargeMessage");
+        box.exec();
+        return;
+    }
     Editor.Text = FunkciaTextForm->EnteredText;
     Editor.Font = FunkciaTextForm->TextFont;
 }
