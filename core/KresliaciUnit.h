@@ -343,6 +343,10 @@ public:
     void MoveChosenObject(std::int32_t dx, std::int32_t dy);
     // Swaps it with its neighbour above (+1) or below (-1).
     void RestackChosenObject(int direction);
+    // Whether it has that neighbour, so that the swap would change the
+    // drawing: the top object has none above (a frame is no object), the
+    // bottom one none below.
+    bool CanRestackChosenObject(int direction) const;
     void ChosenObjectToTop();
     void ChosenObjectToBottom();
     void DeleteChosenObject();

@@ -447,6 +447,37 @@ TEST_F(ObjectToolTest, ALeftoverFrameGoesBeforeAnObjectChanges) {
     EXPECT_EQ(Canvas().GetPixel(100, 120), clWhite);
 }
 
+// The window offers a restack only where it changes the drawing, and the
+// editor makes exactly those: a leftover frame on top is no neighbour.
+TEST_F(ObjectToolTest, ARestackCanBeMadeExactlyWhereTheObjectHasANeighbourThatWay) {
+    struct Case {
+        std::int32_t Chosen;
+        bool Frame;
+        bool Up, Down;
+    } cases[] = {
+        {0, false, true, false}, {1, false, true, true},    {2, false, false, true},
+        {2, true, false, true},  {-1, false, false, false}, {-1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "object " << c.Chosen << (c.Frame ? ", a frame" : ""));
+        for (const int direction : {+1, -1}) {
+            editor.ReplaceDrawing({});
+            DrawThreeBoxes();
+            if (c.Frame) {
+                ChooseTool(kindSelection);
+                Drag({5, 5}, {}, {55, 55});
+                ChooseTool(toolObject);
+            }
+            editor.ChooseObject(c.Chosen);
+            const bool can = editor.CanRestackChosenObject(direction);
+            EXPECT_EQ(can, direction > 0 ? c.Up : c.Down) << "direction " << direction;
+            const std::uint64_t mark = editor.EditMark();
+            editor.RestackChosenObject(direction);
+            EXPECT_EQ(editor.EditMark() != mark, can) << "direction " << direction;
+        }
+    }
+}
+
 TEST_F(ObjectToolTest, WithNothingChosenTheChangesDoNothing) {
     DrawThreeBoxes();
     const std::string before = Picture(0, 0, 60, 60);

@@ -153,10 +153,10 @@ void TMainForm::ShowChosenObject() {
         Vyber_objektyComboBox->InUse() != Vyber_objektyComboBox->itemText(item)) {
         Vyber_objektyComboBox->ShowItemInUse(item);
     }
-    for (QToolButton* button :
-         {O_uroven_vyssieSpeedButton, O_uroven_nizsieSpeedButton, Zmaz_objektSpeedButton}) {
-        button->setEnabled(chosen >= 0);
-    }
+    // Each can be used only where it would act.
+    O_uroven_vyssieSpeedButton->setEnabled(Editor.CanRestackChosenObject(1));
+    O_uroven_nizsieSpeedButton->setEnabled(Editor.CanRestackChosenObject(-1));
+    Zmaz_objektSpeedButton->setEnabled(chosen >= 0);
     if (keptStyleBoxes_ &&
         (chosen < 0 || Editor.Shapes[std::size_t(chosen)]->Serial != keptStyleBoxes_->ObjectSerial))
         RestoreStyleBoxes();
