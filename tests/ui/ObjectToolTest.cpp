@@ -501,6 +501,37 @@ TEST_F(ObjectToolTest, BoxListsEveryObjectAndChoosesThePickedOne) {
     EXPECT_EQ(RedButtonsEnabled(), All(false));
 }
 
+// The open list is as wide as its widest name needs, wider than the box,
+// and stays on the screen: no name is cut. Enough texts that the list
+// scrolls, so its scroll bar takes room too.
+TEST_F(ObjectToolTest, OpenListShowsEveryNameWhole) {
+    Click(Form().TextSpeedButton);
+    for (int text = 0; text < 14; ++text) {
+        WhenModalShows<TFunkciaTextForm>([](TFunkciaTextForm& dialog) {
+            dialog.FunkciaTextEdit->insert(QString::fromUtf8("Legenda k plánu bytu č. 2"));
+            QTest::mouseClick(dialog.OKBitBtn, Qt::LeftButton);
+        });
+        Click({20 + 40 * (text % 7), 20 + 120 * (text / 7)});
+    }
+    QComboBox* box = Form().Vyber_objektyComboBox;
+    ASSERT_EQ(box->count(), 15);
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QWidget* popup = list->window();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_GT(popup->width(), box->width());
+    EXPECT_TRUE(popup->screen()->availableGeometry().contains(popup->geometry()));
+    for (int row = 0; row < box->count(); ++row) {
+        const QModelIndex item = list->model()->index(row, 0);
+        list->scrollTo(item);
+        const QRect place = list->visualRect(item);
+        const int shown = std::min(place.right(), list->viewport()->width() - 1) - place.left() + 1;
+        EXPECT_GE(shown, list->sizeHintForIndex(item).width())
+            << item.data().toString().toStdString();
+    }
+    box->hidePopup();
+}
+
 // Text typed into the box that names no object goes back to the chosen
 // object's name when the box is left; an object's name, completed by the
 // box as it is typed, and Enter choose it.

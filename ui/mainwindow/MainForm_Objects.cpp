@@ -21,9 +21,12 @@
 namespace {
 
 // The box's list opens at once however long it is: every item is taken to
-// be as tall as the first, and the box never measures them all for its width.
+// be as tall as the first, and the box itself never measures them all for
+// its width. The open list is widened to its widest name (WidenOpenList);
+// a name too wide for the screen loses its end, never its middle.
 void ListWithoutMeasuring(QComboBox* box) {
     if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
+    box->view()->setTextElideMode(Qt::ElideRight);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
@@ -73,6 +76,7 @@ void TMainForm::BuildObjectControls() {
     objectList_ = new TObjectListModel(Editor, this);
     Vyber_objektyComboBox->setModel(objectList_);
     ListWithoutMeasuring(Vyber_objektyComboBox);
+    Vyber_objektyComboBox->WidenListToItems();
     O_uroven_vyssieSpeedButton = MakeFlatButton(
         NastrojePanel, "O_uroven_vyssieSpeedButton", {612, 4, 23, 22},
         "Posun vybratého objektu o 1 úroven nahor", "Posun vybratého objektu o úroveň nahor",

@@ -1,6 +1,7 @@
 #include "ui/widgets/InUseComboBox.h"
 
 #include "ui/widgets/ComboBoxText.h"
+#include "ui/widgets/OpenListWidth.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -45,6 +46,7 @@ void TInUseComboBox::GoBackToInUse() {
 void TInUseComboBox::showPopup() {
     ShowInUseAgain();
     QComboBox::showPopup();
+    if (widenList_) WidenOpenList(*this);
 }
 
 // Leaving the box is no pick, whatever was typed: the box goes back before

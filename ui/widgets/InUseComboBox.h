@@ -23,6 +23,10 @@ public:
     }
     const QString& InUse() const { return inUse_; }
 
+    // From now on the open list is as wide as its widest item needs
+    // (WidenOpenList).
+    void WidenListToItems() { widenList_ = true; }
+
     void showPopup() override;
 
 protected:
@@ -35,4 +39,5 @@ private:
     QString inUse_;
     // The item that shows the value in use, when it is known (-1 when not).
     int inUseItem_ = -1;
+    bool widenList_ = false;
 };
