@@ -532,6 +532,33 @@ TEST_F(ObjectToolTest, OpenListShowsEveryNameWhole) {
     box->hidePopup();
 }
 
+// A pick from the open list gives the drawing the keyboard, so the next
+// arrow key moves the picked object; stepping through the closed box with
+// the arrow keys leaves the keyboard in the box, going on to the next name.
+TEST_F(ObjectToolTest, PickFromTheListHandsTheKeyboardToTheDrawing) {
+    DrawScene();
+    QComboBox* box = Form().Vyber_objektyComboBox;
+    box->setFocus();
+    ChooseItem(box, "2 Elipsa");
+    ASSERT_EQ(Editor().ChosenObject(), 1);
+    // The offscreen platform leaves the closed list active; a desktop gives
+    // the window its activation back, as here.
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), Form().Image1);
+    const std::int32_t left = Shape(1).X1;
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(Shape(1).X1, left + 1) << "the arrow key moved the picked object";
+    EXPECT_EQ(BoxText(), "2 Elipsa");
+
+    box->setFocus();
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(BoxText(), "3 Obdĺžnik");
+    EXPECT_TRUE(box->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == box);
+    EXPECT_EQ(Shape(1).X1, left + 1);
+}
+
 // Text typed into the box that names no object goes back to the chosen
 // object's name when the box is left; an object's name, completed by the
 // box as it is typed, and Enter choose it.

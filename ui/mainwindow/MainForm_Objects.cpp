@@ -105,7 +105,9 @@ void TMainForm::ConnectObjectControls() {
 }
 
 // An object picked from the list is chosen with the object tool, which the
-// pick chooses first when another tool is in use.
+// pick chooses first when another tool is in use. A pick from the open list
+// or by a typed name hands the keyboard to the drawing, where the object's
+// keys act; stepping through the closed box keeps it in the box.
 void TMainForm::Vyber_objektyComboBoxSelect(int item) {
     const std::int32_t object = TObjectListModel::ObjectOfRow(item);
     if (object < 0) {
@@ -115,6 +117,7 @@ void TMainForm::Vyber_objektyComboBoxSelect(int item) {
         Editor.ChooseObject(object);
     }
     ShowDrawingState();
+    if (!Vyber_objektyComboBox->Stepping()) Image1->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::O_uroven_vyssieSpeedButtonClick() {
