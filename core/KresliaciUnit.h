@@ -176,6 +176,9 @@ public:
     // The size of the box the characters take, from (X1, Y1) right and down.
     std::int64_t BoxWidth() const { return across_; }
     std::int64_t BoxHeight() const { return down_; }
+    // The pixels the rendered text paints (those of Bitmap that are not
+    // white), as a box from (X1, Y1); empty when it paints none.
+    const TReach& InkFromCorner() const { return ink_; }
     // Only the part of the text box that can ever show on the image is kept:
     // Bitmap holds the box's columns from BitmapLeft and rows from BitmapTop.
     std::unique_ptr<TBitmap> Bitmap;
@@ -189,7 +192,9 @@ public:
 
 private:
     void Render();
+    void FindInk();
     TFont ownFont_;
+    TReach ink_;
     // The box's extent from (X1, Y1), as measured when the text was made.
     std::int64_t across_ = 0;
     std::int64_t down_ = 0;
@@ -211,17 +216,22 @@ const Shape* ShapeAs(const Tnastroj* shape) {
 
 using TShapeList = std::vector<std::unique_ptr<Tnastroj>>;
 
-// Every pixel a shape can paint lies in its reach (a text's: its box). A
+// Every pixel a shape can paint lies in its reach (a text's: TextReach). A
 // conservative bound, cheap to compute, for skipping shapes far from a point.
 TReach ShapeReach(const Tnastroj& shape);
-// The box a text's characters take, from its corner (X1, Y1).
+// The box a text's characters take, from its corner (X1, Y1). It is sized
+// by the canvas's own font and is often much wider than the text shows.
 TReach TextBox(const Ttext& text);
+// The box of the pixels the text paints on the picture: its reach, which
+// a click chooses it in and the window marks. A text that paints none
+// (white, or off the picture) is known by its whole box instead.
+TReach TextReach(const Ttext& text);
 // Whether the shape's own painting, drawn alone, sets pixel (x, y) of its
-// image; a text counts by its box. `scratch` is any image of the same size,
-// whose pixels may be overwritten.
+// image; a text counts by its reach, gaps between letters included. `scratch` is any image of the
+// same size, whose pixels may be overwritten.
 bool ShapeCovers(Tnastroj& shape, std::int32_t x, std::int32_t y, TImage& scratch);
 // The pixels of the image that the shape's own painting sets, as the smallest
-// box holding them (a text: its box, within the image); empty when none.
+// box holding them (a text: its reach, within the image); empty when none.
 TReach PaintedBox(Tnastroj& shape, TImage& scratch);
 // The style an object is drawn in, and the way to give it another.
 TObjectStyle StyleOf(const Tnastroj& shape);
@@ -325,7 +335,7 @@ public:
     // moves up and down the list; it is chosen only while the object tool is.
     //
     // The index of the topmost object whose own painting sets pixel (x, y) of
-    // the picture (a text: whose box holds it); -1 for none.
+    // the picture (a text: whose reach holds it); -1 for none.
     std::int32_t ObjectAt(std::int32_t x, std::int32_t y);
     // The index in Shapes of the chosen object, -1 while none is chosen.
     std::int32_t ChosenObject() const;

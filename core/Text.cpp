@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -20,6 +21,11 @@ KeptSpan SpanOnCanvas(std::int64_t origin, std::int64_t extent, std::int64_t lim
     const std::int64_t end = std::min(extent, limit - origin);
     if (end <= first) return {};
     return {first, end - first};
+}
+
+// The pixels Draw copies: every one but the transparent white.
+bool Inked(std::uint32_t pixel) {
+    return pixel != ColorToPixel(clWhite);
 }
 
 }  // namespace
@@ -66,6 +72,12 @@ TReach TextBox(const Ttext& text) {
             std::int64_t(text.Y1) + text.BoxHeight()};
 }
 
+TReach TextReach(const Ttext& text) {
+    const TReach& ink = text.InkFromCorner();
+    if (ink.Empty()) return TextBox(text);
+    return {text.X1 + ink.Left, text.Y1 + ink.Top, text.X1 + ink.Right, text.Y1 + ink.Bottom};
+}
+
 // Only the part of the box that can show with its corner at (X1, Y1).
 void Ttext::Render() {
     TCanvas& canvas = Image->Canvas();
@@ -83,6 +95,25 @@ void Ttext::Render() {
     Bitmap->TransparentColor = clWhite;
     Bitmap->Transparent = true;
     canvas.Brush.SetStyle(brushStyle);
+    FindInk();
+}
+
+void Ttext::FindInk() {
+    std::int64_t left = Bitmap->Width(), top = Bitmap->Height(), right = 0, bottom = 0;
+    for (int y = 0; y < Bitmap->Height(); ++y) {
+        const std::uint32_t* row = Bitmap->ScanLine(y);
+        const auto* first = std::find_if(row, row + Bitmap->Width(), Inked);
+        if (first == row + Bitmap->Width()) continue;
+        const auto last = std::find_if(std::make_reverse_iterator(row + Bitmap->Width()),
+                                       std::make_reverse_iterator(first), Inked);
+        left = std::min<std::int64_t>(left, first - row);
+        right = std::max<std::int64_t>(right, last.base() - row);
+        top = std::min<std::int64_t>(top, y);
+        bottom = y + 1;
+    }
+    ink_ = right > left
+               ? TReach{BitmapLeft + left, BitmapTop + top, BitmapLeft + right, BitmapTop + bottom}
+               : TReach{};
 }
 
 void Ttext::Draw(std::int32_t x, std::int32_t y) {

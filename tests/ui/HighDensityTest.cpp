@@ -10,10 +10,12 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -251,31 +253,65 @@ char ColourShows(TColor color) {
 
 struct MarkCase {
     const char* name;
-    QPoint from, to;  // the drag that draws the rectangle
-    QPoint click;     // a pixel of its outline
+    QPoint from, to;     // the drag that draws the rectangle
+    QPoint click;        // a pixel of its outline
+    const char* text{};  // or a text placed with a click at `from`
 };
 
 const MarkCase markCases[] = {
     {"in the middle", {300, 100}, {321, 113}, {300, 105}},
     {"beyond the top left corner", {25, 18}, {-10, -10}, {25, 5}},
+    {"a text", {200, 150}, {}, {}, "Legenda"},
 };
+
+// The box of the drawing's pixels that are not white.
+TReach InkOn(const TCanvas& drawing, int width, int height) {
+    TReach box{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (drawing.GetPixel(x, y) == clWhite) continue;
+            box = {std::min<std::int64_t>(box.Left, x), std::min<std::int64_t>(box.Top, y),
+                   std::max<std::int64_t>(box.Right, x + 1),
+                   std::max<std::int64_t>(box.Bottom, y + 1)};
+        }
+    }
+    return box;
+}
 
 // The chosen object's mark lies one pixel outside the box its painting
 // takes, each of its pixels shown as the block where the drawing's pixel
 // would show: dashes of 2 pixels, black and white in turn, counted along each
 // side from the outline's top-left corner; what lies off the picture is left
 // out. The drawing's own pixels stay as they were, under the mark and beside
-// it.
+// it. The mark frames what the object paints: for a text, its letters, not
+// the wider box they are given.
 TEST_F(HighDensityTest, ChosenObjectsMarkShowsInBlocksAroundIt) {
     for (const MarkCase& c : markCases) {
         SCOPED_TRACE(c.name);
         WindowTest::SetUp();
-        Click(Form().Obdlznik_SpeedButton);
-        Drag(c.from, c.to);
+        QPoint on = c.click;
+        if (c.text != nullptr) {
+            Click(Form().TextSpeedButton);
+            WhenModalShows<TFunkciaTextForm>([&c](TFunkciaTextForm& dialog) {
+                dialog.FunkciaTextEdit->insert(c.text);
+                QTest::mouseClick(dialog.OKBitBtn, Qt::LeftButton);
+            });
+            Click(c.from);
+            ASSERT_EQ(Editor().Shapes.size(), 1u);
+            const TReach ink = TextReach(*ShapeAs<Ttext>(Editor().Shapes[0].get()));
+            on = QPoint(int(ink.Left + ink.Right) / 2, int(ink.Top + ink.Bottom) / 2);
+        } else {
+            Click(Form().Obdlznik_SpeedButton);
+            Drag(c.from, c.to);
+        }
         Click(Form().Vyber_objektSpeedButton);
-        Click(c.click);
+        Click(on);
         const TReach box = Editor().ChosenBox();
         ASSERT_FALSE(box.Empty());
+        const TReach ink = InkOn(Drawing(), 680, 320);
+        EXPECT_EQ((std::array{box.Left, box.Top, box.Right, box.Bottom}),
+                  (std::array{ink.Left, ink.Top, ink.Right, ink.Bottom}))
+            << "the mark frames the drawing's painted pixels";
         const QImage shot = GrabWindow(form_.get());
         const TPixelBlocks columns = Form().Image1->ColumnBlocks();
         const TPixelBlocks rows = Form().Image1->RowBlocks();
