@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegion>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -357,6 +358,86 @@ TEST_F(HighDensityTest, ChosenObjectsMarkShowsInBlocksAroundIt) {
         }
         EXPECT_EQ(besideShown, besideDrawn);
     }
+}
+
+// The device pixels of `shot` in `area` that differ from `before`.
+int Differing(const QImage& shot, const QImage& before, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += shot.pixel(x, y) != before.pixel(x, y);
+    }
+    return count;
+}
+
+// Where the focus ring must show, in device pixels of the window: two
+// picture pixels' blocks on each side of the picture, as far as the window
+// shows them.
+QRegion RingArea(const TPictureView& view, const QSize& shown) {
+    const TPixelBlocks columns = view.ColumnBlocks();
+    const TPixelBlocks rows = view.RowBlocks();
+    const int width = view.Picture().Width();
+    const int height = view.Picture().Height();
+    const QRect outer(QPoint(columns.Edge(-2), rows.Edge(-2)),
+                      QPoint(columns.Edge(width + 2) - 1, rows.Edge(height + 2) - 1));
+    const QRect inner(QPoint(columns.Edge(0), rows.Edge(0)),
+                      QPoint(columns.Edge(width) - 1, rows.Edge(height) - 1));
+    return (QRegion(outer) - QRegion(inner)) & QRegion(QRect(QPoint(0, 0), shown));
+}
+
+// While the drawing has the keyboard a ring in the highlight colour shows
+// right around the picture and never on it: not a device pixel of the
+// picture changes, the drawing does not move, and the ring follows the
+// picture when the window grows. Without the keyboard the window looks as
+// it did before, pixel for pixel.
+TEST_F(HighDensityTest, FocusRingShowsAroundThePictureAndNeverOnIt) {
+    FillWithCodedPixels();
+    Click(Form().Vyber_objektSpeedButton);
+    const QPoint bare(300, 200);  // a click there chooses nothing
+    Click(bare);
+    Form().Vypln_Styl_ComboBox->setFocus();
+    const QImage before = GrabWindow(form_.get());
+    const QRect picture = DeviceArea(Form().Image1);
+    const QRect place = Form().Image1->geometry();
+    const QRgb highlight =
+        Form().Image1->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    Click(bare);
+    ASSERT_TRUE(Form().Image1->hasFocus());
+    for (const bool grown : {false, true}) {
+        SCOPED_TRACE(grown ? "the window grown" : "at the design size");
+        if (grown) {
+            Form().resize(Form().size() + QSize(30, 20));
+            QCoreApplication::processEvents();
+        }
+        const QImage shot = GrabWindow(form_.get());
+        EXPECT_EQ(Differing(shot, before, picture), 0) << "picture pixels changed";
+        EXPECT_EQ(Form().Image1->geometry().topLeft(), place.topLeft());
+        const QRegion ring = RingArea(*Form().Image1, shot.size());
+        ASSERT_FALSE(ring.isEmpty());
+        int wrong = 0;
+        for (const QRect& band : ring) {
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                for (int x = band.left(); x <= band.right(); ++x)
+                    wrong += shot.pixel(x, y) != highlight;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "ring pixels not in the highlight colour";
+        if (grown) {
+            // Its right side now lies in the window, beside the picture.
+            EXPECT_TRUE(ring.contains(QPoint(picture.right() + 1, picture.center().y())));
+        } else {
+            const QRegion around =
+                QRegion(picture.adjusted(-8, -8, 8, 8)) - QRegion(picture) - ring;
+            int changed = 0;
+            for (const QRect& band : around& QRegion(shot.rect()))
+                changed += Differing(shot, before, band);
+            EXPECT_EQ(changed, 0) << "pixels beyond the ring changed";
+        }
+    }
+    Form().resize(Form().size() - QSize(30, 20));
+    Form().Vypln_Styl_ComboBox->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(GrabWindow(form_.get()) == before) << "the window looks otherwise than before";
 }
 
 // A picture enlarged by the drawing's rule, with its blocks starting at the
