@@ -227,8 +227,8 @@ TReach TextBox(const Ttext& text);
 // (white, or off the picture) is known by its whole box instead.
 TReach TextReach(const Ttext& text);
 // Whether the shape's own painting, drawn alone, sets pixel (x, y) of its
-// image; a text counts by its reach, gaps between letters included. `scratch` is any image of the
-// same size, whose pixels may be overwritten.
+// image; a text counts by its reach, gaps between letters included.
+// `scratch` is any image of the same size, whose pixels may be overwritten.
 bool ShapeCovers(Tnastroj& shape, std::int32_t x, std::int32_t y, TImage& scratch);
 // The pixels of the image that the shape's own painting sets, as the smallest
 // box holding them (a text: its reach, within the image); empty when none.
