@@ -177,6 +177,10 @@ public:
     // The size of the box the characters take, from (X1, Y1) right and down.
     std::int64_t BoxWidth() const { return across_; }
     std::int64_t BoxHeight() const { return down_; }
+    // The pixels the rendered text paints on the picture (those of Bitmap
+    // that are not white and show with its corner at (X1, Y1)), as a box from
+    // (X1, Y1); empty when it paints none.
+    const TReach& InkFromCorner() const { return ink_; }
     // Only the part of the text box that can ever show on the image is kept:
     // Bitmap holds the box's columns from BitmapLeft and rows from BitmapTop.
     std::unique_ptr<TBitmap> Bitmap;
@@ -190,7 +194,9 @@ public:
 
 private:
     void Render();
+    void FindInk();
     TFont ownFont_;
+    TReach ink_;
     // The box's extent from (X1, Y1), as measured when the text was made.
     std::int64_t across_ = 0;
     std::int64_t down_ = 0;
@@ -212,21 +218,26 @@ const Shape* ShapeAs(const Tnastroj* shape) {
 
 using TShapeList = std::vector<std::unique_ptr<Tnastroj>>;
 
-// Every pixel a shape can paint lies in its reach (a text's: its box). A
+// Every pixel a shape can paint lies in its reach (a text's: TextReach). A
 // conservative bound, cheap to compute, for skipping shapes far from a point.
 TReach ShapeReach(const Tnastroj& shape);
-// The box a text's characters take, from its corner (X1, Y1).
+// The box a text's characters take, from its corner (X1, Y1). It is sized
+// by the canvas's own font and is often much wider than the text shows.
 TReach TextBox(const Ttext& text);
+// The box of the pixels the text paints on the picture: its reach, which
+// a click chooses it in and the window marks. A text that paints none
+// (white, or off the picture) is known by its whole box instead.
+TReach TextReach(const Ttext& text);
 // How near pixel (x, y) of its image the shape's own painting, drawn alone,
 // sets a pixel of that image: the squared distance between the two pixels'
 // centres, 0 when it sets (x, y) itself, looking no farther than a squared
 // distance of `farthest` (0: at (x, y) only); -1 when it sets none so near.
-// A text counts by its box. `scratch` is any image of the same size, whose
-// pixels may be overwritten.
+// A text counts by its reach, gaps between letters included. `scratch` is
+// any image of the same size, whose pixels may be overwritten.
 std::int64_t PaintedNear(Tnastroj& shape, std::int32_t x, std::int32_t y, std::int64_t farthest,
                          TImage& scratch);
 // The pixels of the image that the shape's own painting sets, as the smallest
-// box holding them (a text: its box, within the image); empty when none.
+// box holding them (a text: its reach, within the image); empty when none.
 TReach PaintedBox(Tnastroj& shape, TImage& scratch);
 // The style an object is drawn in, and the way to give it another.
 TObjectStyle StyleOf(const Tnastroj& shape);
@@ -333,7 +344,7 @@ public:
     //
     // The object a press on pixel (x, y) of the picture chooses, by its index;
     // -1 for none. The topmost object whose own painting sets that pixel (a
-    // text: whose box holds it); failing one, the object that paints a pixel
+    // text: whose reach holds it); failing one, the object that paints a pixel
     // nearest to it within `slack` pixels (the straight distance between the
     // pixels' centres), the topmost of those equally near. So a thin line is
     // easy to hit, and a near object never takes a press from one under the
@@ -361,6 +372,10 @@ public:
     void MoveChosenObject(std::int32_t dx, std::int32_t dy);
     // Swaps it with its neighbour above (+1) or below (-1).
     void RestackChosenObject(int direction);
+    // Whether it has that neighbour, so that the swap would change the
+    // drawing: the top object has none above (a frame is no object), the
+    // bottom one none below.
+    bool CanRestackChosenObject(int direction) const;
     void ChosenObjectToTop();
     void ChosenObjectToBottom();
     void DeleteChosenObject();

@@ -100,11 +100,17 @@ void Tmavelo::RestackTo(std::size_t to) {
 
 void Tmavelo::RestackChosenObject(int direction) {
     PrepareObjectChange();
+    if (!CanRestackChosenObject(direction)) return;
+    RestackTo(std::size_t(ChosenObject() + (direction > 0 ? 1 : -1)));
+}
+
+// A frame can only be the top shape.
+bool Tmavelo::CanRestackChosenObject(int direction) const {
     const std::int32_t index = ChosenObject();
-    if (index < 0) return;
-    const std::int64_t to = std::int64_t(index) + (direction > 0 ? 1 : -1);
-    if (to < 0 || to >= std::int64_t(Shapes.size())) return;
-    RestackTo(std::size_t(to));
+    if (index < 0) return false;
+    if (direction <= 0) return index > 0;
+    const bool frameOnTop = Shapes.back()->Kind == kindSelection;
+    return std::size_t(index) + 1 < Shapes.size() - (frameOnTop ? 1 : 0);
 }
 
 void Tmavelo::ChosenObjectToTop() {

@@ -120,7 +120,7 @@ std::int64_t ClampMove(std::int64_t move, std::int64_t lowest, std::int64_t high
 TReach ShapeReach(const Tnastroj& shape) {
     switch (shape.Kind) {
         case kindText:
-            if (const auto* text = ShapeAs<Ttext>(&shape)) return TextBox(*text);
+            if (const auto* text = ShapeAs<Ttext>(&shape)) return TextReach(*text);
             return {};
         case kindPencil:
             // Drawn with the canvas's pen, which every shape hands back thin.

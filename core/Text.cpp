@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -25,6 +26,11 @@ KeptSpan SpanOnCanvas(std::int64_t origin, std::int64_t extent, std::int64_t lim
 // Whether `count` rendered columns (or rows) from `first` hold the span.
 bool Holds(std::int64_t first, std::int64_t count, const KeptSpan& span) {
     return span.Count == 0 || (span.First >= first && span.First + span.Count <= first + count);
+}
+
+// The pixels Draw copies: every one but the transparent white.
+bool Inked(std::uint32_t pixel) {
+    return pixel != ColorToPixel(clWhite);
 }
 
 }  // namespace
@@ -59,10 +65,11 @@ Ttext::Ttext(std::uint8_t kind, std::int32_t x, std::int32_t y, const std::strin
 void Ttext::Moved() {
     const KeptSpan columns = SpanOnCanvas(X1, across_, Image->Width());
     const KeptSpan rows = SpanOnCanvas(Y1, down_, Image->Height());
-    if (Bitmap != nullptr && Holds(BitmapLeft, Bitmap->Width(), columns) &&
-        Holds(BitmapTop, Bitmap->Height(), rows))
-        return;
-    Render();
+    if (Bitmap == nullptr || !Holds(BitmapLeft, Bitmap->Width(), columns) ||
+        !Holds(BitmapTop, Bitmap->Height(), rows))
+        return Render();
+    // Part of what was rendered may show no more.
+    FindInk();
 }
 
 void Ttext::SetColor(TColor color) {
@@ -74,6 +81,12 @@ void Ttext::SetColor(TColor color) {
 TReach TextBox(const Ttext& text) {
     return {text.X1, text.Y1, std::int64_t(text.X1) + text.BoxWidth(),
             std::int64_t(text.Y1) + text.BoxHeight()};
+}
+
+TReach TextReach(const Ttext& text) {
+    const TReach& ink = text.InkFromCorner();
+    if (ink.Empty()) return TextBox(text);
+    return {text.X1 + ink.Left, text.Y1 + ink.Top, text.X1 + ink.Right, text.Y1 + ink.Bottom};
 }
 
 // Only the part of the box that can show with its corner at (X1, Y1).
@@ -93,6 +106,34 @@ void Ttext::Render() {
     Bitmap->TransparentColor = clWhite;
     Bitmap->Transparent = true;
     canvas.Brush.SetStyle(brushStyle);
+    FindInk();
+}
+
+// Within the part of the bitmap that shows with the corner at (X1, Y1).
+void Ttext::FindInk() {
+    const KeptSpan columns = SpanOnCanvas(X1, across_, Image->Width());
+    const KeptSpan rows = SpanOnCanvas(Y1, down_, Image->Height());
+    const std::int64_t firstColumn = std::max<std::int64_t>(columns.First - BitmapLeft, 0);
+    const std::int64_t endColumn =
+        std::min<std::int64_t>(columns.First + columns.Count - BitmapLeft, Bitmap->Width());
+    const std::int64_t firstRow = std::max<std::int64_t>(rows.First - BitmapTop, 0);
+    const std::int64_t endRow =
+        std::min<std::int64_t>(rows.First + rows.Count - BitmapTop, Bitmap->Height());
+    std::int64_t left = endColumn, top = endRow, right = 0, bottom = 0;
+    for (std::int64_t y = firstRow; y < endRow; ++y) {
+        const std::uint32_t* row = Bitmap->ScanLine(int(y));
+        const auto* first = std::find_if(row + firstColumn, row + endColumn, Inked);
+        if (first == row + endColumn) continue;
+        const auto last = std::find_if(std::make_reverse_iterator(row + endColumn),
+                                       std::make_reverse_iterator(first), Inked);
+        left = std::min<std::int64_t>(left, first - row);
+        right = std::max<std::int64_t>(right, last.base() - row);
+        top = std::min<std::int64_t>(top, y);
+        bottom = y + 1;
+    }
+    ink_ = right > left
+               ? TReach{BitmapLeft + left, BitmapTop + top, BitmapLeft + right, BitmapTop + bottom}
+               : TReach{};
 }
 
 void Ttext::Draw(std::int32_t x, std::int32_t y) {

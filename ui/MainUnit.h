@@ -205,7 +205,7 @@ private:
     void ShowDrawingState();
 
     // The chosen object (MainForm_Objects.cpp): the box names it, the red
-    // buttons can be used while there is one, the drawing marks it.
+    // buttons can be used where they would act on it, the drawing marks it.
     void ShowChosenObject();
     void ShowChosenMark();
 

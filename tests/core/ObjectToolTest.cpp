@@ -2,6 +2,8 @@
 // chosen object, each one step that undo takes back and redo makes again.
 #include "EditorTest.h"
 
+#include <array>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -72,7 +74,7 @@ TEST_F(ObjectToolTest, AnOutlineCountsByItsPixelsNotItsInside) {
     EXPECT_EQ(editor.ObjectAt(101, 101, 0), -1);  // the box's corner, outside the ring
 }
 
-TEST_F(ObjectToolTest, ATextCountsByItsBoxAndAFrameIsNoObject) {
+TEST_F(ObjectToolTest, ATextCountsByWhatItPaintsAndAFrameIsNoObject) {
     TFont font;
     font.Height = -16;
     editor.Text = "I I";
@@ -85,10 +87,16 @@ TEST_F(ObjectToolTest, ATextCountsByItsBoxAndAFrameIsNoObject) {
     Drag({150, 50}, {{400, 300}}, {400, 300});
     ChooseTool(toolObject);
     // Between the letters, where no ink is, still the text.
-    const TReach box = TextBox(*text);
-    EXPECT_EQ(editor.ObjectAt(std::int32_t(box.Left + box.Right) / 2, std::int32_t(box.Top) + 1, 0),
-              0);
-    EXPECT_EQ(editor.ObjectAt(std::int32_t(box.Right), std::int32_t(box.Top), 0), -1);
+    const TReach ink = TextReach(*text);
+    const auto middle = [](std::int64_t from, std::int64_t to) {
+        return std::int32_t(from + to) / 2;
+    };
+    EXPECT_EQ(editor.ObjectAt(middle(ink.Left, ink.Right), std::int32_t(ink.Top) + 1, 0), 0);
+    // Past the last letter, in the part of its box that it leaves white.
+    const TPoint past{std::int32_t(ink.Right), middle(ink.Top, ink.Bottom)};
+    ASSERT_TRUE(TextBox(*text).Contains(past.X, past.Y));
+    EXPECT_EQ(editor.ObjectAt(past.X, past.Y, 0), -1);
+    EXPECT_EQ(editor.ObjectAt(std::int32_t(ink.Left), std::int32_t(ink.Top) - 1, 0), -1);
     EXPECT_EQ(editor.ObjectAt(150, 50, 0), -1);  // the frame's corner
 }
 
@@ -155,11 +163,72 @@ TEST_F(ObjectToolTest, UnderThePointerWinsThenTheNearestThenTheUpper) {
     }
 }
 
+// The box of the pixels a text paints, drawn alone on white: empty when
+// it paints none.
+TReach PaintedAlone(Ttext& text) {
+    TImage alone(text.Image->Width(), text.Image->Height());
+    alone.Canvas().Brush.SetColor(clWhite);
+    alone.Canvas().FillRect({0, 0, alone.Width(), alone.Height()});
+    TImage* own = text.Image;
+    text.Image = &alone;
+    DrawStoredShape(text);
+    text.Image = own;
+    TReach box{alone.Width(), alone.Height(), 0, 0};
+    for (std::int32_t y = 0; y < alone.Height(); ++y) {
+        for (std::int32_t x = 0; x < alone.Width(); ++x) {
+            if (alone.Canvas().GetPixel(x, y) == clWhite) continue;
+            box = {std::min<std::int64_t>(box.Left, x), std::min<std::int64_t>(box.Top, y),
+                   std::max<std::int64_t>(box.Right, x + 1),
+                   std::max<std::int64_t>(box.Bottom, y + 1)};
+        }
+    }
+    return box.Empty() ? TReach{} : box;
+}
+
+// A text's reach is what it paints, far narrower than the box its
+// characters are given: so is the box that the window marks. Placed,
+// partly off the picture, moved back onto it, and recoloured white, when
+// it paints nothing and is known by its whole box.
+TEST_F(ObjectToolTest, ATextsReachIsTheBoxOfWhatItPaints) {
+    TFont font;
+    font.Height = -24;
+    editor.Text = "Legenda";
+    editor.Font = &font;
+    ChooseTool(kindText);
+    Click({-30, 300});
+    ChooseTool(toolObject);
+    editor.ChooseObject(0);
+    auto& text = *ShapeAs<Ttext>(editor.Shapes[0].get());
+    const std::function<void()> steps[] = {
+        [] {},
+        [this] { editor.MoveChosenObject(100, -150); },
+        [this] { editor.SetChosenPenColor(clWhite); },
+    };
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        steps[step]();
+        const TReach painted = PaintedAlone(text);
+        const TReach reach = TextReach(text);
+        const TReach expected = painted.Empty() ? TextBox(text) : painted;
+        EXPECT_EQ((std::array{reach.Left, reach.Top, reach.Right, reach.Bottom}),
+                  (std::array{expected.Left, expected.Top, expected.Right, expected.Bottom}));
+        EXPECT_EQ(painted.Empty(), step == 2);
+        if (step == 1) {
+            EXPECT_LT(reach.Right - reach.Left, text.BoxWidth() * 9 / 10);
+        }
+        const TReach marked = editor.ChosenBox();
+        const TReach onPicture{
+            std::max<std::int64_t>(reach.Left, 0), std::max<std::int64_t>(reach.Top, 0),
+            std::min<std::int64_t>(reach.Right, 680), std::min<std::int64_t>(reach.Bottom, 320)};
+        EXPECT_EQ((std::array{marked.Left, marked.Top, marked.Right, marked.Bottom}),
+                  (std::array{onPicture.Left, onPicture.Top, onPicture.Right, onPicture.Bottom}));
+    }
+}
+
 // The rule checked against painting: at every tested pixel the chosen object
 // is the last one whose painting alone, on white and on black, sets the pixel
-// (a text: whose box holds it); failing one, the one whose painting alone
-// sets a pixel of the image nearest to it within the slack, the last of
-// those equally near.
+// (a text: whose reach, the box of what it paints, holds it); failing one, the one whose painting
+// alone sets a pixel of the image nearest to it within the slack, the last of those equally near.
 TEST(ObjectPickingTest, TheChosenObjectIsTheLastUnderThePixelElseTheNearestWithinTheSlack) {
     constexpr int width = 120;
     constexpr int height = 80;
@@ -212,7 +281,7 @@ TEST(ObjectPickingTest, TheChosenObjectIsTheLastUnderThePixelElseTheNearestWithi
                 for (int x = 0; x < width; ++x) {
                     if (shape->Kind == kindSelection) continue;
                     pixels[std::size_t(y * width + x)] =
-                        text != nullptr ? TextBox(*text).Contains(x, y)
+                        text != nullptr ? TextReach(*text).Contains(x, y)
                                         : alone[0]->Canvas().GetPixel(x, y) != clWhite ||
                                               alone[1]->Canvas().GetPixel(x, y) != clBlack;
                 }
@@ -542,6 +611,37 @@ TEST_F(ObjectToolTest, ALeftoverFrameGoesBeforeAnObjectChanges) {
     UndoAll();
     EXPECT_TRUE(editor.Shapes.empty());
     EXPECT_EQ(Canvas().GetPixel(100, 120), clWhite);
+}
+
+// The window offers a restack only where it changes the drawing, and the
+// editor makes exactly those: a leftover frame on top is no neighbour.
+TEST_F(ObjectToolTest, ARestackCanBeMadeExactlyWhereTheObjectHasANeighbourThatWay) {
+    struct Case {
+        std::int32_t Chosen;
+        bool Frame;
+        bool Up, Down;
+    } cases[] = {
+        {0, false, true, false}, {1, false, true, true},    {2, false, false, true},
+        {2, true, false, true},  {-1, false, false, false}, {-1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "object " << c.Chosen << (c.Frame ? ", a frame" : ""));
+        for (const int direction : {+1, -1}) {
+            editor.ReplaceDrawing({});
+            DrawThreeBoxes();
+            if (c.Frame) {
+                ChooseTool(kindSelection);
+                Drag({5, 5}, {}, {55, 55});
+                ChooseTool(toolObject);
+            }
+            editor.ChooseObject(c.Chosen);
+            const bool can = editor.CanRestackChosenObject(direction);
+            EXPECT_EQ(can, direction > 0 ? c.Up : c.Down) << "direction " << direction;
+            const std::uint64_t mark = editor.EditMark();
+            editor.RestackChosenObject(direction);
+            EXPECT_EQ(editor.EditMark() != mark, can) << "direction " << direction;
+        }
+    }
 }
 
 TEST_F(ObjectToolTest, WithNothingChosenTheChangesDoNothing) {

@@ -4,6 +4,7 @@
 
 #include "core/TextSizing.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -135,6 +136,12 @@ TEST_F(TextShapeTest, AMovedTextShowsAsIfMadeThere) {
         editor.Redraw(-1);
         moved.Draw(moved.X1, moved.Y1);
         EXPECT_EQ(Picture(0, 0, 680, 320), Reference(moved, 0, 0, 680, 320));
+        // What it paints there, as a text made there finds it.
+        const TReach reach = TextReach(moved);
+        editor.Redraw(-1);
+        const TReach made = TextReach(Place("Mavelo", c.to));
+        EXPECT_EQ((std::array{reach.Left, reach.Top, reach.Right, reach.Bottom}),
+                  (std::array{made.Left, made.Top, made.Right, made.Bottom}));
     }
 }
 

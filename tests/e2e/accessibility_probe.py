@@ -245,11 +245,12 @@ def red_buttons_usable(window):
 
 
 def expect_object_box(window, text, how):
-    """The box reads `text` and the red buttons follow: usable exactly while
-    an object is chosen."""
+    """The box reads `text` and the red buttons follow: usable only while an
+    object is chosen, and the arrows only towards a neighbour. The drawings
+    here hold one object, which has none: only the cross can act on it."""
     if not wait_until(lambda: object_box_text(window) == text):
         fail(f"{how}: the object box reads {object_box_text(window)!r}, not {text!r}")
-    usable = [] if text == NO_OBJECT else RED_BUTTONS
+    usable = [] if text == NO_OBJECT else [RED_BUTTONS[2]]
     if not wait_until(lambda: red_buttons_usable(window) == usable):
         fail(f"{how}: the red buttons that can be used are {red_buttons_usable(window)}, "
              f"not {usable}")

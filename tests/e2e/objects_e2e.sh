@@ -8,7 +8,8 @@
 # from its file, by keyboard: Tab and the arrow keys choose the tool, the
 # object box chooses the object; once Tab gives the drawing the keyboard,
 # the arrow keys move it a pixel each, Page Down lowers it, Delete
-# deletes it, Ctrl+Z takes each change back and F4 makes it again.
+# deletes it, Ctrl+Z takes each change back and F4 makes it again. Last, a
+# pick from the box's open list gives the drawing the keyboard.
 #
 # After every step the drawing on the screen is compared pixel for pixel with
 # the picture that step must leave: a drawing file of the shapes as they must
@@ -179,6 +180,8 @@ for step in 1,0 2,0 2,1; do
     Picture "abc_$step" "$A" "$B" "$(C "${step%,*}" "${step#*,}")"
 done
 Picture acb_2,1 "$A" "$(C 2 1)" "$B"
+A_moved=$(Rect "$red" "$black" 101 60 301 200)
+Picture a_moved_b "$A_moved" "$B"
 
 StartDisplay
 StartWindowManager
@@ -307,5 +310,17 @@ ExpectScreen "F4 (Page Down again)" acb_2,1 "$(C 2 1)"
 Key F4
 ExpectBox "F4 (Delete again)" "Žiaden"
 ExpectScreen "F4 (Delete again)" ab
+
+# 3. A pick from the box's open list hands the keyboard to the drawing:
+# back in the box, Alt+Down opens the list, Down and Return pick the first
+# rectangle, and the next Right moves it.
+KeyUntilFocus shift+Tab "Vybraný objekt" 3
+Key alt+Down
+Key Down
+Key Return
+ExpectBox "a pick from the open list" "1 Obdĺžnik"
+Probe focus-on "Kresba" || Fail "a pick from the open list leaves the keyboard on '$(Probe focused)'"
+Key Right
+ExpectScreen "Right after the pick" a_moved_b "$A_moved"
 
 echo "PASS: the object tool chosen, moved, lowered, deleted and undone with the mouse and with the keyboard"

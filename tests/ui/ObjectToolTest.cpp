@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -116,14 +117,16 @@ struct ClickCase {
     QPoint at;
     std::int32_t chosen;
     const char* boxShows;
+    std::vector<bool> redButtons;  // up, down, delete: which can be used
 };
 
 // A click chooses the topmost object under the pointer; bare picture none.
+// The red arrows can be used only where the object has a neighbour that way.
 const ClickCase clickCases[] = {
-    {onAllThree, 2, "3 Obdĺžnik"},
-    {onAAndB, 1, "2 Elipsa"},
-    {onAOnly, 0, "1 Obdĺžnik"},
-    {bare, -1, "Žiaden"},
+    {onAllThree, 2, "3 Obdĺžnik", {false, true, true}},
+    {onAAndB, 1, "2 Elipsa", {true, true, true}},
+    {onAOnly, 0, "1 Obdĺžnik", {true, false, true}},
+    {bare, -1, "Žiaden", {false, false, false}},
 };
 
 TEST_F(ObjectToolTest, ClickChoosesTheTopObjectUnderThePointerAndTheBoxNamesIt) {
@@ -135,7 +138,7 @@ TEST_F(ObjectToolTest, ClickChoosesTheTopObjectUnderThePointerAndTheBoxNamesIt) 
         Click(c.at);
         EXPECT_EQ(Editor().ChosenObject(), c.chosen);
         EXPECT_EQ(BoxText(), QString(c.boxShows));
-        EXPECT_EQ(RedButtonsEnabled(), All(c.chosen >= 0));
+        EXPECT_EQ(RedButtonsEnabled(), c.redButtons);
     }
     EXPECT_EQ(PixelPicture(Drawing(), 0, 0, 300, 200), before) << "a click moves nothing";
     EXPECT_EQ(Editor().Shapes.size(), 3u);
@@ -290,7 +293,7 @@ TEST_F(ObjectToolTest, RedButtonsCanBeUsedOnlyWhileAnObjectIsChosen) {
     DrawScene();
     ChooseObjectTool();
     EXPECT_EQ(RedButtonsEnabled(), All(false)) << "with the object tool and nothing chosen";
-    Click(onCOnly);
+    Click(onAAndB);
     EXPECT_EQ(RedButtonsEnabled(), All(true)) << "with an object chosen";
     Click(Form().Obdlznik_SpeedButton);
     EXPECT_EQ(RedButtonsEnabled(), All(false)) << "with another tool";
@@ -302,6 +305,33 @@ TEST_F(ObjectToolTest, RedButtonsCanBeUsedOnlyWhileAnObjectIsChosen) {
         Click(button);
     EXPECT_EQ(PixelPicture(Drawing(), 0, 0, 300, 200), before);
     EXPECT_EQ(Editor().Shapes.size(), 3u);
+}
+
+// The arrows follow the object as it goes down the list and back, and a
+// lone object, or one under a leftover frame, has nothing above it.
+TEST_F(ObjectToolTest, RedArrowsCanBeUsedOnlyTowardsANeighbour) {
+    ChooseC();
+    const std::pair<std::function<void()>, std::vector<bool>> steps[] = {
+        {[this] { Click(Form().O_uroven_nizsieSpeedButton); }, {true, true, true}},
+        {[this] { Click(Form().O_uroven_nizsieSpeedButton); }, {true, false, true}},
+        {[this] { Form().Sp1->trigger(); }, {true, true, true}},
+        {[this] { Click(Form().O_uroven_vyssieSpeedButton); }, {false, true, true}},
+    };
+    for (const auto& [step, usable] : steps) {
+        step();
+        EXPECT_EQ(RedButtonsEnabled(), usable) << "C is object " << Editor().ChosenObject();
+    }
+
+    WindowTest::SetUp();
+    Click(Form().Obdlznik_SpeedButton);
+    Drag({20, 20}, {140, 110});
+    Click(Form().Vyber_oblastSpeedButton);
+    Drag({10, 10}, {200, 150});
+    ChooseItem(Form().Vyber_objektyComboBox, "1 Obdĺžnik");
+    ASSERT_EQ(Editor().ChosenObject(), 0);
+    ASSERT_EQ(Editor().Shapes.back()->Kind, kindSelection);
+    EXPECT_EQ(RedButtonsEnabled(), (std::vector<bool>{false, false, true}))
+        << "a lone object under a frame";
 }
 
 struct PickCase {
@@ -473,6 +503,64 @@ TEST_F(ObjectToolTest, BoxListsEveryObjectAndChoosesThePickedOne) {
     EXPECT_EQ(RedButtonsEnabled(), All(false));
 }
 
+// The open list is as wide as its widest name needs, wider than the box,
+// and stays on the screen: no name is cut. Enough texts that the list
+// scrolls, so its scroll bar takes room too.
+TEST_F(ObjectToolTest, OpenListShowsEveryNameWhole) {
+    Click(Form().TextSpeedButton);
+    for (int text = 0; text < 14; ++text) {
+        WhenModalShows<TFunkciaTextForm>([](TFunkciaTextForm& dialog) {
+            dialog.FunkciaTextEdit->insert(QString::fromUtf8("Legenda k plánu bytu č. 2"));
+            QTest::mouseClick(dialog.OKBitBtn, Qt::LeftButton);
+        });
+        Click({20 + 40 * (text % 7), 20 + 120 * (text / 7)});
+    }
+    QComboBox* box = Form().Vyber_objektyComboBox;
+    ASSERT_EQ(box->count(), 15);
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QWidget* popup = list->window();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_GT(popup->width(), box->width());
+    EXPECT_TRUE(popup->screen()->availableGeometry().contains(popup->geometry()));
+    for (int row = 0; row < box->count(); ++row) {
+        const QModelIndex item = list->model()->index(row, 0);
+        list->scrollTo(item);
+        const QRect place = list->visualRect(item);
+        const int shown = std::min(place.right(), list->viewport()->width() - 1) - place.left() + 1;
+        EXPECT_GE(shown, list->sizeHintForIndex(item).width())
+            << item.data().toString().toStdString();
+    }
+    box->hidePopup();
+}
+
+// A pick from the open list gives the drawing the keyboard, so the next
+// arrow key moves the picked object; stepping through the closed box with
+// the arrow keys leaves the keyboard in the box, going on to the next name.
+TEST_F(ObjectToolTest, PickFromTheListHandsTheKeyboardToTheDrawing) {
+    DrawScene();
+    QComboBox* box = Form().Vyber_objektyComboBox;
+    box->setFocus();
+    ChooseItem(box, "2 Elipsa");
+    ASSERT_EQ(Editor().ChosenObject(), 1);
+    // The offscreen platform leaves the closed list active; a desktop gives
+    // the window its activation back, as here.
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), Form().Image1);
+    const std::int32_t left = Shape(1).X1;
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(Shape(1).X1, left + 1) << "the arrow key moved the picked object";
+    EXPECT_EQ(BoxText(), "2 Elipsa");
+
+    box->setFocus();
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(BoxText(), "3 Obdĺžnik");
+    EXPECT_TRUE(box->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == box);
+    EXPECT_EQ(Shape(1).X1, left + 1);
+}
+
 // Text typed into the box that names no object goes back to the chosen
 // object's name when the box is left; an object's name, completed by the
 // box as it is typed, and Enter choose it.
@@ -582,20 +670,21 @@ TEST_F(ObjectToolTest, ScreenReadersHearTheChosenObjectAndTheButtons) {
     EXPECT_EQ(box->role(), QAccessible::ComboBox);
     EXPECT_EQ(box->text(QAccessible::Name), "Vybraný objekt");
     EXPECT_EQ(box->text(QAccessible::Value), "3 Obdĺžnik");
-    const std::pair<QToolButton*, const char*> buttons[] = {
-        {Form().O_uroven_vyssieSpeedButton, "Posun vybratého objektu o úroveň nahor"},
-        {Form().O_uroven_nizsieSpeedButton, "Posun vybratého objektu o úroveň nadol"},
-        {Form().Zmaz_objektSpeedButton, "Zmazanie vybratého objektu"},
+    // C is the top object: there is nothing to raise it above.
+    const std::tuple<QToolButton*, const char*, bool> buttons[] = {
+        {Form().O_uroven_vyssieSpeedButton, "Posun vybratého objektu o úroveň nahor", false},
+        {Form().O_uroven_nizsieSpeedButton, "Posun vybratého objektu o úroveň nadol", true},
+        {Form().Zmaz_objektSpeedButton, "Zmazanie vybratého objektu", true},
     };
-    for (const auto& [button, name] : buttons) {
+    for (const auto& [button, name, usable] : buttons) {
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
         ASSERT_NE(spoken, nullptr);
         EXPECT_EQ(spoken->text(QAccessible::Name), QString(name));
-        EXPECT_FALSE(spoken->state().disabled) << name;
+        EXPECT_EQ(spoken->state().disabled, !usable) << name;
     }
     PressKey(Qt::Key_Escape);
     EXPECT_EQ(box->text(QAccessible::Value), "Žiaden");
-    for (const auto& [button, name] : buttons)
+    for (const auto& [button, name, usable] : buttons)
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(button)->state().disabled) << name;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ColorIndicator.h"
 #include "ui/widgets/ControlSetup.h"
+#include "ui/widgets/FocusRing.h"
 #include "ui/widgets/InUseComboBox.h"
 #include "ui/widgets/PictureView.h"
 
@@ -92,6 +93,7 @@ void TMainForm::BuildDrawing(QWidget* client) {
     Image1->setMinimumSize(0, 0);
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     image_.SetOnChange([view = Image1](const TRect& area) { view->ShowChanged(area); });
+    new TFocusRing(*Image1);
 }
 
 void TMainForm::BuildStatusBar() {

@@ -20,9 +20,12 @@
 namespace {
 
 // The box's list opens at once however long it is: every item is taken to
-// be as tall as the first, and the box never measures them all for its width.
+// be as tall as the first, and the box itself never measures them all for
+// its width. The open list is widened to its widest name (WidenOpenList);
+// a name too wide for the screen loses its end, never its middle.
 void ListWithoutMeasuring(QComboBox* box) {
     if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
+    box->view()->setTextElideMode(Qt::ElideRight);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
@@ -72,6 +75,7 @@ void TMainForm::BuildObjectControls() {
     objectList_ = new TObjectListModel(Editor, this);
     Vyber_objektyComboBox->setModel(objectList_);
     ListWithoutMeasuring(Vyber_objektyComboBox);
+    Vyber_objektyComboBox->WidenListToItems();
     O_uroven_vyssieSpeedButton = MakeFlatButton(
         NastrojePanel, "O_uroven_vyssieSpeedButton", {612, 4, 23, 22},
         "Posun vybratého objektu o 1 úroven nahor", "Posun vybratého objektu o úroveň nahor",
@@ -100,7 +104,9 @@ void TMainForm::ConnectObjectControls() {
 }
 
 // An object picked from the list is chosen with the object tool, which the
-// pick chooses first when another tool is in use.
+// pick chooses first when another tool is in use. A pick from the open list
+// or by a typed name hands the keyboard to the drawing, where the object's
+// keys act; stepping through the closed box keeps it in the box.
 void TMainForm::Vyber_objektyComboBoxSelect(int item) {
     const std::int32_t object = TObjectListModel::ObjectOfRow(item);
     if (object < 0) {
@@ -110,6 +116,7 @@ void TMainForm::Vyber_objektyComboBoxSelect(int item) {
         Editor.ChooseObject(object);
     }
     ShowDrawingState();
+    if (!Vyber_objektyComboBox->Stepping()) Image1->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::O_uroven_vyssieSpeedButtonClick() {
@@ -152,10 +159,10 @@ void TMainForm::ShowChosenObject() {
         Vyber_objektyComboBox->InUse() != Vyber_objektyComboBox->itemText(item)) {
         Vyber_objektyComboBox->ShowItemInUse(item);
     }
-    for (QToolButton* button :
-         {O_uroven_vyssieSpeedButton, O_uroven_nizsieSpeedButton, Zmaz_objektSpeedButton}) {
-        button->setEnabled(chosen >= 0);
-    }
+    // Each can be used only where it would act.
+    O_uroven_vyssieSpeedButton->setEnabled(Editor.CanRestackChosenObject(1));
+    O_uroven_nizsieSpeedButton->setEnabled(Editor.CanRestackChosenObject(-1));
+    Zmaz_objektSpeedButton->setEnabled(chosen >= 0);
     ShowStyleBoxes(styleBoxes_.Shown());
     ShowChosenMark();
 }

@@ -11,7 +11,8 @@
 // drawing (every shape but a selection frame, which can only be the top
 // shape) in stacking order, bottom first. Row r > 0 is the object at index
 // r - 1 of the editor's shapes. Names are made only when a view asks for
-// them, so a drawing of many thousand objects opens its list at once.
+// them, so a drawing of many thousand objects opens its list at once; the
+// open list measures each name's text once to be as wide as the widest.
 class TObjectListModel : public QAbstractListModel {
 public:
     TObjectListModel(const Tmavelo& editor, QObject* parent);

@@ -1,9 +1,14 @@
 #include "ui/widgets/InUseComboBox.h"
 
 #include "ui/widgets/ComboBoxText.h"
+#include "ui/widgets/OpenListWidth.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
+
+#include <utility>
 
 TInUseComboBox::TInUseComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
@@ -45,6 +50,7 @@ void TInUseComboBox::GoBackToInUse() {
 void TInUseComboBox::showPopup() {
     ShowInUseAgain();
     QComboBox::showPopup();
+    if (widenList_) WidenOpenList(*this);
 }
 
 // Leaving the box is no pick, whatever was typed: the box goes back before
@@ -52,4 +58,17 @@ void TInUseComboBox::showPopup() {
 void TInUseComboBox::focusOutEvent(QFocusEvent* event) {
     if (event->reason() != Qt::PopupFocusReason) GoBackToInUse();
     QComboBox::focusOutEvent(event);
+}
+
+// Qt picks the next item within its own handling of these events.
+void TInUseComboBox::keyPressEvent(QKeyEvent* event) {
+    const bool wasStepping = std::exchange(stepping_, true);
+    QComboBox::keyPressEvent(event);
+    stepping_ = wasStepping;
+}
+
+void TInUseComboBox::wheelEvent(QWheelEvent* event) {
+    const bool wasStepping = std::exchange(stepping_, true);
+    QComboBox::wheelEvent(event);
+    stepping_ = wasStepping;
 }

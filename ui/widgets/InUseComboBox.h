@@ -23,10 +23,20 @@ public:
     }
     const QString& InUse() const { return inUse_; }
 
+    // From now on the open list is as wide as its widest item needs
+    // (WidenOpenList).
+    void WidenListToItems() { widenList_ = true; }
+
+    // Whether the box is being stepped through while closed, by the arrow
+    // or page keys or the mouse wheel: true while the pick that makes comes.
+    bool Stepping() const { return stepping_; }
+
     void showPopup() override;
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void GoBackToInUse();
@@ -35,4 +45,6 @@ private:
     QString inUse_;
     // The item that shows the value in use, when it is known (-1 when not).
     int inUseItem_ = -1;
+    bool widenList_ = false;
+    bool stepping_ = false;
 };
