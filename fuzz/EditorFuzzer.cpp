@@ -10,7 +10,7 @@
 #include "FuzzChecks.h"
 #include "FuzzInput.h"
 #include "FuzzWindow.h"
-#include "ui/mainwindow/PalettePicture.h"
+#include "core/PalettePicture.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,7 +1,7 @@
 #include "FuzzWindow.h"
 
 #include "FuzzInput.h"
-#include "ui/mainwindow/PalettePicture.h"
+#include "core/PalettePicture.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 // and turns the user's actions into editor calls.
 
 #include "core/KresliaciUnit.h"
+#include "core/PalettePicture.h"
 #include "core/StyleBoxes.h"
 #include "format/PictureExport.h"
 #include "format/SavedState.h"
@@ -13,7 +14,6 @@
 #include "platform/Clipboard.h"
 #include "platform/Image.h"
 #include "ui/FunkciaTextUnit.h"
-#include "ui/mainwindow/PalettePicture.h"
 
 #include <QList>
 #include <QMainWindow>

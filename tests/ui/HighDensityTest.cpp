@@ -5,7 +5,7 @@
 #include "DevicePixels.h"
 #include "WindowTest.h"
 
-#include "ui/mainwindow/PalettePicture.h"
+#include "core/PalettePicture.h"
 #include "ui/qt/QtConversion.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // Picking colours, adding custom colours, the indicators and the two boxes.
 #include "WindowTest.h"
 
-#include "ui/mainwindow/PalettePicture.h"
+#include "core/PalettePicture.h"
 #include "ui/qt/QtConversion.h"
 
 #include <QAbstractItemView>

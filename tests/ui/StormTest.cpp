@@ -7,9 +7,9 @@
 // failing storm prints its seed; MAVELO_STORM_SEED=<seed> replays just that one.
 #include "WindowTest.h"
 
+#include "core/PalettePicture.h"
 #include "platform/Image.h"
 #include "ui/dialogs/FontDialogForm.h"
-#include "ui/mainwindow/PalettePicture.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "ui/MainUnit.h"
 
+#include "core/PalettePicture.h"
 #include "ui/mainwindow/ObjectList.h"
-#include "ui/mainwindow/PalettePicture.h"
 #include "ui/qt/DesignMetrics.h"
 #include "ui/qt/QtConversion.h"
 #include "ui/scaling/PictureEdgeFilter.h"

@@ -2,8 +2,8 @@
 // combo boxes that set the outline width and the fill style.
 #include "ui/MainUnit.h"
 
+#include "core/PalettePicture.h"
 #include "ui/icons/ButtonGlyphs.h"
-#include "ui/mainwindow/PalettePicture.h"
 #include "ui/qt/QtConversion.h"
 #include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ColorIndicator.h"

@@ -1,4 +1,4 @@
-#include "ui/mainwindow/PalettePicture.h"
+#include "core/PalettePicture.h"
 
 #include <array>
 
