@@ -102,10 +102,11 @@ void TMainForm::DrawingReplaced(const QString& fileName) {
 
 // Where to save, asked in the save dialog; none when it is cancelled.
 std::optional<QString> TMainForm::AskWhereToSave(TSaveChoice choice) {
-    SaveDialog()->Prepare(choice, ProposedDrawingName(drawingFile_));
-    if (SaveDialog2->exec() != QDialog::Accepted || SaveDialog2->selectedFiles().isEmpty())
+    TSaveFileDialog* const dialog = SaveDialog();
+    dialog->Prepare(choice, ProposedDrawingName(drawingFile_));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    return SaveDialog2->selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 // The drawing or its picture, by the extension of the name chosen. A dialog
