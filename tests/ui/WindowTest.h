@@ -13,13 +13,37 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
 #include <memory>
+
+// A dialog closed while QDialog::exec is still showing it (a slow machine
+// can run the test's timer from within the showing) is closed before exec
+// enters its own event loop, which then waits for ever. Once that loop runs
+// (one level deeper than where the dialog was closed) it is closed again.
+inline void CloseAgainOnceItsLoopRuns(QDialog* dialog) {
+    const int closedAt = QThread::currentThread()->loopLevel();
+    auto* watch = new QTimer(qApp);
+    const QDeadlineTimer deadline(2000);
+    QObject::connect(watch, &QTimer::timeout, watch,
+                     [watch, deadline, closedAt, guarded = QPointer<QDialog>(dialog)] {
+                         const int level = QThread::currentThread()->loopLevel();
+                         const bool stranded =
+                             guarded != nullptr && !guarded->isVisible() && level > closedAt;
+                         if (stranded) guarded->done(guarded->result());
+                         if (!stranded && !deadline.hasExpired() && level >= closedAt) return;
+                         watch->stop();
+                         watch->deleteLater();
+                     });
+    watch->start(10);
+}
 
 // Runs `act` on the next modal dialog of type Dialog as soon as it shows. The
 // act must close the dialog; a dialog that never shows is a failure.
@@ -36,6 +60,7 @@ void WhenModalShows(std::function<void(Dialog&)> act) {
             if (QWidget* other = QApplication::activeModalWidget()) other->close();
         } else {
             act(*dialog);
+            CloseAgainOnceItsLoopRuns(dialog);
         }
         timer->stop();
         timer->deleteLater();

@@ -1,6 +1,9 @@
 #include "ui/dialogs/SaveFileDialog.h"
 
+#include <QAbstractItemView>
+#include <QDir>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -44,15 +47,23 @@ QLineEdit* TSaveFileDialog::NameField() {
     return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
+// The name typed is the one saved to: a row of the file list still chosen
+// from before would otherwise go first.
 void TSaveFileDialog::accept() {
-    const QStringList files = selectedFiles();
-    // A folder's name opens the folder, as in any save dialog.
-    if (files.isEmpty() || QFileInfo(files.constFirst()).isDir()) return QFileDialog::accept();
-    const QString path =
-        NameWithOfferedExtension(files.constFirst(), nameFilters(), selectedNameFilter());
-    // selectFile leaves the field alone while the user is typing in it.
     QLineEdit* name = NameField();
-    if (path != files.constFirst() && name != nullptr) name->setText(path);
+    if (name == nullptr || name->text().isEmpty()) return QFileDialog::accept();
+    const QString typed = QDir(directory()).absoluteFilePath(name->text());
+    // A folder's name opens the folder, as in any save dialog.
+    if (QFileInfo(typed).isDir()) return QFileDialog::accept();
+    // Qt's own dialog shows the folder in a list and a table of these names.
+    for (const char* view : {"listView", "treeView"}) {
+        auto* files = findChild<QAbstractItemView*>(QString::fromLatin1(view));
+        if (files != nullptr && files->selectionModel() != nullptr)
+            files->selectionModel()->clearSelection();
+    }
+    const QString path = NameWithOfferedExtension(typed, nameFilters(), selectedNameFilter());
+    // selectFile leaves the field alone while the user is typing in it.
+    if (path != name->text()) name->setText(path);
     QFileDialog::accept();
 }
 
