@@ -97,7 +97,6 @@ bool Tmavelo::PrepareLayers(const TObjectChange& change, const TRect& need) {
 // right too.
 void Tmavelo::ShowThroughLayers(const TObjectChange& change, const TRect& area) {
     TObjectLayers& layers = *layers_;
-    ObjectListChanged(change.Index, HighestChanged(change), area);
     DrawingChangedMidGesture();
     TCanvas& canvas = Image->Canvas();
     canvas.SetClipRect(area);
@@ -119,6 +118,9 @@ void Tmavelo::ShowChange(const TObjectChange& change, const TReach& area) {
     const TRect whole{0, 0, Image->Width(), Image->Height()};
     if (!PrepareLayers(change, Drawing ? whole : need))
         return ShowObjectChange(change.Index, HighestChanged(change), area);
+    // What else was drawn on the image since is no part of the drawing's
+    // pictures.
+    ObjectListChanged(change.Index, HighestChanged(change), ClipToImage(area));
     ShowThroughLayers(change, need);
     if (!Drawing) KeepWholePicture();
 }
