@@ -166,7 +166,9 @@ const TKeptPicture* Tmavelo::KeptToStartFrom(std::size_t count, std::int32_t pen
 // passes, stale within that area too, are mended on the way. Costs the shapes
 // since the lowest change that reach the area, not a repaint of the list.
 void Tmavelo::MendCheckpoints(std::size_t count, std::int32_t penWidth) {
-    TKeptPicture& checkpoint = *kept_->StaleCheckpoint(Shapes, count, penWidth);
+    TKeptPicture* stale = kept_->StaleCheckpoint(Shapes, count, penWidth);
+    if (stale == nullptr) return;
+    TKeptPicture& checkpoint = *stale;
     const TRect area = *checkpoint.Stale;
     TImage& work = Scratch();
     if (IsEmpty(area)) return kept_->Mend(checkpoint, work.Picture(), StateAfter(count, work));
