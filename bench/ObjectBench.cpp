@@ -2,15 +2,20 @@
 // under a pixel, and deleting or restacking an object in the middle of the
 // list with the repaint each change does. BM_Repaint_Canvas/N of the same run
 // is the cost of repainting the whole drawing; a change to the middle object
-// repaints about the half above it.
+// repaints about the half above it. BM_FirstMove/N and
+// BM_FirstMoveAfterLowEdit/N time the first drag move of an object near the
+// top of the list, the one that makes the pictures below and above it: in
+// the drawing as made, and after an object low in the list was dragged.
 
 #include "EditorScene.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -128,8 +133,106 @@ void BM_RestackObject(benchmark::State& state) {
     state.counters["lower_us"] = Microseconds(lowering) / double(state.iterations());
 }
 
+// Pixels on an 8-pixel grid whose topmost object lies within the top
+// `fromTop` of the list, one per object, as many as `wanted`; and the pixel
+// whose topmost object lies lowest in the list (`low`). Drags from them stay
+// on the picture.
+struct TDragPixels {
+    std::vector<TPoint> NearTop;
+    TPoint Low;
+    std::int32_t LowIndex = -1;
+};
+
+TDragPixels FindDragPixels(Tmavelo& editor, std::size_t fromTop, std::size_t wanted) {
+    TDragPixels pixels;
+    std::vector<std::int32_t> taken;
+    const auto top = std::int32_t(editor.Shapes.size()) - 1;
+    for (std::int32_t y = 4; y + 8 < editor.Image->Height(); y += 8) {
+        for (std::int32_t x = 4; x + 40 < editor.Image->Width(); x += 8) {
+            const std::int32_t found = editor.ObjectAt(x, y, 0);
+            if (found < 0) continue;
+            if (pixels.LowIndex < 0 || found < pixels.LowIndex) {
+                pixels.LowIndex = found;
+                pixels.Low = {x, y};
+            }
+            if (top - found >= std::int32_t(fromTop) || pixels.NearTop.size() >= wanted ||
+                std::find(taken.begin(), taken.end(), found) != taken.end())
+                continue;
+            taken.push_back(found);
+            pixels.NearTop.push_back({x, y});
+        }
+    }
+    return pixels;
+}
+
+// A drag with the object tool from `at`, 20 pixels right and back by 10:
+// the time of its first move alone, the press that chooses the object left
+// out.
+TClock::duration DragFrom(Tmavelo& editor, TPoint at) {
+    editor.MouseDown(at.X, at.Y, ssLeft);
+    const TClock::time_point start = TClock::now();
+    editor.MouseMove(at.X + 20, at.Y, ssLeft);
+    const TClock::duration first = TClock::now() - start;
+    editor.MouseMove(at.X + 10, at.Y, ssLeft);
+    editor.MouseUp(at.X + 10, at.Y);
+    return first;
+}
+
+// Each iteration's first move is of an object near the top that the one
+// before did not move (two take turns); `beforeEach` runs untimed first, and
+// the moves are undone after, so every iteration finds the same drawing.
+template <class Before>
+void MeasureFirstMoves(benchmark::State& state, Before beforeEach) {
+    const TWorkload workload = MakeWorkload(int(state.range(0)));
+    EditorScene scene;
+    SetUpDrawing(scene, workload);
+    ChooseTool(scene, toolObject);
+    Tmavelo& editor = scene.editor;
+    const TDragPixels pixels = FindDragPixels(editor, 16, 2);
+    if (pixels.NearTop.size() < 2) return state.SkipWithError("no two objects near the top show");
+    std::size_t step = 0;
+    std::uint64_t repainted = 0;
+    for (auto _ : state) {
+        const std::size_t undos = beforeEach(editor, pixels);
+        const std::uint64_t before = editor.ShapesRepainted();
+        state.SetIterationTime(
+            std::chrono::duration<double>(DragFrom(editor, pixels.NearTop[step % 2])).count());
+        repainted += editor.ShapesRepainted() - before;
+        for (std::size_t i = 0; i <= undos; ++i) editor.Undo();
+        ++step;
+    }
+    state.counters["low_index"] = pixels.LowIndex;
+    // Shapes drawn by the first move and the release after it.
+    state.counters["shapes_repainted"] = double(repainted) / double(state.iterations());
+}
+
+void BM_FirstMove(benchmark::State& state) {
+    MeasureFirstMoves(state, [](Tmavelo&, const TDragPixels&) { return std::size_t(0); });
+}
+
+// Before each first move, the object that lies lowest in the list of those
+// a press can reach is dragged (and undone with it after).
+void BM_FirstMoveAfterLowEdit(benchmark::State& state) {
+    MeasureFirstMoves(state, [](Tmavelo& editor, const TDragPixels& pixels) {
+        DragFrom(editor, pixels.Low);
+        return std::size_t(1);
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_PickObject)->ArgsProduct({{100, 1000, 10000}, {0, 3}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeleteObject)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestackObject)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstMove)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstMoveAfterLowEdit)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

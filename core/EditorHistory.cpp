@@ -133,7 +133,7 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
             if (!step.Removed || step.From > Shapes.size()) return false;
             Shapes.insert(Shapes.begin() + std::ptrdiff_t(step.From), std::move(step.Removed));
             ++Current;
-            ShowChange(ChangeAt(step.From), ShapeReach(*Shapes[step.From]));
+            ShowChange(InsertedAt(step.From), ShapeReach(*Shapes[step.From]));
             break;
     }
     if (Tool == toolObject) chosenSerial_ = step.Serial;

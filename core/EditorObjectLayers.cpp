@@ -48,7 +48,7 @@ void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& abo
     below.Canvas().Pen.Width = penWidth;
     below.Canvas().SetClipRect(area);
     std::size_t drawn = 0;
-    if (const TKeptPicture* picture = kept_->Nearest(Shapes, change.Index, penWidth)) {
+    if (const TKeptPicture* picture = KeptToStartFrom(change.Index, penWidth)) {
         below.Canvas().CopyRect(area, picture->Pixels->Canvas(), area);
         drawn = picture->Shapes;
     } else {
@@ -56,7 +56,7 @@ void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& abo
         below.Canvas().FillRect(area);
     }
     for (; drawn < change.Index; ++drawn) {
-        if (ReachMeets(ShapeReach(*Shapes[drawn]), area)) DrawOn(*Shapes[drawn], below);
+        if (ReachMeets(ShapeReach(*Shapes[drawn]), area)) DrawRepainted(*Shapes[drawn], below);
     }
     below.Canvas().ClearClipRect();
     TBitmap& abovePixels = above.Picture();
@@ -66,7 +66,7 @@ void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& abo
     above.Canvas().Pen.Width = penWidth;
     above.Canvas().SetClipRect(area);
     for (std::size_t i = change.Index + (change.InList ? 1 : 0); i < Shapes.size(); ++i) {
-        if (ReachMeets(ShapeReach(*Shapes[i]), area)) DrawOn(*Shapes[i], above);
+        if (ReachMeets(ShapeReach(*Shapes[i]), area)) DrawRepainted(*Shapes[i], above);
     }
     above.Canvas().ClearClipRect();
 }
@@ -97,7 +97,6 @@ bool Tmavelo::PrepareLayers(const TObjectChange& change, const TRect& need) {
 // right too.
 void Tmavelo::ShowThroughLayers(const TObjectChange& change, const TRect& area) {
     TObjectLayers& layers = *layers_;
-    ListChanged(std::int32_t(change.Index));
     DrawingChangedMidGesture();
     TCanvas& canvas = Image->Canvas();
     canvas.SetClipRect(area);
@@ -117,7 +116,11 @@ void Tmavelo::ShowThroughLayers(const TObjectChange& change, const TRect& area) 
 void Tmavelo::ShowChange(const TObjectChange& change, const TReach& area) {
     const TRect need = Union(ClipToImage(area), Image->Canvas().ChangedArea());
     const TRect whole{0, 0, Image->Width(), Image->Height()};
-    if (!PrepareLayers(change, Drawing ? whole : need)) return ShowObjectChange(change.Index, area);
+    if (!PrepareLayers(change, Drawing ? whole : need))
+        return ShowObjectChange(change.Index, HighestChanged(change), area);
+    // What else was drawn on the image since is no part of the drawing's
+    // pictures.
+    ObjectListChanged(change.Index, HighestChanged(change), ClipToImage(area));
     ShowThroughLayers(change, need);
     if (!Drawing) KeepWholePicture();
 }
@@ -134,8 +137,79 @@ void Tmavelo::KeepWholePicture() {
     canvas.ClearClipRect();
     TDrawnState state;
     state.Brush = canvas.Brush;
-    if (LastPenMover() != noShape) state.PenPos = canvas.PenPos();
+    if (LastPenMover(Shapes.size()) != noShape) state.PenPos = canvas.PenPos();
     canvas.Brush = brush;
     canvas.MoveTo(penPos.X, penPos.Y);
     kept_->Passing(Shapes.size(), Shapes.size(), Shapes, Image->Picture(), canvas.Pen.Width, state);
+}
+
+// An object taken out or put in moves every shape above it by one place.
+std::size_t Tmavelo::HighestChanged(const TObjectChange& change) {
+    return change.InList && !change.Inserted ? change.Index : noShape;
+}
+
+void Tmavelo::DrawRepainted(Tnastroj& shape, TImage& target) {
+    DrawOn(shape, target);
+    ++shapesRepainted_;
+}
+
+// A stale checkpoint is mended before a picture is started from it.
+const TKeptPicture* Tmavelo::KeptToStartFrom(std::size_t count, std::int32_t penWidth) {
+    const TKeptPicture* picture = kept_->Nearest(Shapes, count, penWidth);
+    if (picture != nullptr && picture->Stale) MendCheckpoints(picture->Shapes, penWidth);
+    return picture;
+}
+
+// The checkpoint of the first `count` shapes is repainted within its stale
+// area as RepaintArea repaints the image, from a picture good there: the
+// shapes that reach the area are drawn within it. The stale checkpoints it
+// passes, stale within that area too, are mended on the way. Costs the shapes
+// since the lowest change that reach the area, not a repaint of the list.
+void Tmavelo::MendCheckpoints(std::size_t count, std::int32_t penWidth) {
+    TKeptPicture* stale = kept_->StaleCheckpoint(Shapes, count, penWidth);
+    if (stale == nullptr) return;
+    TKeptPicture& checkpoint = *stale;
+    const TRect area = *checkpoint.Stale;
+    TImage& work = Scratch();
+    if (IsEmpty(area)) return kept_->Mend(checkpoint, work.Picture(), StateAfter(count, work));
+    TCanvas& canvas = work.Canvas();
+    canvas.Pen.Width = penWidth;
+    canvas.SetClipRect(area);
+    std::size_t drawn = 0;
+    if (const TKeptPicture* base = kept_->GoodBelow(Shapes, count, penWidth, area)) {
+        canvas.CopyRect(area, base->Pixels->Canvas(), area);
+        drawn = base->Shapes;
+    } else {
+        canvas.Brush.SetColor(clWhite);
+        canvas.FillRect(area);
+    }
+    for (;; ++drawn) {
+        TKeptPicture* passed = kept_->StaleCheckpoint(Shapes, drawn, penWidth);
+        if (passed != nullptr && Union(*passed->Stale, area) == area) {
+            kept_->Mend(*passed, work.Picture(), StateAfter(drawn, work));
+            canvas.SetClipRect(area);
+        }
+        if (drawn == count) break;
+        if (ReachMeets(ShapeReach(*Shapes[drawn]), area)) DrawRepainted(*Shapes[drawn], work);
+    }
+    canvas.ClearClipRect();
+}
+
+// As LeaveCanvasAsRepainted, for the first `count` shapes, on `work`; its
+// clip rect goes.
+TDrawnState Tmavelo::StateAfter(std::size_t count, TImage& work) {
+    TCanvas& canvas = work.Canvas();
+    canvas.SetClipRect({});
+    canvas.Brush.SetStyle(bsClear);
+    const std::size_t brushSetter = LastBrushSetter(count);
+    const std::size_t penMover = LastPenMover(count);
+    for (const std::size_t last :
+         {std::min(brushSetter, penMover), std::max(brushSetter, penMover)}) {
+        if (last != noShape) DrawOn(*Shapes[last], work);
+    }
+    TDrawnState state;
+    state.Brush = canvas.Brush;
+    if (penMover != noShape) state.PenPos = canvas.PenPos();
+    canvas.ClearClipRect();
+    return state;
 }

@@ -103,6 +103,7 @@ void Tmavelo::RedrawFromScratch(std::int32_t last) {
     ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);
     const std::int32_t end = std::min(last, Current);
     for (std::int32_t i = 0; i <= end; ++i) DrawStoredShape(*Shapes[std::size_t(i)]);
+    shapesRepainted_ += std::uint64_t(std::max(end + 1, 0));
 }
 
 // The same picture and canvas state from the nearest kept picture: only the
@@ -115,7 +116,7 @@ TDrawnState Tmavelo::RedrawFromKept(std::int32_t last) {
         Current < 0 ? std::numeric_limits<std::size_t>::max() : std::size_t(Current);
     TDrawnState state;
     std::size_t drawn = 0;
-    if (const TKeptPicture* picture = kept_->Nearest(Shapes, count, penWidth)) {
+    if (const TKeptPicture* picture = KeptToStartFrom(count, penWidth)) {
         ShowPicture(*picture);
         drawn = picture->Shapes;
         state = picture->State;
@@ -128,6 +129,7 @@ TDrawnState Tmavelo::RedrawFromKept(std::int32_t last) {
         if (drawn == count) return state;
         Tnastroj& shape = *Shapes[drawn];
         DrawStoredShape(shape);
+        ++shapesRepainted_;
         if (MovesPen(shape)) state.PenPos = canvas.PenPos();
     }
 }
@@ -140,15 +142,15 @@ TRect Tmavelo::ClipToImage(const TReach& area) const {
             std::int32_t(std::clamp<std::int64_t>(area.Bottom, 0, Image->Height()))};
 }
 
-std::size_t Tmavelo::LastPenMover() const {
-    for (std::size_t i = Shapes.size(); i-- > 0;) {
+std::size_t Tmavelo::LastPenMover(std::size_t count) const {
+    for (std::size_t i = count; i-- > 0;) {
         if (MovesPen(*Shapes[i])) return i;
     }
     return noShape;
 }
 
-std::size_t Tmavelo::LastBrushSetter() const {
-    for (std::size_t i = Shapes.size(); i-- > 0;) {
+std::size_t Tmavelo::LastBrushSetter(std::size_t count) const {
+    for (std::size_t i = count; i-- > 0;) {
         if (SetsBrush(*Shapes[i])) return i;
     }
     return noShape;
@@ -161,8 +163,8 @@ void Tmavelo::LeaveCanvasAsRepainted() {
     TCanvas& canvas = Image->Canvas();
     canvas.SetClipRect({});
     canvas.Brush.SetStyle(bsClear);
-    const std::size_t brushSetter = LastBrushSetter();
-    const std::size_t penMover = LastPenMover();
+    const std::size_t brushSetter = LastBrushSetter(Shapes.size());
+    const std::size_t penMover = LastPenMover(Shapes.size());
     for (const std::size_t last :
          {std::min(brushSetter, penMover), std::max(brushSetter, penMover)}) {
         if (last != noShape) DrawStoredShape(*Shapes[last]);
@@ -182,7 +184,9 @@ void Tmavelo::RepaintArea(const TReach& area) {
     ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);
     if (!IsEmpty(clip)) {
         for (const auto& shape : Shapes) {
-            if (ReachMeets(ShapeReach(*shape), clip)) DrawStoredShape(*shape);
+            if (!ReachMeets(ShapeReach(*shape), clip)) continue;
+            DrawStoredShape(*shape);
+            ++shapesRepainted_;
         }
     }
     LeaveCanvasAsRepainted();

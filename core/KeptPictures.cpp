@@ -26,10 +26,42 @@ const TKeptPicture* TKeptPictures::Nearest(const TShapeList& shapes, std::size_t
     if (under_.Shapes <= count && under_.Shows(shapes, penWidth)) best = &under_;
     for (std::size_t i = std::min(count / spacing_, checkpoints_.size()); i-- > 0;) {
         const TKeptPicture& checkpoint = checkpoints_[i];
-        if (best != nullptr && checkpoint.Shapes <= best->Shapes) break;
+        // A checkpoint dropped in the middle of the list shows no shapes.
+        if (best != nullptr && (i + 1) * spacing_ <= best->Shapes) break;
         if (checkpoint.Shows(shapes, penWidth)) return &checkpoint;
     }
     return best;
+}
+
+const TKeptPicture* TKeptPictures::GoodBelow(const TShapeList& shapes, std::size_t count,
+                                             std::int32_t penWidth, const TRect& area) const {
+    if (count == 0) return nullptr;
+    const TKeptPicture* best = nullptr;
+    if (under_.Shapes < count && under_.Shows(shapes, penWidth)) best = &under_;
+    for (std::size_t i = std::min((count - 1) / spacing_, checkpoints_.size()); i-- > 0;) {
+        const TKeptPicture& checkpoint = checkpoints_[i];
+        if (best != nullptr && (i + 1) * spacing_ <= best->Shapes) break;
+        if (checkpoint.Shows(shapes, penWidth) &&
+            (!checkpoint.Stale || IsEmpty(Intersection(*checkpoint.Stale, area))))
+            return &checkpoint;
+    }
+    return best;
+}
+
+TKeptPicture* TKeptPictures::StaleCheckpoint(const TShapeList& shapes, std::size_t count,
+                                             std::int32_t penWidth) {
+    if (count == 0 || count % spacing_ != 0 || count / spacing_ > checkpoints_.size())
+        return nullptr;
+    TKeptPicture& checkpoint = checkpoints_[count / spacing_ - 1];
+    if (!checkpoint.Stale || !checkpoint.Shows(shapes, penWidth)) return nullptr;
+    return &checkpoint;
+}
+
+void TKeptPictures::Mend(TKeptPicture& checkpoint, const TBitmap& image, const TDrawnState& state) {
+    const TRect area = checkpoint.Stale.value_or(TRect{});
+    if (!IsEmpty(area)) checkpoint.Pixels->Canvas().CopyRect(area, image.Canvas(), area);
+    checkpoint.State = state;
+    checkpoint.Stale.reset();
 }
 
 void TKeptPictures::Passing(std::size_t count, std::size_t current, const TShapeList& shapes,
@@ -41,7 +73,7 @@ void TKeptPictures::Passing(std::size_t count, std::size_t current, const TShape
     const std::size_t index = count / spacing_ - 1;
     while (checkpoints_.size() <= index) checkpoints_.emplace_back();
     TKeptPicture& checkpoint = checkpoints_[index];
-    if (!checkpoint.Shows(shapes, penWidth))
+    if (!checkpoint.Shows(shapes, penWidth) || checkpoint.Stale)
         Fill(checkpoint, count, shapes, image, penWidth, state);
 }
 
@@ -66,19 +98,42 @@ void TKeptPictures::Widen() {
 }
 
 void TKeptPictures::Forget(std::size_t index) {
-    if (under_.Shapes > index) Drop(under_);
-    if (growing_.Below.Shapes > index) Drop(growing_.Below);
+    ForgetOthers(index);
     while (!checkpoints_.empty() && checkpoints_.size() * spacing_ > index) {
         Drop(checkpoints_.back());
         checkpoints_.pop_back();
     }
 }
 
+void TKeptPictures::ForgetOthers(std::size_t index) {
+    if (under_.Shapes > index) Drop(under_);
+    if (growing_.Below.Shapes > index) Drop(growing_.Below);
+}
+
 void TKeptPictures::ForgetShape(std::size_t index) {
     Forget(index);
+    ForgetGrowing(index);
+}
+
+void TKeptPictures::ForgetGrowing(std::size_t index) {
     if (growing_.Below.Shapes >= index) {
         Drop(growing_.Below);
         growing_.Shape = nullptr;
+    }
+}
+
+// A checkpoint between the two holds other shapes now, and goes.
+void TKeptPictures::ChangedWithin(std::size_t lowest, std::size_t highest, const TRect& area) {
+    ForgetOthers(lowest);
+    ForgetGrowing(lowest);
+    for (std::size_t i = lowest / spacing_; i < checkpoints_.size(); ++i) {
+        TKeptPicture& checkpoint = checkpoints_[i];
+        if (!checkpoint.Kept() || checkpoint.Shapes <= lowest) continue;
+        if (checkpoint.Shapes <= highest) {
+            Drop(checkpoint);
+        } else {
+            checkpoint.Stale = Union(checkpoint.Stale.value_or(TRect{}), area);
+        }
     }
 }
 
@@ -86,6 +141,7 @@ void TKeptPictures::Drop(TKeptPicture& picture) {
     if (picture.Pixels) spare_.push_back(std::move(picture.Pixels));
     picture.Pixels = nullptr;
     picture.Stamp = 0;
+    picture.Stale.reset();
     picture.Shapes = 0;
     picture.Last = nullptr;
 }
@@ -107,6 +163,7 @@ void TKeptPictures::Fill(TKeptPicture& picture, std::size_t count, const TShapeL
     picture.Pixels->AssignPixels(image);
     picture.Pixels->Canvas().ForgetChanges();
     picture.Stamp = ++fills_;
+    picture.Stale.reset();
     picture.Shapes = count;
     picture.Last = count == 0 ? nullptr : shapes[count - 1].get();
     picture.PenWidth = penWidth;

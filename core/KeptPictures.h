@@ -13,6 +13,10 @@
 // moved the pen, and the one before the repaint otherwise. A pencil stroke
 // and a frame's white outline are drawn with the canvas's pen width, so a
 // picture is only good for the pen width it was drawn with.
+//
+// A change to a shape that leaves the list's order as it was (a move, a
+// restyle) changes a checkpoint above it only within the change's area: the
+// checkpoint stays, stale there, and is mended when next used (Stale).
 
 #include "core/KresliaciUnit.h"
 
@@ -42,6 +46,11 @@ struct TKeptPicture {
     // is kept. Later changes to Pixels go through its canvas, which keeps
     // their area.
     std::uint64_t Stamp = 0;
+    // Set while Pixels, within this area, and State may no longer show the
+    // shapes: the area is empty when a change painted nothing on the image
+    // but may have moved the pen. Only a checkpoint is ever stale: the other
+    // pictures go with a change.
+    std::optional<TRect> Stale;
 
     bool Kept() const { return Pixels != nullptr; }
     // Still shows the first Shapes of `shapes`, drawn with this pen width.
@@ -68,9 +77,20 @@ public:
     TKeptPictures(int width, int height, std::size_t budgetBytes, std::size_t spacing);
 
     // The kept picture with the most shapes, at most `count`, that still shows
-    // them; null when there is none.
+    // them, stale or not; null when there is none.
     const TKeptPicture* Nearest(const TShapeList& shapes, std::size_t count,
                                 std::int32_t penWidth) const;
+    // The same among the pictures of fewer than `count` shapes that are good
+    // within `area`: where a stale checkpoint is mended from.
+    const TKeptPicture* GoodBelow(const TShapeList& shapes, std::size_t count,
+                                  std::int32_t penWidth, const TRect& area) const;
+    // The checkpoint of the first `count` shapes when it is kept, shows them
+    // and is stale; null otherwise.
+    TKeptPicture* StaleCheckpoint(const TShapeList& shapes, std::size_t count,
+                                  std::int32_t penWidth);
+    // A stale checkpoint made good: `image` shows its shapes within its stale
+    // area, and `state` is the canvas state they leave.
+    void Mend(TKeptPicture& checkpoint, const TBitmap& image, const TDrawnState& state);
     // A repaint has drawn the first `count` shapes on `image`, leaving `state`:
     // keeps a picture of it where one is wanted and none is kept yet.
     void Passing(std::size_t count, std::size_t current, const TShapeList& shapes,
@@ -80,6 +100,11 @@ public:
     void Forget(std::size_t index);
     // Shape `index` came or went: the picture of its growing line goes too.
     void ForgetShape(std::size_t index);
+    // The shapes from `lowest` to `highest` changed place or look, and the
+    // list holds the same shapes as before from `highest` + 1 on: a checkpoint
+    // of more than `highest` shapes differs from them within `area` alone and
+    // stays, stale there; ForgetShape(lowest) for the other pictures.
+    void ChangedWithin(std::size_t lowest, std::size_t highest, const TRect& area);
 
     TGrowingPicture& Growing() { return growing_; }
     // Makes `picture` a copy of the image with the given contents.
@@ -93,6 +118,9 @@ private:
     bool WantsCheckpoint(std::size_t count);
     void Widen();
     void Drop(TKeptPicture& picture);
+    // The pictures but the checkpoints that show shape `index`.
+    void ForgetOthers(std::size_t index);
+    void ForgetGrowing(std::size_t index);
     std::unique_ptr<TBitmap> TakeBitmap();
 
     std::size_t pictureBytes_;

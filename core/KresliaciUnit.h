@@ -412,6 +412,10 @@ public:
     void ShapeChanged(std::int32_t index);
     // The memory that kept pictures take (0 when the editor keeps none).
     std::size_t KeptPictureBytes() const;
+    // How many shapes the editor has drawn again to show its drawing:
+    // repaints, the pictures below and above a chosen object, kept pictures
+    // mended. What a change costs, for tests and benchmarks to read.
+    std::uint64_t ShapesRepainted() const { return shapesRepainted_; }
 
     TColor PenColor = clBlack;
     TColor FillColor = clBlack;
@@ -558,8 +562,13 @@ private:
     void ObjectDragTo(std::int32_t x, std::int32_t y);
     void ObjectRelease();
     void CancelObjectDrag();
-    // Shapes from `lowest` up may show differently now, within `area`.
-    void ShowObjectChange(std::size_t lowest, const TReach& area);
+    // Shapes from `lowest` to `highest` changed place or look, and may show
+    // differently now within `area`; from `highest` + 1 on the list holds the
+    // shapes it held (noShape: every shape from `lowest` on moved a place).
+    void ShowObjectChange(std::size_t lowest, std::size_t highest, const TReach& area);
+    // The notice of such a change: the kept pictures above `highest` stay,
+    // stale within the area.
+    void ObjectListChanged(std::size_t lowest, std::size_t highest, const TRect& area);
     // Repaints the drawing within `area` of the image alone, pixel for pixel
     // as the full repaint does, and leaves the canvas as that does.
     void RepaintArea(const TReach& area);
@@ -581,8 +590,17 @@ private:
     // move the pen, so the canvas is left as a repaint of the list leaves it.
     void LeaveCanvasAsRepainted();
     static constexpr std::size_t noShape = std::size_t(-1);
-    std::size_t LastPenMover() const;
-    std::size_t LastBrushSetter() const;
+    // Among the first `count` shapes; noShape for none.
+    std::size_t LastPenMover(std::size_t count) const;
+    std::size_t LastBrushSetter(std::size_t count) const;
+    // The kept picture a repaint of the first `count` shapes starts from,
+    // mended first when it is a stale checkpoint (EditorObjectLayers.cpp).
+    const TKeptPicture* KeptToStartFrom(std::size_t count, std::int32_t penWidth);
+    void MendCheckpoints(std::size_t count, std::int32_t penWidth);
+    TDrawnState StateAfter(std::size_t count, TImage& work);
+    // Draws a shape of the list on `target` for a picture of the drawing.
+    void DrawRepainted(Tnastroj& shape, TImage& target);
+    std::uint64_t shapesRepainted_ = 0;
     // The pictures below and above the chosen object (EditorObjectLayers.cpp).
     std::unique_ptr<TObjectLayers> layers_;
     // The object a change is made to: at Index of Shapes while InList, else
@@ -591,8 +609,12 @@ private:
         std::uint64_t Serial = 0;
         std::size_t Index = 0;
         bool InList = true;
+        bool Inserted = false;  // it has just come into the list at Index
     };
     TObjectChange ChangeAt(std::size_t index) const;
+    TObjectChange InsertedAt(std::size_t index) const;
+    // The highest place whose shape the change moved (see ShowObjectChange).
+    static std::size_t HighestChanged(const TObjectChange& change);
     bool LayersGoodFor(const TObjectChange& change, const TRect& need) const;
     void DrawLayers(const TObjectChange& change, TImage& below, TImage& above, const TRect& area);
     // Makes them good for the change within `need` where they can serve;

@@ -1,6 +1,7 @@
 // Changes to the chosen object: moving, restacking, deleting, restyling.
 // Each is one step of the history and is shown at once.
 #include "core/EditHistory.h"
+#include "core/KeptPictures.h"
 #include "core/KresliaciUnit.h"
 
 #include <algorithm>
@@ -19,8 +20,8 @@ TReach Union(const TReach& a, const TReach& b) {
 // Only pixels within the changed object's reach, before or after, can show
 // differently, unless the canvas's pen has changed since the image was
 // repainted. Without kept pictures the editor repaints the plain way.
-void Tmavelo::ShowObjectChange(std::size_t lowest, const TReach& area) {
-    ListChanged(std::int32_t(lowest));
+void Tmavelo::ShowObjectChange(std::size_t lowest, std::size_t highest, const TReach& area) {
+    ObjectListChanged(lowest, highest, ClipToImage(area));
     DrawingChangedMidGesture();
     if (kept_ && wholeShownWith_ == Image->Canvas().Pen.Width) {
         RepaintArea(area);
@@ -31,6 +32,12 @@ void Tmavelo::ShowObjectChange(std::size_t lowest, const TReach& area) {
 
 Tmavelo::TObjectChange Tmavelo::ChangeAt(std::size_t index) const {
     return {Shapes[index]->Serial, index, true};
+}
+
+Tmavelo::TObjectChange Tmavelo::InsertedAt(std::size_t index) const {
+    TObjectChange change = ChangeAt(index);
+    change.Inserted = true;
+    return change;
 }
 
 void Tmavelo::MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy) {
@@ -66,7 +73,7 @@ void Tmavelo::MoveInList(std::size_t from, std::size_t to) {
         std::rotate(Shapes.begin() + std::ptrdiff_t(to), Shapes.begin() + std::ptrdiff_t(from),
                     Shapes.begin() + std::ptrdiff_t(from) + 1);
     }
-    ShowObjectChange(std::min(from, to), area);
+    ShowObjectChange(std::min(from, to), std::max(from, to), area);
 }
 
 void Tmavelo::MoveChosenObject(std::int32_t dx, std::int32_t dy) {
@@ -79,6 +86,12 @@ void Tmavelo::MoveChosenObject(std::int32_t dx, std::int32_t dy) {
     TEditStep edit = ChosenStep(TEditStep::TKind::Moved);
     edit.Offset = step;
     PushEdit(std::move(edit));
+}
+
+void Tmavelo::ObjectListChanged(std::size_t lowest, std::size_t highest, const TRect& area) {
+    ++listStamp_;
+    shownStamp_ = 0;
+    if (kept_) kept_->ChangedWithin(lowest, highest, area);
 }
 
 TEditStep Tmavelo::ChosenStep(TEditStep::TKind kind) const {

@@ -378,4 +378,101 @@ TEST(KeptPicturesTest, MemoryStaysWithinTheBudget) {
     EXPECT_LE(editor.KeptPictureBytes(), budget);
 }
 
+// Forty filled boxes apart from each other, ten to a row, on an editor with
+// the object tool chosen.
+struct BoxesEditor {
+    BoxesEditor() {
+        editor.SetPenWidth(1);
+        editor.SetFillColor(clBlue);
+        editor.Tool = kindRectangle;
+        for (int i = 0; i < 40; ++i) {
+            const TPoint corner = Corner(i);
+            editor.MouseDown(corner.X, corner.Y, ssLeft);
+            editor.MouseMove(corner.X + 10, corner.Y + 10, ssLeft);
+            editor.MouseUp(corner.X + 10, corner.Y + 10);
+        }
+        editor.SelectTool(toolObject);
+    }
+    static TPoint Corner(int box) { return {2 + 20 * (box % 10), 2 + 24 * (box / 10)}; }
+
+    void DragBox(int box) {
+        const TPoint at{Corner(box).X + 5, Corner(box).Y + 5};
+        editor.MouseDown(at.X, at.Y, ssLeft);
+        editor.MouseMove(at.X + 3, at.Y, ssLeft);
+        editor.MouseUp(at.X + 3, at.Y);
+    }
+
+    // The shapes drawn by the first move of a drag of the box below the top
+    // one (the picture under the top one is kept as the one under the last
+    // shape drawn).
+    std::uint64_t FirstMoveNearTheTop() {
+        const TPoint at{Corner(38).X + 5, Corner(38).Y + 5};
+        editor.MouseDown(at.X, at.Y, ssLeft);
+        const std::uint64_t before = editor.ShapesRepainted();
+        editor.MouseMove(at.X + 3, at.Y, ssLeft);
+        const std::uint64_t drawn = editor.ShapesRepainted() - before;
+        editor.MouseUp(at.X + 3, at.Y);
+        return drawn;
+    }
+
+    TImage image{200, 100};
+    TSharedState state;
+    TMemoryClipboard clipboard;
+    Tmavelo editor{image, state, clipboard, {.KeepPictures = true, .Spacing = 4}};
+};
+
+// A change to an object low in the list leaves the pictures of the drawing
+// above it good but where the change painted: the first move of an object
+// chosen after it draws what it draws in the drawing as made, and the
+// changed objects once more, not every shape from the changed ones up.
+TEST(KeptPicturesTest, AChangeLowInTheListLeavesTheFirstMoveOfAnotherAsCheap) {
+    struct Case {
+        const char* name;
+        void (*change)(BoxesEditor&);
+        std::uint64_t changed;  // the boxes changed, which are drawn again
+    };
+    const Case cases[] = {
+        {"a drag", [](BoxesEditor& boxes) { boxes.DragBox(1); }, 1},
+        {"two drags",
+         [](BoxesEditor& boxes) {
+             boxes.DragBox(1);
+             boxes.DragBox(11);
+         },
+         2},
+        {"the arrow keys",
+         [](BoxesEditor& boxes) {
+             boxes.editor.ChooseObject(1);
+             boxes.editor.MoveChosenObject(2, 0);
+             boxes.editor.MoveChosenObject(0, -1);
+         },
+         1},
+        {"a colour",
+         [](BoxesEditor& boxes) {
+             boxes.editor.ChooseObject(1);
+             boxes.editor.SetChosenFillColor(clRed);
+         },
+         1},
+        // The two do not overlap: the picture does not change at all.
+        {"a step up",
+         [](BoxesEditor& boxes) {
+             boxes.editor.ChooseObject(1);
+             boxes.editor.RestackChosenObject(+1);
+         },
+         0},
+        {"a drag undone",
+         [](BoxesEditor& boxes) {
+             boxes.DragBox(1);
+             boxes.editor.Undo();
+         },
+         1},
+    };
+    BoxesEditor fresh;
+    const std::uint64_t asMade = fresh.FirstMoveNearTheTop();
+    for (const Case& c : cases) {
+        BoxesEditor boxes;
+        c.change(boxes);
+        EXPECT_LE(boxes.FirstMoveNearTheTop(), asMade + c.changed) << c.name;
+    }
+}
+
 }  // namespace
