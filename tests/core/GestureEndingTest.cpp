@@ -16,9 +16,8 @@ protected:
     // What the drawing shows when the user draws the same shape to the same
     // corner and lets go there: the picture a redo should bring back.
     std::string DrawnNormally(std::uint8_t tool, TPoint from, TPoint to) {
-        TImage other(680, 320);
-        TSharedState otherState;
-        Tmavelo reference(other, otherState, clipboard);
+        TEditorOnImage other;
+        Tmavelo& reference = other.editor;
         reference.SetFillColor(clNone);
         reference.SetPenWidth(1);
         reference.Tool = tool;
@@ -26,7 +25,7 @@ protected:
         reference.MouseMove(to.X, to.Y, ssLeft);
         reference.MouseUp(to.X, to.Y);
         reference.Redraw(reference.Current);
-        return PixelPicture(other.Canvas(), 0, 0, 70, 60);
+        return PixelPicture(other.image.Canvas(), 0, 0, 70, 60);
     }
 
     TPoint EndOf(const Tnastroj& shape) { return {shape.X2, shape.Y2}; }

@@ -233,10 +233,8 @@ TEST(ObjectPickingTest, TheChosenObjectIsTheLastUnderThePixelElseTheNearestWithi
     constexpr int width = 120;
     constexpr int height = 80;
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        TImage image(width, height);
-        TSharedState state;
-        TMemoryClipboard clipboard;
-        Tmavelo editor(image, state, clipboard);
+        TEditorOnImage drawing(width, height);
+        Tmavelo& editor = drawing.editor;
         TFont font;
         font.Height = -12;
         editor.Font = &font;
@@ -257,7 +255,7 @@ TEST(ObjectPickingTest, TheChosenObjectIsTheLastUnderThePixelElseTheNearestWithi
             for (int move = 0; move < 4; ++move)
                 editor.MouseMove(pick(-20, 130), pick(-20, 90), ssLeft);
             editor.MouseUp(pick(-20, 130), pick(-20, 90));
-            if (editor.Tool == kindPolygon) Image1DblClick(editor, state);
+            if (editor.Tool == kindPolygon) Image1DblClick(editor, drawing.state);
         }
         editor.SelectTool(toolObject);
         // The pixels each shape's painting alone sets; none for a frame.
