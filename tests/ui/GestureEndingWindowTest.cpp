@@ -7,7 +7,7 @@
 
 namespace {
 
-class GestureEndingTest : public WindowTest {
+class GestureEndingWindowTest : public WindowTest {
 protected:
     // The key goes where the keyboard is after a press on the drawing.
     void Escape() { QTest::keyClick(Form().Image1, Qt::Key_Escape); }
@@ -29,7 +29,7 @@ const CornerToolCase cornerTools[] = {
 
 // Press, drag, Ctrl+Z with the button still down, release, F4: the shape
 // comes back as the screen showed it, the same as one drawn to that corner.
-TEST_F(GestureEndingTest, RedoAfterAnUndoMidDragBringsBackWhatTheUserSaw) {
+TEST_F(GestureEndingWindowTest, RedoAfterAnUndoMidDragBringsBackWhatTheUserSaw) {
     for (const CornerToolCase& tool : cornerTools) {
         SCOPED_TRACE(tool.name);
         Click(Form().*tool.button);
@@ -54,7 +54,7 @@ TEST_F(GestureEndingTest, RedoAfterAnUndoMidDragBringsBackWhatTheUserSaw) {
 
 // The right button goes down where the pointer is, at the first shape's
 // corner on the screen.
-TEST_F(GestureEndingTest, RightButtonDuringADragStartsASecondShapeAndKeepsTheFirst) {
+TEST_F(GestureEndingWindowTest, RightButtonDuringADragStartsASecondShapeAndKeepsTheFirst) {
     Click(Form().Obdlznik_SpeedButton);
     Press({10, 10});
     MoveTo({50, 40});
@@ -75,7 +75,7 @@ TEST_F(GestureEndingTest, RightButtonDuringADragStartsASecondShapeAndKeepsTheFir
 
 // The frame (10,10)-(32,32) is on the screen when Ctrl+C comes: its inside,
 // stretched to 22 x 22, puts the rectangle's corner at (20,20) at (10,10).
-TEST_F(GestureEndingTest, CopyDuringAFramesDragCopiesTheFrameOnTheScreen) {
+TEST_F(GestureEndingWindowTest, CopyDuringAFramesDragCopiesTheFrameOnTheScreen) {
     Click(Form().Obdlznik_SpeedButton);
     Editor().SetPenWidth(1);
     Drag({20, 20}, {40, 40});
@@ -92,7 +92,7 @@ TEST_F(GestureEndingTest, CopyDuringAFramesDragCopiesTheFrameOnTheScreen) {
     EXPECT_EQ(PixelPicture(picture.Canvas(), 8, 8, 4, 4), Rows({"....", "....", "..##", "..#."}));
 }
 
-TEST_F(GestureEndingTest, PolygonClickAfterCtrlZTookThePolygonBackStartsANewOne) {
+TEST_F(GestureEndingWindowTest, PolygonClickAfterCtrlZTookThePolygonBackStartsANewOne) {
     Click(Form().PolygonSpeedButton);
     Editor().SetPenWidth(1);
     Click(QPoint{10, 10});
@@ -126,7 +126,7 @@ const EscapeCase escapeTools[] = {
 
 // Escape with the button held: no shape, no undo step, the picture as before
 // the press; the rest of the drag and the release do nothing.
-TEST_F(GestureEndingTest, EscapeTakesTheDragBackAsIfItHadNotBegun) {
+TEST_F(GestureEndingWindowTest, EscapeTakesTheDragBackAsIfItHadNotBegun) {
     for (const EscapeCase& tool : escapeTools) {
         SCOPED_TRACE(tool.name);
         WindowTest::SetUp();
@@ -150,7 +150,7 @@ TEST_F(GestureEndingTest, EscapeTakesTheDragBackAsIfItHadNotBegun) {
 
 // A press that would add a corner to the open polygon: Escape takes back that
 // press only, and the polygon goes on from its corners as they were.
-TEST_F(GestureEndingTest, EscapeTakesBackOnlyThePolygonsLatestCorner) {
+TEST_F(GestureEndingWindowTest, EscapeTakesBackOnlyThePolygonsLatestCorner) {
     Click(Form().PolygonSpeedButton);
     Click(QPoint{20, 20});
     Click(QPoint{100, 20});
@@ -172,7 +172,7 @@ TEST_F(GestureEndingTest, EscapeTakesBackOnlyThePolygonsLatestCorner) {
 
 // The press dropped the frame on the screen; Escape brings it back, dashes
 // and all, and Ctrl+C copies it.
-TEST_F(GestureEndingTest, EscapeBringsBackTheFrameThePressDropped) {
+TEST_F(GestureEndingWindowTest, EscapeBringsBackTheFrameThePressDropped) {
     Drag({5, 5}, {60, 60});
     Click(Form().Vyber_oblastSpeedButton);
     Drag({10, 10}, {32, 21});
