@@ -85,11 +85,11 @@ constexpr std::array<std::pair<Event, int>, 17> eventWeights{{
     {Event::Redo, 4},
     {Event::Copy, 3},
     {Event::MoreColours, 1},
-    {Event::ObjectBox, 3},
+    {Event::ObjectBox, 2},
     {Event::RedButton, 3},
     {Event::ObjectKey, 4},
     {Event::Escape, 2},
-    {Event::FileMenu, 2},
+    {Event::FileMenu, 1},
 }};
 
 // The names the file dialogs are answered with, in the storm's folder: some
