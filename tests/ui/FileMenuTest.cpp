@@ -365,7 +365,6 @@ TEST_F(FileMenuTest, ADrawingNamedLikeAPictureIsSavedAsADrawing) {
     FileKeys("Ctrl+Alt+S");
     ASSERT_TRUE(QFile::rename(folder_.filePath("kresba.mvl"), folder_.filePath("kresba.png")));
     const QByteArray original = Bytes("kresba.png");
-    AnswerQuestion(QMessageBox::Discard);
     FileKeys("Ctrl+N");
     ASSERT_TRUE(Form().OpenDrawingFile(folder_.filePath("kresba.png")));
     Drag({300, 200}, {340, 250});

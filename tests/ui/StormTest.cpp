@@ -154,8 +154,12 @@ protected:
         answerer_->start(5);
     }
 
-    // The storm's end: the dialogs that show now are the test's own.
-    void StopAnswering() { answerer_->stop(); }
+    // The storm's end: the dialogs that show now are the test's own, and an
+    // answer still on its way is dropped.
+    void StopAnswering() {
+        answerer_->stop();
+        stopped_ = true;
+    }
 
     void TearDown() override {
         delete answerer_;
@@ -412,7 +416,7 @@ private:
         answerPending_ = true;
         QTimer::singleShot(0, answerer_, [this, dialog = QPointer<QWidget>(modal)] {
             answerPending_ = false;
-            if (dialog && dialog->isVisible()) Answer(*dialog);
+            if (!stopped_ && dialog && dialog->isVisible()) Answer(*dialog);
         });
     }
 
@@ -510,6 +514,7 @@ private:
     Event lastEvent_ = Event::Move;
     QTimer* answerer_ = nullptr;
     bool answerPending_ = false;
+    bool stopped_ = false;
     QTemporaryDir folder_;
 };
 
