@@ -26,8 +26,9 @@
 inline const char* const waitingForDialog = "WaitingForDialog";
 
 // Runs `act` on the next modal dialog of type Dialog as soon as it shows. The
-// act must close the dialog; a dialog that never shows is a failure, by the
-// deadline or by the test's end, whichever comes first.
+// act must close the dialog: one it leaves up is a failure and is closed, so
+// the test fails instead of hanging. A dialog that never shows is a failure,
+// by the deadline or by the test's end, whichever comes first.
 template <class Dialog>
 void WhenModalShows(std::function<void(Dialog&)> act) {
     auto* timer = new QTimer(qApp);
@@ -42,6 +43,10 @@ void WhenModalShows(std::function<void(Dialog&)> act) {
             if (QWidget* other = QApplication::activeModalWidget()) other->close();
         } else {
             act(*dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed up after its answer";
+                dialog->close();
+            }
         }
         timer->stop();
         timer->deleteLater();
