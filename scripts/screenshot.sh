@@ -10,7 +10,7 @@ if [[ ! -x "$program" ]]; then
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build --target mavelo --parallel "$(nproc)"
 fi
-source tests/e2e/x_session.sh
+source tests/e2e/lib/x_session.sh
 
 # A palette cell, by its centre in the palette's own pixels.
 PickColour() { # BUTTON X Y  (1 outline, 3 fill)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/KresliaciUnit.h"
-
+#include "EditorOnImage.h"
 #include "PixelPicture.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +9,9 @@
 
 // An editor on an image of the window's size, as the window sets it up: no
 // fill colour. The helpers send events the way the window forwards them.
-class EditorTest : public ::testing::Test {
+class EditorTest : public ::testing::Test, protected TEditorOnImage {
 protected:
     EditorTest() { editor.SetFillColor(clNone); }
-
-    TImage image{680, 320};
-    TSharedState state;
-    TMemoryClipboard clipboard;
-    Tmavelo editor{image, state, clipboard};
 
     TCanvas& Canvas() { return image.Canvas(); }
     Tnastroj& Current() { return *editor.Shapes.at(std::size_t(editor.Current)); }

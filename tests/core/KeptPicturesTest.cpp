@@ -12,36 +12,14 @@
 namespace {
 
 // The same calls go to both editors; the reference repaints from scratch.
-class Twin {
+class Twin : public TRepaintTwin {
 public:
     Twin(int width, int height, const TRepaintOptions& options)
-        : image_(width, height),
-          referenceImage_(width, height),
-          editor_(image_, state_, clipboard_, options),
-          reference_(referenceImage_, referenceState_, referenceClipboard_,
-                     TRepaintOptions{.KeepPictures = false}) {
+        : TRepaintTwin(width, height, options) {
         Both([](Tmavelo& editor, TSharedState&) { editor.SetFillColor(clNone); });
     }
 
-    template <class Step>
-    void Both(Step step) {
-        step(editor_, state_);
-        step(reference_, referenceState_);
-    }
-
-    std::string Difference() { return DifferenceFromFullRepaint(editor_, reference_); }
-    const Tmavelo& Editor() const { return editor_; }
     TFont font;
-
-private:
-    TImage image_;
-    TImage referenceImage_;
-    TSharedState state_;
-    TSharedState referenceState_;
-    TMemoryClipboard clipboard_;
-    TMemoryClipboard referenceClipboard_;
-    Tmavelo editor_;
-    Tmavelo reference_;
 };
 
 constexpr std::array<std::uint8_t, 8> tools = {kindSelection, kindRectangle, kindEllipse,
@@ -362,11 +340,8 @@ TEST(KeptPicturesTest, LongStrokeAndManyCorneredPolygonMatchTheWholeLine) {
 // The kept pictures stay within their budget however long the drawing.
 TEST(KeptPicturesTest, MemoryStaysWithinTheBudget) {
     const std::size_t budget = 32 * 16 * 4 * 5;
-    TImage image(32, 16);
-    TSharedState state;
-    TMemoryClipboard clipboard;
-    Tmavelo editor(image, state, clipboard,
-                   {.KeepPictures = true, .BudgetBytes = budget, .Spacing = 1});
+    TEditorOnImage drawing(32, 16, {.KeepPictures = true, .BudgetBytes = budget, .Spacing = 1});
+    Tmavelo& editor = drawing.editor;
     editor.Tool = kindLine;
     for (int i = 0; i < 500; ++i) {
         editor.MouseDown(i % 32, 3, ssLeft);

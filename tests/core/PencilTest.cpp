@@ -78,10 +78,8 @@ TEST_F(PencilTest, InkFollowsTheHandAndEndsWhereItLifts) {
         SCOPED_TRACE(c.name);
         for (const bool keepPictures : {true, false}) {
             SCOPED_TRACE(keepPictures ? "kept pictures" : "full repaints");
-            TImage drawing(680, 320);
-            TSharedState shared;
-            Tmavelo pencil(drawing, shared, clipboard,
-                           TRepaintOptions{.KeepPictures = keepPictures});
+            TEditorOnImage drawing(680, 320, {.KeepPictures = keepPictures});
+            Tmavelo& pencil = drawing.editor;
             pencil.MouseDown(c.press.X, c.press.Y, ssLeft);
             for (const TPoint move : c.moves) pencil.MouseMove(move.X, move.Y, ssLeft);
             if (c.release) pencil.MouseUp(c.release->X, c.release->Y);
@@ -89,10 +87,10 @@ TEST_F(PencilTest, InkFollowsTheHandAndEndsWhereItLifts) {
             EXPECT_EQ(pencil.Shapes[0]->Points, c.points);
             std::string want;
             for (const char* row : c.picture) want += std::string("\n") + row;
-            EXPECT_EQ(PixelPicture(drawing.Canvas(), 0, 0, 18, 5), want);
+            EXPECT_EQ(PixelPicture(drawing.image.Canvas(), 0, 0, 18, 5), want);
             if (!c.release) continue;
             pencil.Redraw(pencil.Current);
-            EXPECT_EQ(PixelPicture(drawing.Canvas(), 0, 0, 18, 5), want)
+            EXPECT_EQ(PixelPicture(drawing.image.Canvas(), 0, 0, 18, 5), want)
                 << "a repaint shows the stroke as the release left it";
         }
     }

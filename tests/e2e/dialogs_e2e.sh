@@ -7,7 +7,7 @@
 # completion list with it: the first click after it reaches its control.
 set -euo pipefail
 program=${1:?usage: dialogs_e2e.sh PATH_TO_MAVELO}
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 
 StartMavelo "$program" openbox
 

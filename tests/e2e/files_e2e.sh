@@ -9,7 +9,7 @@
 # the same picture with no display at all.
 set -euo pipefail
 program=${1:?usage: files_e2e.sh PATH_TO_MAVELO}
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 
 # The program runs in a folder of its own: its file dialogs open there, so a
 # bare name typed into them lands there.

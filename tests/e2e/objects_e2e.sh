@@ -22,10 +22,10 @@ set -euo pipefail
 program=$(realpath "${1:?usage: objects_e2e.sh PATH_TO_MAVELO}")
 here=$(cd "$(dirname "$0")" && pwd)
 
-source "$here/own_session.sh"
+source "$here/lib/own_session.sh"
 InOwnSession MAVELO_OBJECTS_SESSION "$0" "$@"
 
-source "$here/x_session.sh"
+source "$here/lib/x_session.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 work="$session_dir/work"
@@ -33,7 +33,7 @@ expected="$session_dir/expected"
 mkdir -p "$work" "$expected"
 
 # The system's Python, where Debian installs the AT-SPI bindings.
-Probe() { /usr/bin/python3 "$here/object_box_probe.py" "$app_pid" "$@"; }
+Probe() { /usr/bin/python3 "$here/lib/object_box_probe.py" "$app_pid" "$@"; }
 
 # Starts the program with ARGS... and waits for its main window, the one of
 # its windows that belongs to no other: sets window, image_x and image_y (the
@@ -131,7 +131,7 @@ GrabDrawing() {
 
 ScreenShows() {
     GrabDrawing &&
-        /usr/bin/python3 "$here/compare_drawing.py" "$session_dir/screen.ppm" "$@" 2>"$session_dir/compare.err"
+        /usr/bin/python3 "$here/lib/compare_drawing.py" "$session_dir/screen.ppm" "$@" 2>"$session_dir/compare.err"
 }
 
 # Pictures of a failed step are kept here for a look afterwards.

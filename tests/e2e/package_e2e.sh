@@ -12,7 +12,7 @@
 # chooses either way by hand.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: package_e2e.sh BUILD_DIR}" && pwd)
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 
 OnThrowAwayRoot() {
     [[ "${CI:-}" == true && $(id -u) -eq 0 ]] && command -v ischroot >/dev/null && ischroot
@@ -87,7 +87,7 @@ for package in $linked qt6-qpa-plugins; do
     grep -qxF -- "$package" <<<"$depended" || Fail "the package does not depend on $package"
 done
 
-source "$(dirname "$0")/package_checks.sh"
+source "$(dirname "$0")/lib/package_checks.sh"
 unpacked=$session_dir/unpacked
 dpkg-deb -x "${packages[0]}" "$unpacked"
 version=$(dpkg-deb --field "${packages[0]}" Version)

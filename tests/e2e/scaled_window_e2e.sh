@@ -7,7 +7,7 @@
 set -euo pipefail
 program=${1:?usage: scaled_window_e2e.sh PATH_TO_MAVELO SCALE}
 scale=${2:?usage: scaled_window_e2e.sh PATH_TO_MAVELO SCALE}
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 
 # Room for the window at scale 2 with its frame.
 screen_size=1600x1200

@@ -25,9 +25,11 @@ RunAsTestUser() {
     useradd --system --user-group --no-create-home --home-dir "$home" \
         --shell /usr/sbin/nologin "$user"
     cp "$program" "$home/mavelo"
+    cp "$here/wayland_e2e.sh" "$home/"
+    mkdir "$home/lib"
     local file
-    for file in wayland_e2e.sh wayland_session.sh wait_for.sh wayland_input.py picture_blocks.py ppm.py; do
-        cp "$here/$file" "$home/"
+    for file in wayland_session.sh wait_for.sh wayland_input.py picture_blocks.py ppm.py; do
+        cp "$here/lib/$file" "$home/lib/"
     done
     chown -R "$user:$user" "$home"
     setpriv --reuid="$user" --regid="$user" --init-groups -- \
@@ -40,7 +42,7 @@ if [[ $(id -u) -eq 0 ]]; then
     exit
 fi
 
-source "$here/wayland_session.sh"
+source "$here/lib/wayland_session.sh"
 
 # Succeeds once the screen shows the drawing in blocks and its pixels as
 # given, each argument "X Y RRGGBB"; says why not in $session_dir/why.txt.

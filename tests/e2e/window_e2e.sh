@@ -4,7 +4,7 @@
 # copies it with Ctrl+C and reads the picture back from the clipboard.
 set -euo pipefail
 program=${1:?usage: window_e2e.sh PATH_TO_MAVELO}
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 
 StartMavelo "$program"
 

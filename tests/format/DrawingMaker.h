@@ -5,16 +5,16 @@
 
 #include "format/StoredDrawing.h"
 
+#include "EditorOnImage.h"
+
 #include <QByteArray>
 
 #include <cstdint>
 #include <deque>
 
 // An editor on a window-sized image, set up as the window sets it up.
-struct DrawingEditor {
+struct DrawingEditor : TEditorOnImage {
     DrawingEditor() { editor.SetFillColor(clNone); }
-    DrawingEditor(const DrawingEditor&) = delete;
-    DrawingEditor& operator=(const DrawingEditor&) = delete;
 
     // Left-button press, the moves, release.
     void Drag(TPoint from, const TPointList& moves, TPoint to, TShiftState moveShift = 0);
@@ -27,10 +27,6 @@ struct DrawingEditor {
     // A leftover selection frame is dropped, as the next press would.
     void DropFrame();
 
-    TImage image{680, 320};
-    TSharedState state;
-    TMemoryClipboard clipboard;
-    Tmavelo editor{image, state, clipboard};
     // The text dialog's fonts; the editor refers to the one last chosen.
     std::deque<TFont> fonts;
 };

@@ -3,11 +3,13 @@
 // counts, a selection frame does not.
 #include "format/SavedState.h"
 
+#include "EditorOnImage.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class SavedStateTest : public ::testing::Test {
+class SavedStateTest : public ::testing::Test, protected TEditorOnImage {
 protected:
     SavedStateTest() {
         editor.SetFillColor(clNone);
@@ -22,10 +24,6 @@ protected:
     }
     bool Unchanged() const { return saved.Matches(editor); }
 
-    TImage image{680, 320};
-    TSharedState state;
-    TMemoryClipboard clipboard;
-    Tmavelo editor{image, state, clipboard};
     TSavedState saved;
 };
 

@@ -4,6 +4,7 @@
 // what a full repaint of the drawing shows. CMakeLists.txt runs these tests
 // once per screen scale.
 #include "DevicePixels.h"
+#include "EditorOnImage.h"
 #include "WindowTest.h"
 
 #include "core/KresliaciUnit.h"
@@ -43,10 +44,7 @@ class PartialRepaintTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        reference_ =
-            std::make_unique<Tmavelo>(referenceImage_, referenceState_, referenceClipboard_,
-                                      TRepaintOptions{.KeepPictures = false});
-        reference_->ClearArea(0, 0, referenceImage_.Width(), referenceImage_.Height(), clWhite);
+        Reference().ClearArea(0, 0, ReferenceImage().Width(), ReferenceImage().Height(), clWhite);
         Both([](Tmavelo& editor) {
             editor.SetFillColor(clNone);
             editor.SetPenWidth(1);
@@ -56,7 +54,7 @@ protected:
     template <class Step>
     void Both(Step step) {
         step(Editor());
-        step(*reference_);
+        step(Reference());
     }
 
     // Shapes below the dragged one, so the kept picture is not white.
@@ -86,9 +84,9 @@ protected:
                            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton);
         const QPoint named = view->PictureAt(QPointF(device) / view->devicePixelRatioF());
         ASSERT_EQ(named, pixel);
-        if (type == QEvent::MouseButtonPress) reference_->MouseDown(pixel.x(), pixel.y(), ssLeft);
-        if (type == QEvent::MouseMove) reference_->MouseMove(pixel.x(), pixel.y(), ssLeft);
-        if (type == QEvent::MouseButtonRelease) reference_->MouseUp(pixel.x(), pixel.y());
+        if (type == QEvent::MouseButtonPress) Reference().MouseDown(pixel.x(), pixel.y(), ssLeft);
+        if (type == QEvent::MouseMove) Reference().MouseMove(pixel.x(), pixel.y(), ssLeft);
+        if (type == QEvent::MouseButtonRelease) Reference().MouseUp(pixel.x(), pixel.y());
     }
 
     // The screen as the window's paints leave it: each paint the drawing gets
@@ -124,9 +122,9 @@ protected:
     // that the view's block rule puts there; empty when so.
     std::string DifferenceFromReference() {
         const TPixelBlocks blocks(screen_.devicePixelRatio(), 0);
-        const TCanvas& canvas = referenceImage_.Canvas();
-        const int right = std::min(blocks.Edge(referenceImage_.Width()), screen_.width());
-        const int bottom = std::min(blocks.Edge(referenceImage_.Height()), screen_.height());
+        const TCanvas& canvas = ReferenceImage().Canvas();
+        const int right = std::min(blocks.Edge(ReferenceImage().Width()), screen_.width());
+        const int bottom = std::min(blocks.Edge(ReferenceImage().Height()), screen_.height());
         for (int y = 0; y < bottom; ++y) {
             for (int x = 0; x < right; ++x) {
                 const QPoint pixel(blocks.PixelAt(x), blocks.PixelAt(y));
@@ -142,10 +140,10 @@ protected:
 
     TPaintAreas paints_;
     QImage screen_;
-    TImage referenceImage_{680, 320};
-    TSharedState referenceState_;
-    TMemoryClipboard referenceClipboard_;
-    std::unique_ptr<Tmavelo> reference_;
+    Tmavelo& Reference() { return reference_.editor; }
+    TImage& ReferenceImage() { return reference_.image; }
+
+    TRepaintReference reference_;
 };
 
 // Pointer positions of a drag that grows and shrinks a rectangle.
@@ -192,11 +190,11 @@ TEST_F(PartialRepaintTest, UndoAndRedoDuringADragShowTheFullRepaint) {
     Pointer(QEvent::MouseMove, {430, 210});
     Pointer(QEvent::MouseMove, {410, 190});
     Keys(QKeySequence("Ctrl+Z"));
-    Sp1Click(*reference_);
+    Sp1Click(Reference());
     CatchUp();
     EXPECT_EQ(DifferenceFromReference(), "") << "after the undo";
     Keys(QKeySequence("F4"));
-    Opakova1Click(*reference_);
+    Opakova1Click(Reference());
     CatchUp();
     EXPECT_EQ(DifferenceFromReference(), "") << "after the redo";
     for (const QPoint at : dragPath) {

@@ -212,6 +212,7 @@ protected:
     void TearDown() override {
         QIcon::setThemeName(themeName_);
         QIcon::setThemeSearchPaths(searchPaths_);
+        WindowTest::TearDown();
     }
 
     static QRgb Middle(const QAction& action) {

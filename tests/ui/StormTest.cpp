@@ -1,10 +1,13 @@
 // A seeded storm of everything a user can do to the window: presses with any
 // mix of buttons and Shift, moves inside and outside the drawing, double
 // clicks, releases, tool buttons, palette cells and grid lines, the width and
-// fill boxes, Ctrl+Z, F4 and Ctrl+C at any moment, and the text, font and
-// colour dialogs answered by OK, Cancel, Esc or the frame's close button.
-// After every event the editor's lists and flags must be consistent. A
-// failing storm prints its seed; MAVELO_STORM_SEED=<seed> replays just that one.
+// fill boxes, the object box, the red buttons, the object keys, Escape,
+// Ctrl+Z, F4 and Ctrl+C at any moment; the File menu's New, Open, Save and
+// Save As on files in a folder of the storm's own; and the text, font,
+// colour and file dialogs and the message boxes answered by OK, Cancel, Esc,
+// the frame's close button or any of their buttons. After every event the editor's lists and flags
+// must be consistent. A failing storm prints its seed; MAVELO_STORM_SEED=<seed> replays just that
+// one.
 #include "WindowTest.h"
 
 #include "core/PalettePicture.h"
@@ -15,9 +18,12 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -58,10 +64,15 @@ enum class Event {
     Redo,
     Copy,
     MoreColours,
+    ObjectBox,
+    RedButton,
+    ObjectKey,
+    Escape,
+    FileMenu,
 };
 
 // How often each event comes, out of their sum.
-constexpr std::array<std::pair<Event, int>, 12> eventWeights{{
+constexpr std::array<std::pair<Event, int>, 17> eventWeights{{
     {Event::Press, 14},
     {Event::Move, 30},
     {Event::Release, 14},
@@ -74,7 +85,16 @@ constexpr std::array<std::pair<Event, int>, 12> eventWeights{{
     {Event::Redo, 4},
     {Event::Copy, 3},
     {Event::MoreColours, 1},
+    {Event::ObjectBox, 2},
+    {Event::RedButton, 3},
+    {Event::ObjectKey, 4},
+    {Event::Escape, 2},
+    {Event::FileMenu, 1},
 }};
+
+// The names the file dialogs are answered with, in the storm's folder: some
+// drawings, pictures and a name without a type; some are never written.
+const char* const fileNames[] = {"a.mvl", "b.mvl", "c.png", "d.bmp", "e", "nikdy.mvl"};
 
 // The first broken rule of the editor's lists and flags, or empty.
 std::string BrokenRule(const Tmavelo& editor, const TSharedState& state) {
@@ -132,6 +152,13 @@ protected:
         answerer_ = new QTimer(qApp);
         QObject::connect(answerer_, &QTimer::timeout, answerer_, [this] { AnswerDialogs(); });
         answerer_->start(5);
+    }
+
+    // The storm's end: the dialogs that show now are the test's own, and an
+    // answer still on its way is dropped.
+    void StopAnswering() {
+        answerer_->stop();
+        stopped_ = true;
     }
 
     void TearDown() override {
@@ -230,6 +257,17 @@ private:
                 if (!held_.empty()) return "no colour dialog while a button is held";
                 Click(Form().More_colors);
                 return "colour dialog";
+            case Event::ObjectBox:
+                return ObjectBox();
+            case Event::RedButton:
+                return RedButton();
+            case Event::ObjectKey:
+                return ObjectKey();
+            case Event::Escape:
+                QTest::keyClick(Form().Image1, Qt::Key_Escape, Modifiers());
+                return "Escape";
+            case Event::FileMenu:
+                return FileMenu();
         }
         return {};
     }
@@ -314,6 +352,49 @@ private:
         return "fill box " + item.toStdString();
     }
 
+    // Any name of the object box's list, the first ("Žiaden") included; the
+    // hand lets go of the drawing first.
+    std::string ObjectBox() {
+        ReleaseButtons();
+        QComboBox* const box = Form().Vyber_objektyComboBox;
+        if (box->count() == 0) return "object box empty";
+        const QString item = box->itemText(Uniform(0, box->count() - 1));
+        ChooseItem(box, item);
+        return "object box " + item.toStdString();
+    }
+
+    // Up, down or delete, usable or not.
+    std::string RedButton() {
+        QToolButton* const buttons[] = {Form().O_uroven_vyssieSpeedButton,
+                                        Form().O_uroven_nizsieSpeedButton,
+                                        Form().Zmaz_objektSpeedButton};
+        QToolButton* const button = PickFrom(buttons);
+        Click(button);
+        Forget(Qt::LeftButton);
+        return "red button " + button->objectName().toStdString();
+    }
+
+    // The keys that move, restack and delete the chosen object, on the drawing.
+    std::string ObjectKey() {
+        const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+                                Qt::Key_Delete, Qt::Key_Backspace};
+        const Qt::Key key = PickFrom(keys);
+        QTest::keyClick(Form().Image1, key, Modifiers());
+        return "key " + QKeySequence(key).toString().toStdString();
+    }
+
+    // New, Open, Save or Save As, through their menu items, once the hand has
+    // let go of the drawing; the questions and dialogs they bring up are
+    // answered by the answerer.
+    std::string FileMenu() {
+        ReleaseButtons();
+        QAction* const items[] = {Form().Nov1, Form().Otvori1, Form().Uloi1, Form().Uloiako1};
+        QAction* const item = PickFrom(items);
+        item->trigger();
+        return "file menu " + item->text().toStdString();
+    }
+
     // Picks an item from a combo box's open list with the mouse.
     static void ChooseItem(QComboBox* box, const QString& text) {
         box->showPopup();
@@ -324,20 +405,51 @@ private:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
     }
 
-    // Whatever modal dialog is up gets its answer; the font dialog that the
-    // text dialog opens is answered from inside that answer.
+    // Whatever modal dialog is up gets its answer, from the event loop rather
+    // than from inside this tick: an answer can bring up a dialog of its own
+    // (a file dialog asks whether to replace a file), and the ticks go on in
+    // that dialog's loop to answer it. The font dialog that the text dialog
+    // opens is answered from inside that answer.
     void AnswerDialogs() {
-        if (answering_) return;
-        answering_ = true;
         QWidget* const modal = QApplication::activeModalWidget();
-        if (auto* text = qobject_cast<TFunkciaTextForm*>(modal); text && text->isVisible()) {
+        if (answerPending_ || modal == nullptr || !modal->isVisible()) return;
+        answerPending_ = true;
+        QTimer::singleShot(0, answerer_, [this, dialog = QPointer<QWidget>(modal)] {
+            answerPending_ = false;
+            if (!stopped_ && dialog && dialog->isVisible()) Answer(*dialog);
+        });
+    }
+
+    void Answer(QWidget& modal) {
+        if (auto* text = qobject_cast<TFunkciaTextForm*>(&modal)) {
             AnswerTextDialog(*text);
-        } else if (auto* colours = qobject_cast<QColorDialog*>(modal);
-                   colours && colours->isVisible()) {
+        } else if (auto* colours = qobject_cast<QColorDialog*>(&modal)) {
             colours->setCurrentColor(QColor(Uniform(0, 255), Uniform(0, 255), Uniform(0, 255)));
             Finish(*colours);
+        } else if (auto* files = qobject_cast<QFileDialog*>(&modal)) {
+            AnswerFileDialog(*files);
+        } else if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+            AnswerMessageBox(*box);
         }
-        answering_ = false;
+    }
+
+    // A name of the storm's folder typed and taken, or the dialog ended
+    // without one. A name the open dialog does not take leaves it up for the
+    // next tick.
+    void AnswerFileDialog(QFileDialog& dialog) {
+        if (OneIn(4)) return Finish(dialog);
+        auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+        if (field == nullptr) return dialog.reject();
+        field->setText(folder_.filePath(PickFrom(fileNames)));
+        static_cast<QDialog&>(dialog).accept();
+    }
+
+    // The question about unsaved changes, a file's error, whether to replace
+    // a file: any of the box's buttons, Esc or the frame's close button.
+    void AnswerMessageBox(QMessageBox& box) {
+        const QList<QAbstractButton*> buttons = box.buttons();
+        if (buttons.isEmpty() || OneIn(5)) return Finish(box);
+        buttons[Uniform(0, int(buttons.size()) - 1)]->click();
     }
 
     void AnswerTextDialog(TFunkciaTextForm& dialog) {
@@ -401,7 +513,9 @@ private:
     std::vector<Qt::MouseButton> held_;
     Event lastEvent_ = Event::Move;
     QTimer* answerer_ = nullptr;
-    bool answering_ = false;
+    bool answerPending_ = false;
+    bool stopped_ = false;
+    QTemporaryDir folder_;
 };
 
 std::vector<unsigned> StormSeeds() {
@@ -415,6 +529,7 @@ TEST_P(StormTest, EditorStaysConsistent) {
     const unsigned seed = GetParam();
     EXPECT_EQ(Storm(seed), "") << "storm seed " << seed << "; MAVELO_STORM_SEED=" << seed
                                << " replays it";
+    StopAnswering();
     if (Form().HasUnsavedChanges()) {
         WhenModalShows<QMessageBox>(
             [](QMessageBox& question) { question.button(QMessageBox::Discard)->click(); });

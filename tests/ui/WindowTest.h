@@ -45,11 +45,18 @@ inline void CloseAgainOnceItsLoopRuns(QDialog* dialog) {
     watch->start(10);
 }
 
+// The name of the timers that wait for a dialog, so a test's end finds one
+// still waiting.
+inline const char* const waitingForDialog = "WaitingForDialog";
+
 // Runs `act` on the next modal dialog of type Dialog as soon as it shows. The
-// act must close the dialog; a dialog that never shows is a failure.
+// act must close the dialog: one it leaves up is a failure and is closed, so
+// the test fails instead of hanging. A dialog that never shows is a failure,
+// by the deadline or by the test's end, whichever comes first.
 template <class Dialog>
 void WhenModalShows(std::function<void(Dialog&)> act) {
     auto* timer = new QTimer(qApp);
+    timer->setObjectName(waitingForDialog);
     const QDeadlineTimer deadline(5000);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, act, deadline] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -60,6 +67,10 @@ void WhenModalShows(std::function<void(Dialog&)> act) {
             if (QWidget* other = QApplication::activeModalWidget()) other->close();
         } else {
             act(*dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed up after its answer";
+                dialog->close();
+            }
             CloseAgainOnceItsLoopRuns(dialog);
         }
         timer->stop();
@@ -77,6 +88,16 @@ protected:
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    // A wait for a dialog left over would answer the next test's dialogs.
+    void TearDown() override {
+        for (QTimer* waiting :
+             qApp->findChildren<QTimer*>(waitingForDialog, Qt::FindDirectChildrenOnly)) {
+            if (!waiting->isActive()) continue;
+            ADD_FAILURE() << "a dialog the test waited for never showed";
+            delete waiting;
+        }
     }
 
     TMainForm& Form() { return *form_; }

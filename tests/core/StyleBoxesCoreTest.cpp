@@ -27,7 +27,7 @@ TStyleShown Show(TColor outline, TColor fill, TFillStyle style, std::optional<st
     return {outline, fill, style, width};
 }
 
-class StyleBoxesTest : public EditorTest {
+class StyleBoxesCoreTest : public EditorTest {
 protected:
     TStyleBoxes boxes{editor};
 
@@ -51,7 +51,7 @@ protected:
 // With nothing chosen the boxes follow the next shapes' settings as the
 // window always has: a right pick turns "Bez vyplne" into "Farba", "Farba"
 // alone keeps no fill, "Bez vyplne" takes the fill colour away.
-TEST_F(StyleBoxesTest, WithNothingChosenPicksSetTheNextShapes) {
+TEST_F(StyleBoxesCoreTest, WithNothingChosenPicksSetTheNextShapes) {
     EXPECT_EQ(boxes.Shown(), Show(clBlack, clNone, TFillStyle::NoFill, 5)) << "at start";
     struct Step {
         const char* Name;
@@ -85,7 +85,7 @@ TEST_F(StyleBoxesTest, WithNothingChosenPicksSetTheNextShapes) {
     EXPECT_EQ(editor.EditMark(), 0u) << "no pick is a step of the history";
 }
 
-TEST_F(StyleBoxesTest, APickBetweenAClosingDoubleClickAndItsReleaseIsIgnored) {
+TEST_F(StyleBoxesCoreTest, APickBetweenAClosingDoubleClickAndItsReleaseIsIgnored) {
     ClickPolygon({{10, 10}, {60, 10}});
     Image1DblClick(editor, state);
     editor.MouseDown(60, 10, TShiftState(ssLeft | ssDouble));
@@ -98,7 +98,7 @@ TEST_F(StyleBoxesTest, APickBetweenAClosingDoubleClickAndItsReleaseIsIgnored) {
 
 // A chosen object shows its own style; what its kind has no value for is
 // shown as not applying.
-TEST_F(StyleBoxesTest, AChosenObjectShowsItsOwnStyle) {
+TEST_F(StyleBoxesCoreTest, AChosenObjectShowsItsOwnStyle) {
     struct Case {
         const char* Name;
         std::uint8_t Tool;
@@ -131,7 +131,7 @@ TEST_F(StyleBoxesTest, AChosenObjectShowsItsOwnStyle) {
     }
 }
 
-TEST_F(StyleBoxesTest, AChosenTextShowsItsColourAlone) {
+TEST_F(StyleBoxesCoreTest, AChosenTextShowsItsColourAlone) {
     TFont font;
     font.Height = -16;
     font.Color = clGreen;
@@ -154,7 +154,7 @@ TEST_F(StyleBoxesTest, AChosenTextShowsItsColourAlone) {
 
 // Each pick on a chosen object is one step of the history and leaves the
 // next shapes' settings alone; a pick of what it has already is no step.
-TEST_F(StyleBoxesTest, PicksOnAChosenObjectChangeItOneStepEach) {
+TEST_F(StyleBoxesCoreTest, PicksOnAChosenObjectChangeItOneStepEach) {
     boxes.PickColor(yellow, ssRight);
     DrawAndChoose(kindRectangle);
     const TStyleShown drawn = boxes.Shown();
@@ -194,7 +194,7 @@ TEST_F(StyleBoxesTest, PicksOnAChosenObjectChangeItOneStepEach) {
 
 // "Farba" gives back the object's own last fill; an object never filled
 // gets the next shapes' fill colour, and white while they have none.
-TEST_F(StyleBoxesTest, FarbaFillsTheChosenObject) {
+TEST_F(StyleBoxesCoreTest, FarbaFillsTheChosenObject) {
     ChooseTool(kindRectangle);
     boxes.PickColor(yellow, ssRight);
     Drag({10, 10}, {}, {50, 50});

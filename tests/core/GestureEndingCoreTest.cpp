@@ -9,16 +9,15 @@
 
 namespace {
 
-class GestureEndingTest : public EditorTest {
+class GestureEndingCoreTest : public EditorTest {
 protected:
-    GestureEndingTest() { editor.SetPenWidth(1); }
+    GestureEndingCoreTest() { editor.SetPenWidth(1); }
 
     // What the drawing shows when the user draws the same shape to the same
     // corner and lets go there: the picture a redo should bring back.
     std::string DrawnNormally(std::uint8_t tool, TPoint from, TPoint to) {
-        TImage other(680, 320);
-        TSharedState otherState;
-        Tmavelo reference(other, otherState, clipboard);
+        TEditorOnImage other;
+        Tmavelo& reference = other.editor;
         reference.SetFillColor(clNone);
         reference.SetPenWidth(1);
         reference.Tool = tool;
@@ -26,7 +25,7 @@ protected:
         reference.MouseMove(to.X, to.Y, ssLeft);
         reference.MouseUp(to.X, to.Y);
         reference.Redraw(reference.Current);
-        return PixelPicture(other.Canvas(), 0, 0, 70, 60);
+        return PixelPicture(other.image.Canvas(), 0, 0, 70, 60);
     }
 
     TPoint EndOf(const Tnastroj& shape) { return {shape.X2, shape.Y2}; }
@@ -45,7 +44,7 @@ const CornerTool cornerTools[] = {
 };
 
 // Press, drag, Ctrl+Z with the button still down, release, F4.
-TEST_F(GestureEndingTest, UndoDuringADragThenRedoBringsBackTheShapeAsShown) {
+TEST_F(GestureEndingCoreTest, UndoDuringADragThenRedoBringsBackTheShapeAsShown) {
     for (const CornerTool& c : cornerTools) {
         SCOPED_TRACE(c.name);
         editor.Shapes.clear();
@@ -70,7 +69,7 @@ struct EndingCase {
     std::function<void()> end;
 };
 
-TEST_F(GestureEndingTest, EveryEndingButTheReleaseKeepsTheCornerOnTheScreen) {
+TEST_F(GestureEndingCoreTest, EveryEndingButTheReleaseKeepsTheCornerOnTheScreen) {
     const EndingCase endings[] = {
         {"undo", [this] { Sp1Click(editor); }},
         {"another tool", [this] { ChooseTool(kindPencil); }},
@@ -96,7 +95,7 @@ TEST_F(GestureEndingTest, EveryEndingButTheReleaseKeepsTheCornerOnTheScreen) {
 
 // The pencil's ink ran on from the press point to the pointer, nearer than
 // the next point the stroke keeps: the stroke keeps it all the same.
-TEST_F(GestureEndingTest, EveryEndingButTheReleaseKeepsThePencilsInkAsShown) {
+TEST_F(GestureEndingCoreTest, EveryEndingButTheReleaseKeepsThePencilsInkAsShown) {
     const EndingCase endings[] = {
         {"undo", [this] { Sp1Click(editor); }},
         {"another tool", [this] { ChooseTool(kindLine); }},
@@ -118,7 +117,7 @@ TEST_F(GestureEndingTest, EveryEndingButTheReleaseKeepsThePencilsInkAsShown) {
     }
 }
 
-TEST_F(GestureEndingTest, SecondButtonStartsASecondShapeAndTheFirstStaysAsShown) {
+TEST_F(GestureEndingCoreTest, SecondButtonStartsASecondShapeAndTheFirstStaysAsShown) {
     editor.Tool = kindRectangle;
     editor.MouseDown(10, 10, ssLeft);
     editor.MouseMove(50, 40, ssLeft);
@@ -136,7 +135,7 @@ TEST_F(GestureEndingTest, SecondButtonStartsASecondShapeAndTheFirstStaysAsShown)
     EXPECT_EQ(Canvas().GetPixel(0, 0), clWhite) << "nothing runs to the image's corner";
 }
 
-TEST_F(GestureEndingTest, UndoBeforeAnyMoveBringsBackNothingVisible) {
+TEST_F(GestureEndingCoreTest, UndoBeforeAnyMoveBringsBackNothingVisible) {
     editor.Tool = kindRectangle;
     editor.MouseDown(40, 30, ssLeft);
     Sp1Click(editor);
@@ -149,7 +148,7 @@ TEST_F(GestureEndingTest, UndoBeforeAnyMoveBringsBackNothingVisible) {
 // The release keeps its own rule: Shift stores only the square's corner, and
 // with no corner at all, not even from an earlier move without Shift, the
 // shape ends at its start point and nothing reaches the image's corner.
-TEST_F(GestureEndingTest, ReleaseWithShiftAndNoCornerEndsAtTheStart) {
+TEST_F(GestureEndingCoreTest, ReleaseWithShiftAndNoCornerEndsAtTheStart) {
     editor.Tool = kindRectangle;
     editor.MouseDown(100, 100, ssLeft);
     editor.MouseMove(130, 110, ssLeft);
@@ -160,7 +159,7 @@ TEST_F(GestureEndingTest, ReleaseWithShiftAndNoCornerEndsAtTheStart) {
     EXPECT_EQ(Canvas().GetPixel(50, 50), clWhite) << "nothing runs to the image's corner";
 }
 
-TEST_F(GestureEndingTest, CopyDuringAFramesDragCopiesTheFrameOnTheScreen) {
+TEST_F(GestureEndingCoreTest, CopyDuringAFramesDragCopiesTheFrameOnTheScreen) {
     editor.Tool = kindRectangle;
     Drag({20, 20}, {}, {40, 40});
     editor.Tool = kindSelection;
@@ -180,7 +179,7 @@ TEST_F(GestureEndingTest, CopyDuringAFramesDragCopiesTheFrameOnTheScreen) {
 
 // Users' steps with the polygon tool: the polygon is taken back while it is
 // being built, and the next click starts a new one, as the tool button would.
-TEST_F(GestureEndingTest, PolygonClickAfterItsPolygonWasTakenBackStartsANewOne) {
+TEST_F(GestureEndingCoreTest, PolygonClickAfterItsPolygonWasTakenBackStartsANewOne) {
     ClickPolygon({{10, 10}, {40, 10}, {40, 40}});
     Sp1Click(editor);
     ASSERT_TRUE(editor.Shapes.empty());
@@ -192,7 +191,7 @@ TEST_F(GestureEndingTest, PolygonClickAfterItsPolygonWasTakenBackStartsANewOne) 
     EXPECT_TRUE(editor.RedoList.empty()) << "a new shape empties the redo list";
 }
 
-TEST_F(GestureEndingTest, PolygonClickAfterAFinishedPolygonCameBackStartsANewOne) {
+TEST_F(GestureEndingCoreTest, PolygonClickAfterAFinishedPolygonCameBackStartsANewOne) {
     ClickPolygon({{10, 10}, {40, 10}});
     DoubleClick({40, 40});
     Sp1Click(editor);

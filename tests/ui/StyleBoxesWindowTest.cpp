@@ -34,7 +34,7 @@ struct Indicator {
     TColor Color = clNone;
 };
 
-class StyleBoxesTest : public WindowTest {
+class StyleBoxesWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -123,7 +123,7 @@ struct ShownCase {
     Indicator Fill;
 };
 
-TEST_F(StyleBoxesTest, TheBoxesAndIndicatorsShowTheChosenObject) {
+TEST_F(StyleBoxesWindowTest, TheBoxesAndIndicatorsShowTheChosenObject) {
     const TColor yellow = Form().Paleta->Picture().Canvas().GetPixel(97, 22);
     const Indicator black{Indicator::Colour, clBlack};
     const ShownCase cases[] = {
@@ -178,7 +178,7 @@ TEST_F(StyleBoxesTest, TheBoxesAndIndicatorsShowTheChosenObject) {
 
 // "Bez vyplne" empties the chosen object, one step of the history; "Farba"
 // gives it back its own fill.
-TEST_F(StyleBoxesTest, NoFillEmptiesTheChosenObjectAndColourFillsItAgain) {
+TEST_F(StyleBoxesWindowTest, NoFillEmptiesTheChosenObjectAndColourFillsItAgain) {
     const TColor yellow = DrawingPixel(insideA.x(), insideA.y());
     Choose(insideA, 0);
     ChooseItem(Form().Vypln_Styl_ComboBox, "Bez vyplne");
@@ -197,7 +197,7 @@ TEST_F(StyleBoxesTest, NoFillEmptiesTheChosenObjectAndColourFillsItAgain) {
 
 // An object never filled gets the next shapes' fill colour; the width box
 // sets its width; the next shapes keep theirs.
-TEST_F(StyleBoxesTest, ColourFillsAnUnfilledObjectWithTheFillInUse) {
+TEST_F(StyleBoxesWindowTest, ColourFillsAnUnfilledObjectWithTheFillInUse) {
     Click(Form().Obdlznik_SpeedButton);
     Pick(limeCell, Qt::RightButton);
     const TColor lime = Editor().FillColor;

@@ -1,4 +1,5 @@
-// Drags the user ends some other way than by letting go: Ctrl+Z with the
+// Drags the user ends some other way than by letting go, as the window
+// passes the keys and buttons on (the rules are the core's): Ctrl+Z with the
 // button down, a second button pressed, Ctrl+C in the middle of a frame's
 // drag, Escape; and a polygon click after Ctrl+Z took the polygon back.
 #include "WindowTest.h"
@@ -7,54 +8,40 @@
 
 namespace {
 
-class GestureEndingTest : public WindowTest {
+class GestureEndingWindowTest : public WindowTest {
 protected:
     // The key goes where the keyboard is after a press on the drawing.
     void Escape() { QTest::keyClick(Form().Image1, Qt::Key_Escape); }
     std::string Shown() { return PixelPicture(Drawing(), 0, 0, 200, 120); }
 };
 
-struct CornerToolCase {
-    QToolButton* TMainForm::* button;
-    const char* name;
-};
-
-// The frame last: the next press would drop it.
-const CornerToolCase cornerTools[] = {
-    {&TMainForm::Obdlznik_SpeedButton, "rectangle"},
-    {&TMainForm::Elipsa_SpeedButton, "ellipse"},
-    {&TMainForm::Rovna_ciaraSpeedButton, "straight line"},
-    {&TMainForm::Vyber_oblastSpeedButton, "selection frame"},
-};
-
 // Press, drag, Ctrl+Z with the button still down, release, F4: the shape
 // comes back as the screen showed it, the same as one drawn to that corner.
-TEST_F(GestureEndingTest, RedoAfterAnUndoMidDragBringsBackWhatTheUserSaw) {
-    for (const CornerToolCase& tool : cornerTools) {
-        SCOPED_TRACE(tool.name);
-        Click(Form().*tool.button);
-        Press({10, 10});
-        MoveTo({30, 20});
-        MoveTo({50, 40});
-        Keys(QKeySequence("Ctrl+Z"));
-        Release({60, 50});
-        Keys(QKeySequence("F4"));
-        const Tnastroj& shape = *Editor().Shapes.back();
-        EXPECT_EQ((TPoint{shape.X2, shape.Y2}), (TPoint{50, 40}));
-        const std::string redone = PixelPicture(Drawing(), 0, 0, 70, 60);
+// The keys reach the editor mid-drag; each tool's rule is the core's
+// (GestureEndingCoreTest).
+TEST_F(GestureEndingWindowTest, RedoAfterAnUndoMidDragBringsBackWhatTheUserSaw) {
+    Click(Form().Obdlznik_SpeedButton);
+    Press({10, 10});
+    MoveTo({30, 20});
+    MoveTo({50, 40});
+    Keys(QKeySequence("Ctrl+Z"));
+    Release({60, 50});
+    Keys(QKeySequence("F4"));
+    const Tnastroj& shape = *Editor().Shapes.back();
+    EXPECT_EQ((TPoint{shape.X2, shape.Y2}), (TPoint{50, 40}));
+    const std::string redone = PixelPicture(Drawing(), 0, 0, 70, 60);
 
-        Keys(QKeySequence("Ctrl+Z"));
-        Drag({10, 10}, {50, 40});
-        Keys(QKeySequence("Ctrl+Z"));
-        Keys(QKeySequence("F4"));
-        EXPECT_EQ(redone, PixelPicture(Drawing(), 0, 0, 70, 60));
-        EXPECT_EQ(DrawingPixel(0, 0), clWhite);
-    }
+    Keys(QKeySequence("Ctrl+Z"));
+    Drag({10, 10}, {50, 40});
+    Keys(QKeySequence("Ctrl+Z"));
+    Keys(QKeySequence("F4"));
+    EXPECT_EQ(redone, PixelPicture(Drawing(), 0, 0, 70, 60));
+    EXPECT_EQ(DrawingPixel(0, 0), clWhite);
 }
 
 // The right button goes down where the pointer is, at the first shape's
 // corner on the screen.
-TEST_F(GestureEndingTest, RightButtonDuringADragStartsASecondShapeAndKeepsTheFirst) {
+TEST_F(GestureEndingWindowTest, RightButtonDuringADragStartsASecondShapeAndKeepsTheFirst) {
     Click(Form().Obdlznik_SpeedButton);
     Press({10, 10});
     MoveTo({50, 40});
@@ -75,7 +62,7 @@ TEST_F(GestureEndingTest, RightButtonDuringADragStartsASecondShapeAndKeepsTheFir
 
 // The frame (10,10)-(32,32) is on the screen when Ctrl+C comes: its inside,
 // stretched to 22 x 22, puts the rectangle's corner at (20,20) at (10,10).
-TEST_F(GestureEndingTest, CopyDuringAFramesDragCopiesTheFrameOnTheScreen) {
+TEST_F(GestureEndingWindowTest, CopyDuringAFramesDragCopiesTheFrameOnTheScreen) {
     Click(Form().Obdlznik_SpeedButton);
     Editor().SetPenWidth(1);
     Drag({20, 20}, {40, 40});
@@ -92,7 +79,7 @@ TEST_F(GestureEndingTest, CopyDuringAFramesDragCopiesTheFrameOnTheScreen) {
     EXPECT_EQ(PixelPicture(picture.Canvas(), 8, 8, 4, 4), Rows({"....", "....", "..##", "..#."}));
 }
 
-TEST_F(GestureEndingTest, PolygonClickAfterCtrlZTookThePolygonBackStartsANewOne) {
+TEST_F(GestureEndingWindowTest, PolygonClickAfterCtrlZTookThePolygonBackStartsANewOne) {
     Click(Form().PolygonSpeedButton);
     Editor().SetPenWidth(1);
     Click(QPoint{10, 10});
@@ -110,47 +97,30 @@ TEST_F(GestureEndingTest, PolygonClickAfterCtrlZTookThePolygonBackStartsANewOne)
     EXPECT_EQ(DrawingPixel(35, 10), clWhite) << "the polygon taken back stays away";
 }
 
-struct EscapeCase {
-    QToolButton* TMainForm::* button;
-    const char* name;
-};
-
-const EscapeCase escapeTools[] = {
-    {&TMainForm::CeruzkaSpeedButton, "pencil"},
-    {&TMainForm::Obdlznik_SpeedButton, "rectangle"},
-    {&TMainForm::Elipsa_SpeedButton, "ellipse"},
-    {&TMainForm::Rovna_ciaraSpeedButton, "straight line"},
-    {&TMainForm::Vyber_oblastSpeedButton, "selection frame"},
-    {&TMainForm::PolygonSpeedButton, "new polygon"},
-};
-
 // Escape with the button held: no shape, no undo step, the picture as before
-// the press; the rest of the drag and the release do nothing.
-TEST_F(GestureEndingTest, EscapeTakesTheDragBackAsIfItHadNotBegun) {
-    for (const EscapeCase& tool : escapeTools) {
-        SCOPED_TRACE(tool.name);
-        WindowTest::SetUp();
-        Click(Form().Obdlznik_SpeedButton);
-        Drag({10, 10}, {40, 30});
-        const std::string before = Shown();
-        Click(Form().*tool.button);
-        Press({60, 50});
-        MoveTo({100, 80});
-        MoveTo({150, 100});
-        Escape();
-        EXPECT_TRUE(Shown() == before) << "the picture differs from the one before the press";
-        MoveTo({170, 110});
-        Release({170, 110});
-        EXPECT_EQ(Editor().Shapes.size(), 1u);
-        EXPECT_TRUE(Shown() == before) << "the rest of the drag drew";
-        Keys(QKeySequence("Ctrl+Z"));
-        EXPECT_TRUE(Editor().Shapes.empty()) << "the rectangle was the last undo step";
-    }
+// the press; the rest of the drag and the release do nothing. The key reaches
+// the editor mid-drag; each tool's rule is the core's (CancelTest).
+TEST_F(GestureEndingWindowTest, EscapeTakesTheDragBackAsIfItHadNotBegun) {
+    Click(Form().Obdlznik_SpeedButton);
+    Drag({10, 10}, {40, 30});
+    const std::string before = Shown();
+    Click(Form().Elipsa_SpeedButton);
+    Press({60, 50});
+    MoveTo({100, 80});
+    MoveTo({150, 100});
+    Escape();
+    EXPECT_TRUE(Shown() == before) << "the picture differs from the one before the press";
+    MoveTo({170, 110});
+    Release({170, 110});
+    EXPECT_EQ(Editor().Shapes.size(), 1u);
+    EXPECT_TRUE(Shown() == before) << "the rest of the drag drew";
+    Keys(QKeySequence("Ctrl+Z"));
+    EXPECT_TRUE(Editor().Shapes.empty()) << "the rectangle was the last undo step";
 }
 
 // A press that would add a corner to the open polygon: Escape takes back that
 // press only, and the polygon goes on from its corners as they were.
-TEST_F(GestureEndingTest, EscapeTakesBackOnlyThePolygonsLatestCorner) {
+TEST_F(GestureEndingWindowTest, EscapeTakesBackOnlyThePolygonsLatestCorner) {
     Click(Form().PolygonSpeedButton);
     Click(QPoint{20, 20});
     Click(QPoint{100, 20});
@@ -172,7 +142,7 @@ TEST_F(GestureEndingTest, EscapeTakesBackOnlyThePolygonsLatestCorner) {
 
 // The press dropped the frame on the screen; Escape brings it back, dashes
 // and all, and Ctrl+C copies it.
-TEST_F(GestureEndingTest, EscapeBringsBackTheFrameThePressDropped) {
+TEST_F(GestureEndingWindowTest, EscapeBringsBackTheFrameThePressDropped) {
     Drag({5, 5}, {60, 60});
     Click(Form().Vyber_oblastSpeedButton);
     Drag({10, 10}, {32, 21});

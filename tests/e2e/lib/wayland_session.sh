@@ -2,8 +2,9 @@
 # The Wayland desktop of the end-to-end test: sway on its headless backend
 # with its software renderer, Mavelo on it as a native Wayland program, and a
 # virtual pointer and keyboard to drive it (wayland_input.py). Source it with
-# `program` and `here` set; StartSession SCALE starts all three, StopSession
-# ends them, and whatever runs is stopped when the sourcing script exits.
+# `program` set; StartSession SCALE starts all three, StopSession ends them,
+# and whatever runs is stopped when the sourcing script exits. Its helpers
+# lie beside it.
 #
 # Positions: the screen is screen_units wide and high in the compositor's
 # logical units, and scale times that in device pixels. The window sits at
@@ -45,7 +46,8 @@ Fail() {
     exit 1
 }
 
-source "$here/wait_for.sh"
+session_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$session_lib/wait_for.sh"
 
 # Device pixels of `halves` / 2 units: the scale in halves keeps this whole.
 ToDevice() {
@@ -144,7 +146,7 @@ StartMavelo() {
 }
 
 StartInput() {
-    coproc INPUT { exec python3 "$here/wayland_input.py" "$scale" "$device_width" "$device_height" 2>"$session_dir/input.log"; }
+    coproc INPUT { exec python3 "$session_lib/wayland_input.py" "$scale" "$device_width" "$device_height" 2>"$session_dir/input.log"; }
     input_pid=$INPUT_PID
     Reply ready
 }
@@ -211,7 +213,7 @@ PixelOf() {
 # block is not of one colour.
 GrabDrawing() {
     grim -t ppm "$session_dir/screen.ppm" &&
-        python3 "$here/picture_blocks.py" "$session_dir/screen.ppm" "$scale" "$image_left" \
+        python3 "$session_lib/picture_blocks.py" "$session_dir/screen.ppm" "$scale" "$image_left" \
             "$image_top" "${drawing_size[@]}" "$session_dir/drawing.ppm" 2>"$session_dir/blocks.txt"
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+// The object tool's tests on the editor alone: a drawing of filled boxes to
+// choose from, and the list's order told by colour.
+#include "EditorTest.h"
+
+#include <utility>
+#include <vector>
+
+class ObjectToolCoreTest : public EditorTest {
+protected:
+    ObjectToolCoreTest() {
+        editor.SetPenWidth(1);
+        editor.SetFillColor(clBlack);
+    }
+
+    // Three overlapping filled boxes, bottom to top: red, green, blue.
+    void DrawThreeBoxes() {
+        ChooseTool(kindRectangle);
+        for (const auto& [color, at] :
+             {std::pair{clRed, TPoint{10, 10}}, std::pair{clGreen, TPoint{20, 20}},
+              std::pair{clBlue, TPoint{30, 30}}}) {
+            editor.SetPenColor(color);
+            editor.SetFillColor(color);
+            Drag(at, {}, {at.X + 20, at.Y + 20});
+        }
+        ChooseTool(toolObject);
+    }
+
+    std::vector<TColor> Order() {
+        std::vector<TColor> colors;
+        for (const auto& shape : editor.Shapes) colors.push_back(shape->PenColor);
+        return colors;
+    }
+
+    TPoint CornerOf(std::size_t index) {
+        const Tnastroj& shape = *editor.Shapes.at(index);
+        return {shape.X1, shape.Y1};
+    }
+
+    void UndoAll() {
+        for (int i = 0; i < 20; ++i) Sp1Click(editor);
+    }
+};
