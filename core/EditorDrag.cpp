@@ -36,7 +36,7 @@ Tnastroj* Tmavelo::GestureShape() const {
 // the last move showed them, unlike a repaint.
 void Tmavelo::FinishGesture() {
     if (kept_ && !(Constrained && (Tool == kindSelection || Tool == kindPolygon)))
-        wholeShownWith_ = pressFoundWhole_;
+        wholeShownAtPenWidth_ = wholeShownAtPress_;
     Drawing = false;
     Constrained = false;
     gestureShape_ = nullptr;
@@ -115,7 +115,7 @@ void Tmavelo::MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
     } else {
         MoveShape(*shape, x, y);
     }
-    pressFoundWhole_ = Image->Canvas().Pen.Width;
+    wholeShownAtPress_ = Image->Canvas().Pen.Width;
 }
 
 // Shift keeps a polygon still and hidden; the others take the square's corner.
@@ -204,7 +204,7 @@ void Tmavelo::MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) {
 
 void Tmavelo::MouseUp(std::int32_t x, std::int32_t y) {
     if (!Drawing) return;
-    if (Tool == toolObject) return ObjectRelease();
+    if (Tool == toolObject) return EndObjectDrag();
     Tnastroj* shape = GestureShape();
     if (shape == nullptr) {
         KeepShownCorner();

@@ -75,7 +75,7 @@ void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& abo
 // Made a little larger than asked, so that the next few moves by the arrow
 // keys find them good.
 bool Tmavelo::PrepareLayers(const TObjectChange& change, const TRect& need) {
-    if (!kept_ || wholeShownWith_ != Image->Canvas().Pen.Width) return false;
+    if (!kept_ || !ShowsWholeDrawing()) return false;
     if (LayersGoodFor(change, need)) return true;
     constexpr int margin = 8;
     const TRect area =
@@ -114,10 +114,11 @@ void Tmavelo::ShowThroughLayers(const TObjectChange& change, const TRect& area) 
 // While an object is dragged, the layers hold the whole picture, and the
 // picture of the whole drawing is kept only once the drag ends. Without
 // layers the list is repainted within the area.
-void Tmavelo::ShowChange(const TObjectChange& change, const TReach& area) {
+void Tmavelo::ShowChangedObject(const TObjectChange& change, const TReach& area) {
     const TRect need = Union(ClipToImage(area), Image->Canvas().ChangedArea());
     const TRect whole{0, 0, Image->Width(), Image->Height()};
-    if (!PrepareLayers(change, Drawing ? whole : need)) return ShowObjectChange(change.Index, area);
+    if (!PrepareLayers(change, Drawing ? whole : need))
+        return RepaintShapesFrom(change.Index, area);
     ShowThroughLayers(change, need);
     if (!Drawing) KeepWholePicture();
 }
@@ -127,7 +128,7 @@ void Tmavelo::ShowChange(const TObjectChange& change, const TReach& area) {
 // with the canvas the shapes leave, whatever was done to it since.
 void Tmavelo::KeepWholePicture() {
     TCanvas& canvas = Image->Canvas();
-    if (!kept_ || wholeShownWith_ != canvas.Pen.Width || !IsEmpty(canvas.ChangedArea())) return;
+    if (!kept_ || !ShowsWholeDrawing() || !IsEmpty(canvas.ChangedArea())) return;
     const TBrush brush = canvas.Brush;
     const TPoint penPos = canvas.PenPos();
     LeaveCanvasAsRepainted();

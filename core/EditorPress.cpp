@@ -25,8 +25,8 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (!Drawing) return;
     // What the gesture draws is no repaint of the drawing; its release tells
     // whether the image shows the whole drawing again.
-    pressFoundWhole_ = wholeShownWith_;
-    wholeShownWith_.reset();
+    wholeShownAtPress_ = wholeShownAtPenWidth_;
+    wholeShownAtPenWidth_.reset();
     // A second button pressed during a drag starts a shape of its own; the
     // first one stays as the picture shows it.
     KeepShownCorner();
@@ -41,7 +41,7 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
         RememberCorners(gestureShape_);
         return;
     }
-    DropLeftoverFrame();
+    SetAsideLeftoverFrame();
     StartShape(x, y);
 }
 
@@ -50,7 +50,7 @@ bool Tmavelo::PressStartsShape(TShiftState shift) const {
 }
 
 // Kept aside until the gesture ends, for Escape to bring back.
-void Tmavelo::DropLeftoverFrame() {
+void Tmavelo::SetAsideLeftoverFrame() {
     if (Current < 0 || Shapes[std::size_t(Current)]->Kind != kindSelection) return;
     ListChanged(Current);
     start_->DroppedFrameStep = TakeFrameStep();

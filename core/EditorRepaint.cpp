@@ -87,9 +87,9 @@ void Tmavelo::ClearArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 // The window hears of the repaint once, not of every shape in it.
 void Tmavelo::Redraw(std::int32_t last) {
     const THeldChanges oneNotice(Image->Canvas());
-    wholeShownWith_.reset();
-    pressFoundWhole_.reset();
-    if (last >= Current) wholeShownWith_ = Image->Canvas().Pen.Width;
+    wholeShownAtPenWidth_.reset();
+    wholeShownAtPress_.reset();
+    if (last >= Current) wholeShownAtPenWidth_ = Image->Canvas().Pen.Width;
     if (kept_) {
         RedrawFromKept(last);
     } else {
@@ -130,6 +130,10 @@ TDrawnState Tmavelo::RedrawFromKept(std::int32_t last) {
         DrawStoredShape(shape);
         if (MovesPen(shape)) state.PenPos = canvas.PenPos();
     }
+}
+
+bool Tmavelo::ShowsWholeDrawing() const {
+    return wholeShownAtPenWidth_ == Image->Canvas().Pen.Width;
 }
 
 TRect Tmavelo::ClipToImage(const TReach& area) const {
@@ -188,7 +192,7 @@ void Tmavelo::RepaintArea(const TReach& area) {
     LeaveCanvasAsRepainted();
     canvas.ClearClipRect();
     canvas.ForgetChanges();
-    wholeShownWith_ = canvas.Pen.Width;
+    wholeShownAtPenWidth_ = canvas.Pen.Width;
     KeepWholePicture();
 }
 

@@ -324,8 +324,9 @@ public:
     void Redo();
     // Makes `shapes` the whole drawing, as a file opens it: nothing to undo
     // or redo (undo stops at these shapes, and none of them is taken up again
-    // by the polygon tool or closed by a tool change), no gesture under way,
-    // the top shape current, the picture repainted.
+    // by the polygon tool or closed by a tool change, and its next press
+    // starts a polygon of its own), no gesture under way, the top shape
+    // current, the picture repainted.
     void ReplaceDrawing(TShapeList shapes);
     void CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     // Escape while a button is held: the gesture ends as if it had not begun.
@@ -444,7 +445,9 @@ private:
     // tool, a second button's press) leaves its shape where the picture last
     // showed it, so a redo or a repaint brings back what the user saw.
     void KeepShownCorner();
-    void DropLeftoverFrame();
+    // A press takes a leftover selection frame off the drawing and sets it
+    // aside, for Escape to bring back (DiscardLeftoverFrame drops it for good).
+    void SetAsideLeftoverFrame();
     // What a press changes, kept so that CancelGesture can take it back
     // (EditorCancel.cpp).
     void RememberGestureStart();
@@ -553,13 +556,19 @@ private:
     // Before a change to an object: a drag of it ends, as its release would,
     // and a leftover selection frame goes, as at a press.
     void PrepareObjectChange();
-    void DropFrameForGood();
+    // Drops a leftover selection frame for good: no Escape brings it back.
+    void DiscardLeftoverFrame();
     void ObjectPress(std::int32_t x, std::int32_t y, TShiftState shift);
     void ObjectDragTo(std::int32_t x, std::int32_t y);
-    void ObjectRelease();
+    // Ends a drag of an object, by its release or by anything that comes
+    // first (undo, redo, a tool change, another change to an object): the
+    // move it made becomes one step of the history.
+    void EndObjectDrag();
     void CancelObjectDrag();
-    // Shapes from `lowest` up may show differently now, within `area`.
-    void ShowObjectChange(std::size_t lowest, const TReach& area);
+    // Shapes from `lowest` up may show differently now, within `area`: the
+    // area is repainted from the list, or the whole drawing when the image
+    // may not show it (ShowChangedObject's way when the layers cannot serve).
+    void RepaintShapesFrom(std::size_t lowest, const TReach& area);
     // Repaints the drawing within `area` of the image alone, pixel for pixel
     // as the full repaint does, and leaves the canvas as that does.
     void RepaintArea(const TReach& area);
@@ -568,11 +577,22 @@ private:
     // area: the canvas's pen width then, which pencil strokes are drawn in.
     // None while a gesture draws over it (its release sets it again), and
     // after a repaint that left shapes out.
-    std::optional<std::int32_t> wholeShownWith_;
-    // wholeShownWith_ as the gesture's press found it; each move of the
+    //
+    // A width rather than a flag: a repaint's pencil strokes take the
+    // canvas's pen width, so the picture is the drawing's only for the width
+    // it was repainted with. The window never changes that width (every
+    // shape hands the pen back as it found it), but the editor does not own
+    // its canvas: a caller may set the pen between calls, as the tests do,
+    // and the image then no longer shows what a repaint would. The kept
+    // pictures are known by the pen width for the same reason.
+    std::optional<std::int32_t> wholeShownAtPenWidth_;
+    // wholeShownAtPenWidth_ as the gesture's press found it; each move of the
     // gesture repaints the drawing and sets it anew, a repaint of part of
     // the list takes it away.
-    std::optional<std::int32_t> pressFoundWhole_;
+    std::optional<std::int32_t> wholeShownAtPress_;
+    // Whether the image shows the whole drawing as a repaint with the
+    // canvas's pen as it is now would (wholeShownAtPenWidth_).
+    bool ShowsWholeDrawing() const;
     // Counts the notices of changes to the list (ListChanged and the like).
     std::uint64_t listStamp_ = 0;
     // The area of the image, in its bounds.
@@ -602,8 +622,9 @@ private:
     void ShowThroughLayers(const TObjectChange& change, const TRect& area);
     void KeepWholePicture();
     // Shows a change to an object within `area` of the picture, made since
-    // the image last showed the whole drawing.
-    void ShowChange(const TObjectChange& change, const TReach& area);
+    // the image last showed the whole drawing: through the pictures below
+    // and above it where they can serve, else by RepaintShapesFrom.
+    void ShowChangedObject(const TObjectChange& change, const TReach& area);
     void MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy);
     void MoveInList(std::size_t from, std::size_t to);
     void RestackTo(std::size_t to);

@@ -13,12 +13,12 @@ void Tmavelo::CloseToolPolygon() {
 // next change to an object.
 void Tmavelo::SelectTool(std::uint8_t tool) {
     CloseToolPolygon();
-    ObjectRelease();
+    EndObjectDrag();
     if (tool != toolObject) ChooseNothing();
     if (tool == toolObject && Tool != toolObject && Drawing) {
         KeepShownCorner();
         AbandonGesture();
-        wholeShownWith_.reset();
+        wholeShownAtPenWidth_.reset();
     }
     Tool = tool;
     if (tool == kindPolygon) state_.NewPolygon = true;

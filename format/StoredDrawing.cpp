@@ -167,7 +167,3 @@ TFormatResult<TShapeList> BuildShapes(TStoredDrawing&& drawing, TImage& image) {
     }
     return shapes;
 }
-
-void ShowDrawing(Tmavelo& editor, TShapeList shapes) {
-    editor.ReplaceDrawing(std::move(shapes));
-}

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSavedAgain(drawing);
     TFormatResult<TShapeList> shapes = BuildShapes(drawing, run.Image);
     if (auto* built = std::get_if<TShapeList>(&shapes))
-        ShowDrawing(run.Editor, std::move(*built));
+        run.Editor.ReplaceDrawing(std::move(*built));
     else if (std::get<TFormatError>(shapes).Message.isEmpty())
         Fault("texts refused without a message");
     return 0;
