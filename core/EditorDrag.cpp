@@ -8,9 +8,21 @@ namespace {
 
 // The tools whose shape Shift turns into a square (the ellipse into a circle).
 // The polygon is among them only in that Shift stops its drag.
-bool SquareTool(std::uint8_t tool) {
-    return tool == kindSelection || tool == kindRectangle || tool == kindEllipse ||
-           tool == kindPolygon;
+bool SquareTool(TTool tool) {
+    const std::optional<TShapeKind> kind = tool.Kind();
+    if (!kind) return false;
+    switch (*kind) {
+        case TShapeKind::Selection:
+        case TShapeKind::Rectangle:
+        case TShapeKind::Ellipse:
+        case TShapeKind::Polygon:
+            return true;
+        case TShapeKind::Pencil:
+        case TShapeKind::Line:
+        case TShapeKind::Text:
+            return false;
+    }
+    return false;
 }
 
 }  // namespace

@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::uint32_t untouched = 0;
 
-// Draws the shape on `target` instead of its own image.
-void DrawOn(Tnastroj& shape, TImage& target) {
-    TImage* own = shape.Image;
-    shape.Image = &target;
-    DrawStoredShape(shape);
-    shape.Image = own;
-}
-
 // The part above laid over the image within `area`.
 void LayOver(TBitmap& image, const TBitmap& above, const TRect& area) {
     for (int y = area.Top; y < area.Bottom; ++y) {
@@ -56,7 +48,7 @@ void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& abo
         below.Canvas().FillRect(area);
     }
     for (; drawn < change.Index; ++drawn) {
-        if (ReachMeets(ShapeReach(*Shapes[drawn]), area)) DrawOn(*Shapes[drawn], below);
+        if (ReachMeets(ShapeReach(*Shapes[drawn]), area)) DrawStoredShapeOn(*Shapes[drawn], below);
     }
     below.Canvas().ClearClipRect();
     TBitmap& abovePixels = above.Picture();
@@ -66,7 +58,7 @@ void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& abo
     above.Canvas().Pen.Width = penWidth;
     above.Canvas().SetClipRect(area);
     for (std::size_t i = change.Index + (change.InList ? 1 : 0); i < Shapes.size(); ++i) {
-        if (ReachMeets(ShapeReach(*Shapes[i]), area)) DrawOn(*Shapes[i], above);
+        if (ReachMeets(ShapeReach(*Shapes[i]), area)) DrawStoredShapeOn(*Shapes[i], above);
     }
     above.Canvas().ClearClipRect();
 }

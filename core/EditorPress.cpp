@@ -81,7 +81,7 @@ void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
     std::unique_ptr<Tnastroj> shape = MakeShape(x, y);
     gestureShape_ = shape.get();
     if (shape == nullptr) return;
-    if (HasCorner(Tool)) shownCorner_ = TPoint{x, y};
+    if (HasCorner(shape->Kind)) shownCorner_ = TPoint{x, y};
     // The emptied redo list is kept aside until the gesture ends.
     start_->RedoList = std::move(RedoList);
     start_->UndoneSteps = history_->TakeUndone();
@@ -98,22 +98,23 @@ void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
 
 std::unique_ptr<Tnastroj> Tmavelo::MakeShape(std::int32_t x, std::int32_t y) {
     TImage& image = *Image;
-    switch (Tool) {
+    const std::optional<TShapeKind> kind = Tool.Kind();
+    if (!kind) return nullptr;
+    switch (*kind) {
         case kindSelection:
-            return std::make_unique<Tvyberobdl>(Tool, x, y, PenWidth, PenColor, image);
+            return std::make_unique<Tvyberobdl>(*kind, x, y, PenWidth, PenColor, image);
         case kindRectangle:
-            return std::make_unique<Tobdl>(Tool, x, y, PenWidth, PenColor, image, FillColor);
+            return std::make_unique<Tobdl>(*kind, x, y, PenWidth, PenColor, image, FillColor);
         case kindEllipse:
-            return std::make_unique<Telipsa>(Tool, x, y, PenWidth, PenColor, image, FillColor);
+            return std::make_unique<Telipsa>(*kind, x, y, PenWidth, PenColor, image, FillColor);
         case kindPencil:
-            return std::make_unique<Tceruzka>(Tool, x, y, PenWidth, PenColor, image);
+            return std::make_unique<Tceruzka>(*kind, x, y, PenWidth, PenColor, image);
         case kindLine:
-            return std::make_unique<Trovna_ciara>(Tool, x, y, PenWidth, PenColor, image);
+            return std::make_unique<Trovna_ciara>(*kind, x, y, PenWidth, PenColor, image);
         case kindPolygon:
-            return std::make_unique<Tpolygon>(Tool, x, y, PenWidth, PenColor, image, FillColor);
+            return std::make_unique<Tpolygon>(*kind, x, y, PenWidth, PenColor, image, FillColor);
         case kindText:
-            return std::make_unique<Ttext>(Tool, x, y, Text, Font, image);
-        default:
-            return nullptr;
+            return std::make_unique<Ttext>(*kind, x, y, Text, Font, image);
     }
+    return nullptr;
 }

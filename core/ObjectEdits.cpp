@@ -5,17 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-TReach Union(const TReach& a, const TReach& b) {
-    if (a.Empty()) return b;
-    if (b.Empty()) return a;
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
-}
-
-}  // namespace
-
 // Only pixels within the changed object's reach, before or after, can show
 // differently, unless the canvas's pen has changed since the image was
 // repainted. Without kept pictures the editor repaints the plain way.
@@ -54,9 +43,7 @@ void Tmavelo::RestyleObject(std::size_t index, const TObjectStyle& style) {
 void Tmavelo::MoveInList(std::size_t from, std::size_t to) {
     TReach area = ShapeReach(*Shapes[from]);
     if (to == from + 1 || from == to + 1) {
-        const TReach other = ShapeReach(*Shapes[to]);
-        area = {std::max(area.Left, other.Left), std::max(area.Top, other.Top),
-                std::min(area.Right, other.Right), std::min(area.Bottom, other.Bottom)};
+        area = Intersection(area, ShapeReach(*Shapes[to]));
     }
     if (from < to) {
         std::rotate(Shapes.begin() + std::ptrdiff_t(from),

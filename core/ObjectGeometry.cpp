@@ -45,17 +45,8 @@ TReach AroundCorners(const Tnastroj& shape, std::int64_t reach) {
             std::int64_t(std::max(shape.Y1, shape.Y2)) + 1 + reach};
 }
 
-TReach Within(TReach box, const TImage& image) {
-    box.Left = std::max<std::int64_t>(box.Left, 0);
-    box.Top = std::max<std::int64_t>(box.Top, 0);
-    box.Right = std::min<std::int64_t>(box.Right, image.Width());
-    box.Bottom = std::min<std::int64_t>(box.Bottom, image.Height());
-    return box;
-}
-
-TReach Overlap(const TReach& a, const TReach& b) {
-    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-            std::min(a.Bottom, b.Bottom)};
+TReach Within(const TReach& box, const TImage& image) {
+    return ReachOf(OnPicture(box, image.Width(), image.Height()));
 }
 
 std::int64_t Squared(std::int64_t value) {
@@ -87,10 +78,7 @@ void DrawAlone(Tnastroj& shape, TImage& scratch) {
     canvas.Pen = own.Pen;
     canvas.Brush.SetColor(clWhite);
     canvas.Brush.SetStyle(bsClear);
-    TImage* image = shape.Image;
-    shape.Image = &scratch;
-    DrawStoredShape(shape);
-    shape.Image = image;
+    DrawStoredShapeOn(shape, scratch);
 }
 
 // Every coordinate a shape keeps.
@@ -131,9 +119,12 @@ TReach ShapeReach(const Tnastroj& shape) {
             return {};
         case kindSelection:
             return AroundCorners(shape, PenReach(shape.Image->Canvas().Pen.Width));
-        default:
+        case kindRectangle:
+        case kindEllipse:
+        case kindLine:
             return AroundCorners(shape, PenReach(shape.PenWidth));
     }
+    return AroundCorners(shape, PenReach(shape.PenWidth));
 }
 
 std::int64_t PaintedNear(Tnastroj& shape, std::int32_t x, std::int32_t y, std::int64_t farthest,
@@ -150,7 +141,7 @@ std::int64_t PaintedNear(Tnastroj& shape, std::int32_t x, std::int32_t y, std::i
     if (shape.Kind == kindText) return toReach;
     const std::int64_t radius = WholeRoot(farthest);
     const TReach around =
-        Overlap(reach, {std::int64_t(x) - radius, std::int64_t(y) - radius,
+        Intersection(reach, {std::int64_t(x) - radius, std::int64_t(y) - radius,
                         std::int64_t(x) + radius + 1, std::int64_t(y) + radius + 1});
     TBitmap& pixels = scratch.Picture();
     for (std::int64_t row = around.Top; row < around.Bottom; ++row) {

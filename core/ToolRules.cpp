@@ -11,7 +11,7 @@ void Tmavelo::CloseToolPolygon() {
 // the object is chosen no more. Taking it up ends a drag of a shape, which
 // stays as the picture shows it; what that drag drew is repainted with the
 // next change to an object.
-void Tmavelo::SelectTool(std::uint8_t tool) {
+void Tmavelo::SelectTool(TTool tool) {
     CloseToolPolygon();
     EndObjectDrag();
     if (tool != toolObject) ChooseNothing();

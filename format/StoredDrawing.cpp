@@ -28,7 +28,7 @@ TStoredShape StoredWithPen(const Tnastroj& shape) {
 // The constructors record the press point; the end point, and the points a
 // drag added, come from the file afterwards, moved out of it.
 std::unique_ptr<Tnastroj> Built(TStoredShape& stored, TImage& image) {
-    const std::uint8_t kind = stored.Kind;
+    const TShapeKind kind = stored.Kind;
     switch (kind) {
         case kindRectangle:
             return std::make_unique<Tobdl>(kind, stored.X1, stored.Y1, stored.PenWidth,
@@ -55,9 +55,10 @@ std::unique_ptr<Tnastroj> Built(TStoredShape& stored, TImage& image) {
         case kindText:
             return std::make_unique<Ttext>(kind, stored.X1, stored.Y1, stored.Text,
                                            stored.Font ? &*stored.Font : nullptr, image);
-        default:
+        case kindSelection:  // no part of a drawing
             return nullptr;
     }
+    return nullptr;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 // start values, so two stored shapes compare equal exactly when they draw
 // the same and hold the same points.
 struct TStoredShape {
-    std::uint8_t Kind = kindPencil;
+    TShapeKind Kind = kindPencil;
     TColor PenColor = 0;
     std::int32_t PenWidth = 0;
     std::int32_t X1 = 0;

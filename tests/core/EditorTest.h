@@ -30,7 +30,7 @@ protected:
     }
 
     // A tool button.
-    void ChooseTool(std::uint8_t tool) { editor.SelectTool(tool); }
+    void ChooseTool(TTool tool) { editor.SelectTool(tool); }
 
     // Left-button press, the moves (with `moveShift` added to their flags), release.
     void Drag(TPoint from, std::initializer_list<TPoint> moves, TPoint to,

@@ -15,7 +15,7 @@ protected:
 
     // What the drawing shows when the user draws the same shape to the same
     // corner and lets go there: the picture a redo should bring back.
-    std::string DrawnNormally(std::uint8_t tool, TPoint from, TPoint to) {
+    std::string DrawnNormally(TTool tool, TPoint from, TPoint to) {
         TImage other(680, 320);
         TSharedState otherState;
         Tmavelo reference(other, otherState, clipboard);
@@ -34,7 +34,7 @@ protected:
 
 struct CornerTool {
     const char* name;
-    std::uint8_t tool;
+    TTool tool;
 };
 
 const CornerTool cornerTools[] = {

@@ -44,7 +44,7 @@ private:
     Tmavelo reference_;
 };
 
-constexpr std::array<std::uint8_t, 8> tools = {kindSelection, kindRectangle, kindEllipse,
+constexpr std::array<TTool, 8> tools = {kindSelection, kindRectangle, kindEllipse,
                                                kindPencil,    kindLine,      kindPolygon,
                                                kindText,      toolObject};
 
@@ -141,7 +141,7 @@ private:
     }
 
     // A tool button: a polygon being built is closed first.
-    std::string Tool(std::uint8_t tool) {
+    std::string Tool(TTool tool) {
         twin_.font.Height = -Pick(6, 20);
         twin_.font.Italic = Pick(0, 1) == 1;
         twin_.Both([&](Tmavelo& editor, TSharedState&) {
@@ -149,7 +149,7 @@ private:
             editor.Text = "Aj";
             editor.Font = &twin_.font;
         });
-        return "tool " + std::to_string(tool);
+        return "tool " + std::to_string(tool.Code());
     }
 
     // With the object tool: an object chosen from the list, then changed.
@@ -296,7 +296,7 @@ TEST(KeptPicturesTest, UndoAllAndRedoAllMatchAFullRepaintAtEveryStep) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     for (int shape = 0; shape < 60; ++shape) {
-        const std::uint8_t tool = shape % 3 == 0 ? kindPencil : kindRectangle;
+        const TTool tool = shape % 3 == 0 ? kindPencil : kindRectangle;
         const TPoint from{pick(0, 95), pick(0, 63)};
         const TPoint to{pick(0, 95), pick(0, 63)};
         twin.Both([&](Tmavelo& editor, TSharedState&) {

@@ -245,7 +245,7 @@ TEST(ObjectPickingTest, TheChosenObjectIsTheLastUnderThePixelElseTheNearestWithi
         const auto pick = [&random](int low, int high) {
             return std::uniform_int_distribution<int>(low, high)(random);
         };
-        const std::uint8_t tools[] = {kindRectangle, kindEllipse, kindPencil,   kindLine,
+        const TTool tools[] = {kindRectangle, kindEllipse, kindPencil,   kindLine,
                                       kindPolygon,   kindText,    kindSelection};
         for (int shape = 0; shape < 14; ++shape) {
             editor.SelectTool(tools[pick(0, 6)]);

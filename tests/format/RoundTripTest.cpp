@@ -236,8 +236,8 @@ TEST(RoundTripTest, ADragUnderWayLeavesTheOpenedDrawingAlone) {
     original.Repaint();
     const TStoredDrawing stored = StoreShapes(original.editor.Shapes);
 
-    for (const std::uint8_t tool : {kindRectangle, kindPencil, kindPolygon, kindLine}) {
-        SCOPED_TRACE(int(tool));
+    for (const TTool tool : {kindRectangle, kindPencil, kindPolygon, kindLine}) {
+        SCOPED_TRACE(int(tool.Code()));
         DrawingEditor opening;
         opening.ChooseTool(tool);
         opening.editor.MouseDown(10, 10, ssLeft);

@@ -14,7 +14,7 @@ protected:
         saved.Remember(editor);
     }
 
-    void Drag(std::uint8_t tool, TPoint from, TPoint to) {
+    void Drag(TTool tool, TPoint from, TPoint to) {
         editor.SelectTool(tool);
         editor.MouseDown(from.X, from.Y, ssLeft);
         editor.MouseMove(to.X, to.Y, ssLeft);

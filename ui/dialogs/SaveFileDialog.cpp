@@ -1,13 +1,17 @@
 #include "ui/dialogs/SaveFileDialog.h"
 
+#include "format/PictureExport.h"
+
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 namespace {
 
-const QString bitmapFilter = QStringLiteral("Bitmapy (*.bmp)");
-const QString pngFilter = QStringLiteral("Obrázok PNG (*.png)");
+const QString bitmapFilter =
+    QStringLiteral("Bitmapy (*.%1)").arg(PictureSuffix(TPictureType::Bmp));
+const QString pngFilter =
+    QStringLiteral("Obrázok PNG (*.%1)").arg(PictureSuffix(TPictureType::Png));
 
 // "Bitmapy (*.bmp)" offers "bmp".
 QString ExtensionOfFilter(const QString& filter) {
