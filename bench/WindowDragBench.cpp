@@ -58,8 +58,7 @@ bool ShowWithDrawing(TMainForm& form, const TWorkload& workload) {
     if (!QTest::qWaitForWindowExposed(&form)) return false;
     TFont textFont;
     SetUpDrawing(
-        form.Editor, textFont, [&form](TTool tool) { ToolButton(form, tool)->click(); },
-        workload);
+        form.Editor, textFont, [&form](TTool tool) { ToolButton(form, tool)->click(); }, workload);
     return true;
 }
 

@@ -135,8 +135,8 @@ public:
 class Telipsa : public Tnastroj {
 public:
     static constexpr TShapeKind KindCode = kindEllipse;
-    Telipsa(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
-            TColor penColor, TImage& image, TColor fillColor);
+    Telipsa(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth, TColor penColor,
+            TImage& image, TColor fillColor);
     void Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     TColor FillColor = clNone;
 };

@@ -142,7 +142,7 @@ std::int64_t PaintedNear(Tnastroj& shape, std::int32_t x, std::int32_t y, std::i
     const std::int64_t radius = WholeRoot(farthest);
     const TReach around =
         Intersection(reach, {std::int64_t(x) - radius, std::int64_t(y) - radius,
-                        std::int64_t(x) + radius + 1, std::int64_t(y) + radius + 1});
+                             std::int64_t(x) + radius + 1, std::int64_t(y) + radius + 1});
     TBitmap& pixels = scratch.Picture();
     for (std::int64_t row = around.Top; row < around.Bottom; ++row) {
         std::fill(pixels.ScanLine(int(row)) + around.Left, pixels.ScanLine(int(row)) + around.Right,
@@ -195,13 +195,28 @@ TObjectStyle StyleOf(const Tnastroj& shape) {
     TObjectStyle style;
     style.PenColor = shape.PenColor;
     style.PenWidth = shape.PenWidth;
-    if (const auto* box = ShapeAs<Tobdl>(&shape)) style.FillColor = box->FillColor;
-    if (const auto* ellipse = ShapeAs<Telipsa>(&shape)) style.FillColor = ellipse->FillColor;
-    if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) style.FillColor = polygon->FillColor;
-    if (shape.Kind == kindPencil) style.PenWidth = 1;
-    if (const auto* text = ShapeAs<Ttext>(&shape)) {
-        style.PenColor = text->Font != nullptr ? text->Font->Color : clBlack;
-        style.PenWidth = 1;
+    switch (shape.Kind) {
+        case kindRectangle:
+            if (const auto* box = ShapeAs<Tobdl>(&shape)) style.FillColor = box->FillColor;
+            break;
+        case kindEllipse:
+            if (const auto* ellipse = ShapeAs<Telipsa>(&shape)) style.FillColor = ellipse->FillColor;
+            break;
+        case kindPolygon:
+            if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) style.FillColor = polygon->FillColor;
+            break;
+        case kindPencil:
+            style.PenWidth = 1;
+            break;
+        case kindText:
+            if (const auto* text = ShapeAs<Ttext>(&shape)) {
+                style.PenColor = text->Font != nullptr ? text->Font->Color : clBlack;
+                style.PenWidth = 1;
+            }
+            break;
+        case kindSelection:
+        case kindLine:
+            break;
     }
     return style;
 }
@@ -213,9 +228,22 @@ void ApplyStyle(Tnastroj& shape, const TObjectStyle& style) {
     }
     shape.PenColor = style.PenColor;
     if (shape.Kind != kindPencil) shape.PenWidth = style.PenWidth;
-    if (auto* box = ShapeAs<Tobdl>(&shape)) box->FillColor = style.FillColor;
-    if (auto* ellipse = ShapeAs<Telipsa>(&shape)) ellipse->FillColor = style.FillColor;
-    if (auto* polygon = ShapeAs<Tpolygon>(&shape)) polygon->FillColor = style.FillColor;
+    switch (shape.Kind) {
+        case kindRectangle:
+            if (auto* box = ShapeAs<Tobdl>(&shape)) box->FillColor = style.FillColor;
+            return;
+        case kindEllipse:
+            if (auto* ellipse = ShapeAs<Telipsa>(&shape)) ellipse->FillColor = style.FillColor;
+            return;
+        case kindPolygon:
+            if (auto* polygon = ShapeAs<Tpolygon>(&shape)) polygon->FillColor = style.FillColor;
+            return;
+        case kindSelection:
+        case kindPencil:
+        case kindLine:
+        case kindText:
+            return;
+    }
 }
 
 TPoint MoveWithinRange(const Tnastroj& shape, std::int64_t dx, std::int64_t dy) {

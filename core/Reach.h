@@ -32,8 +32,8 @@ inline TReach Union(const TReach& a, const TReach& b) {
 
 // The pixels in both; an empty box when they do not meet.
 inline TReach Intersection(const TReach& a, const TReach& b) {
-    const TReach both{std::max(a.Left, b.Left), std::max(a.Top, b.Top),
-                      std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+    const TReach both{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+                      std::min(a.Bottom, b.Bottom)};
     return both.Empty() ? TReach{} : both;
 }
 

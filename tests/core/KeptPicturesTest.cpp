@@ -44,9 +44,8 @@ private:
     Tmavelo reference_;
 };
 
-constexpr std::array<TTool, 8> tools = {kindSelection, kindRectangle, kindEllipse,
-                                               kindPencil,    kindLine,      kindPolygon,
-                                               kindText,      toolObject};
+constexpr std::array<TTool, 8> tools = {kindSelection, kindRectangle, kindEllipse, kindPencil,
+                                        kindLine,      kindPolygon,   kindText,    toolObject};
 
 // Random steps of a user and of the window, biased to whole gestures: while
 // a button is down mostly moves, then the release.

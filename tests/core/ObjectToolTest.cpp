@@ -246,7 +246,7 @@ TEST(ObjectPickingTest, TheChosenObjectIsTheLastUnderThePixelElseTheNearestWithi
             return std::uniform_int_distribution<int>(low, high)(random);
         };
         const TTool tools[] = {kindRectangle, kindEllipse, kindPencil,   kindLine,
-                                      kindPolygon,   kindText,    kindSelection};
+                               kindPolygon,   kindText,    kindSelection};
         for (int shape = 0; shape < 14; ++shape) {
             editor.SelectTool(tools[pick(0, 6)]);
             editor.SetPenWidth(pick(1, 9));

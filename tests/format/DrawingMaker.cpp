@@ -38,8 +38,8 @@ void DrawingEditor::DropFrame() {
 
 namespace {
 
-constexpr std::array<TTool, 7> tools = {
-    kindSelection, kindRectangle, kindEllipse, kindPencil, kindLine, kindPolygon, kindText};
+constexpr std::array<TTool, 7> tools = {kindSelection, kindRectangle, kindEllipse, kindPencil,
+                                        kindLine,      kindPolygon,   kindText};
 constexpr std::array<const char*, 5> faces = {"DejaVu Sans", "Liberation Serif", "MS Sans Serif",
                                               "Písmo, ktoré nikde nie je", "DejaVu Sans Mono"};
 constexpr std::array<const char*, 5> texts = {"Ahoj", "Žltý kôň \"úpel\" \\ ďábel", "", "A1",

@@ -8,8 +8,7 @@
 
 namespace {
 
-const QString bitmapFilter =
-    QStringLiteral("Bitmapy (*.%1)").arg(PictureSuffix(TPictureType::Bmp));
+const QString bitmapFilter = QStringLiteral("Bitmapy (*.%1)").arg(PictureSuffix(TPictureType::Bmp));
 const QString pngFilter =
     QStringLiteral("Obrázok PNG (*.%1)").arg(PictureSuffix(TPictureType::Png));
 
