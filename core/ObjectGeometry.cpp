@@ -200,10 +200,12 @@ TObjectStyle StyleOf(const Tnastroj& shape) {
             if (const auto* box = ShapeAs<Tobdl>(&shape)) style.FillColor = box->FillColor;
             break;
         case kindEllipse:
-            if (const auto* ellipse = ShapeAs<Telipsa>(&shape)) style.FillColor = ellipse->FillColor;
+            if (const auto* ellipse = ShapeAs<Telipsa>(&shape))
+                style.FillColor = ellipse->FillColor;
             break;
         case kindPolygon:
-            if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) style.FillColor = polygon->FillColor;
+            if (const auto* polygon = ShapeAs<Tpolygon>(&shape))
+                style.FillColor = polygon->FillColor;
             break;
         case kindPencil:
             style.PenWidth = 1;

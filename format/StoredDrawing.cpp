@@ -93,7 +93,8 @@ std::unique_ptr<Tnastroj> Built(TStoredShape& stored, TImage& image) {
 std::optional<TStoredShape> StoreShape(const Tnastroj& shape) {
     switch (shape.Kind) {
         case kindRectangle:
-            if (const auto* box = ShapeAs<Tobdl>(&shape)) return StoredWithFill(*box, box->FillColor);
+            if (const auto* box = ShapeAs<Tobdl>(&shape))
+                return StoredWithFill(*box, box->FillColor);
             break;
         case kindEllipse:
             if (const auto* ellipse = ShapeAs<Telipsa>(&shape))
