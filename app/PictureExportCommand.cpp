@@ -1,6 +1,6 @@
 #include "PictureExportCommand.h"
 
-#include "core/KresliaciUnit.h"
+#include "core/EditorOnImage.h"
 #include "format/DrawingFile.h"
 #include "format/PictureExport.h"
 
@@ -25,18 +25,15 @@ int ExportPictureOfDrawing(int& argc, char** argv, const QString& drawing, const
     // screen: the offscreen platform serves without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
-    TImage image(680, 320);
-    TSharedState state;
-    TMemoryClipboard clipboard;
     // One repaint and no edit after it: the plain repaint from the shapes,
     // with no pictures kept for repaints that never come.
     TRepaintOptions repaint;
     repaint.KeepPictures = false;
-    Tmavelo editor(image, state, clipboard, repaint);
-    editor.ClearArea(0, 0, image.Width(), image.Height(), clWhite);
-    if (const auto error = OpenEditorDrawing(editor, drawing))
+    TEditorOnImage drawn(680, 320, repaint);
+    drawn.Editor.ClearArea(0, 0, drawn.Image.Width(), drawn.Image.Height(), clWhite);
+    if (const auto error = OpenEditorDrawing(drawn.Editor, drawing))
         return Fail(QString("%1: %2").arg(drawing, error->Message));
-    if (const auto error = ExportPicture(image.Picture(), picture, *type))
+    if (const auto error = ExportPicture(drawn.Image.Picture(), picture, *type))
         return Fail(QString("%1: %2").arg(picture, error->Message));
     return EXIT_SUCCESS;
 }

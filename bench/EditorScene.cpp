@@ -21,7 +21,7 @@ void ClickPolygon(Tmavelo& editor, const std::vector<TPoint>& corners) {
     editor.ClosePolygon();
 }
 
-std::uint8_t ToolFor(TWorkloadKind kind) {
+TTool ToolFor(TWorkloadKind kind) {
     switch (kind) {
         case TWorkloadKind::Pencil:
             return kindPencil;
@@ -41,14 +41,14 @@ std::uint8_t ToolFor(TWorkloadKind kind) {
 
 }  // namespace
 
-void ChooseTool(EditorScene& scene, std::uint8_t tool) {
+void ChooseTool(EditorScene& scene, TTool tool) {
     scene.editor.SelectTool(tool);
 }
 
 namespace {
 
 TToolChooser SceneToolChooser(EditorScene& scene) {
-    return [&scene](std::uint8_t tool) { ChooseTool(scene, tool); };
+    return [&scene](TTool tool) { ChooseTool(scene, tool); };
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ struct EditorScene {
 };
 
 // A tool button: an unfinished polygon is closed before the tool changes.
-void ChooseTool(EditorScene& scene, std::uint8_t tool);
+void ChooseTool(EditorScene& scene, TTool tool);
 
 // How a benchmark picks a tool: the scene's own ChooseTool, or a click on the
 // real window's tool button.
-using TToolChooser = std::function<void(std::uint8_t tool)>;
+using TToolChooser = std::function<void(TTool tool)>;
 
 // One workload shape made through the editor's presses, moves and releases.
 void DrawThroughEditor(Tmavelo& editor, TFont& textFont, const TToolChooser& chooseTool,

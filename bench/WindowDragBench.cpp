@@ -42,8 +42,8 @@ public:
 };
 
 // The tool button a user presses for a tool.
-QToolButton* ToolButton(TMainForm& form, std::uint8_t tool) {
-    const std::map<std::uint8_t, QToolButton*> buttons{
+QToolButton* ToolButton(TMainForm& form, TTool tool) {
+    const std::map<TTool, QToolButton*> buttons{
         {kindPencil, form.CeruzkaSpeedButton},  {kindRectangle, form.Obdlznik_SpeedButton},
         {kindEllipse, form.Elipsa_SpeedButton}, {kindLine, form.Rovna_ciaraSpeedButton},
         {kindPolygon, form.PolygonSpeedButton}, {kindText, form.TextSpeedButton},
@@ -58,8 +58,7 @@ bool ShowWithDrawing(TMainForm& form, const TWorkload& workload) {
     if (!QTest::qWaitForWindowExposed(&form)) return false;
     TFont textFont;
     SetUpDrawing(
-        form.Editor, textFont, [&form](std::uint8_t tool) { ToolButton(form, tool)->click(); },
-        workload);
+        form.Editor, textFont, [&form](TTool tool) { ToolButton(form, tool)->click(); }, workload);
     return true;
 }
 

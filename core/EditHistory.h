@@ -17,8 +17,7 @@
 #include <vector>
 
 struct TEditStep {
-    using TKind = TEditKind;
-    TKind Kind = TKind::Moved;
+    TEditKind Kind = TEditKind::Moved;
     // Unique among the steps of one editor: names where the history stands.
     std::uint64_t Id = 0;
     // The object added or changed.

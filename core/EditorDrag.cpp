@@ -8,9 +8,21 @@ namespace {
 
 // The tools whose shape Shift turns into a square (the ellipse into a circle).
 // The polygon is among them only in that Shift stops its drag.
-bool SquareTool(std::uint8_t tool) {
-    return tool == kindSelection || tool == kindRectangle || tool == kindEllipse ||
-           tool == kindPolygon;
+bool SquareTool(TTool tool) {
+    const std::optional<TShapeKind> kind = tool.Kind();
+    if (!kind) return false;
+    switch (*kind) {
+        case TShapeKind::Selection:
+        case TShapeKind::Rectangle:
+        case TShapeKind::Ellipse:
+        case TShapeKind::Polygon:
+            return true;
+        case TShapeKind::Pencil:
+        case TShapeKind::Line:
+        case TShapeKind::Text:
+            return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -36,7 +48,7 @@ Tnastroj* Tmavelo::GestureShape() const {
 // the last move showed them, unlike a repaint.
 void Tmavelo::FinishGesture() {
     if (kept_ && !(Constrained && (Tool == kindSelection || Tool == kindPolygon)))
-        wholeShownWith_ = pressFoundWhole_;
+        wholeShownAtPenWidth_ = wholeShownAtPress_;
     Drawing = false;
     Constrained = false;
     gestureShape_ = nullptr;
@@ -115,7 +127,7 @@ void Tmavelo::MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
     } else {
         MoveShape(*shape, x, y);
     }
-    pressFoundWhole_ = Image->Canvas().Pen.Width;
+    wholeShownAtPress_ = Image->Canvas().Pen.Width;
 }
 
 // Shift keeps a polygon still and hidden; the others take the square's corner.
@@ -204,7 +216,7 @@ void Tmavelo::MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) {
 
 void Tmavelo::MouseUp(std::int32_t x, std::int32_t y) {
     if (!Drawing) return;
-    if (Tool == toolObject) return ObjectRelease();
+    if (Tool == toolObject) return EndObjectDrag();
     Tnastroj* shape = GestureShape();
     if (shape == nullptr) {
         KeepShownCorner();

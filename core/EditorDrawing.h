@@ -7,15 +7,19 @@
 // of a drag and the final drawing at a release use the same call.
 void DrawToCorner(Tnastroj& shape, std::int32_t x2, std::int32_t y2);
 
-// Whether a shape of this reach can paint a pixel of `area`.
-inline bool ReachMeets(const TReach& reach, const TRect& area) {
-    return reach.Left < area.Right && area.Left < reach.Right && reach.Top < area.Bottom &&
-           area.Top < reach.Bottom;
-}
-
 // The kinds drawn from their start point to a far corner: selection frame,
 // rectangle, ellipse and straight line.
-inline bool HasCorner(std::uint8_t kind) {
-    return kind == kindSelection || kind == kindRectangle || kind == kindEllipse ||
-           kind == kindLine;
+inline bool HasCorner(TShapeKind kind) {
+    switch (kind) {
+        case TShapeKind::Selection:
+        case TShapeKind::Rectangle:
+        case TShapeKind::Ellipse:
+        case TShapeKind::Line:
+            return true;
+        case TShapeKind::Pencil:
+        case TShapeKind::Polygon:
+        case TShapeKind::Text:
+            return false;
+    }
+    return false;
 }

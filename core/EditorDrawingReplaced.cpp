@@ -27,6 +27,7 @@ void Tmavelo::ReplaceDrawing(TShapeList shapes) {
     chosenSerial_ = 0;
     Current = std::int32_t(Shapes.size()) - 1;
     floorSerial_ = lastSerial_;
+    state_.NewPolygon = true;
     lineShown_ = nullptr;
     ShapeChanged(0);
     Redraw(Current);

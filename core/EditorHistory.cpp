@@ -24,7 +24,7 @@ bool LastIs(const TShapeList& shapes, std::uint64_t serial) {
 // its next move or release ends the gesture. A drag of an object ends as its
 // release would, and is the change undone.
 void Tmavelo::Undo() {
-    ObjectRelease();
+    EndObjectDrag();
     TEditStep* step = history_->LastDone();
     if (step == nullptr) return;
     const bool found = step->Kind == TEditKind::Added ? UndoAdded(*step) : Replay(*step, false);
@@ -33,7 +33,7 @@ void Tmavelo::Undo() {
 }
 
 void Tmavelo::Redo() {
-    ObjectRelease();
+    EndObjectDrag();
     TEditStep* step = history_->NextUndone();
     if (step == nullptr) return;
     const bool found = step->Kind == TEditKind::Added ? RedoAdded(*step) : Replay(*step, true);
@@ -105,14 +105,13 @@ std::uint64_t Tmavelo::EditMark() const {
 // Makes the step's change again (forward) or takes it back, and chooses its
 // object, which stays where the history left it.
 bool Tmavelo::Replay(TEditStep& step, bool forward) {
-    using TKind = TEditStep::TKind;
     const std::int32_t index = IndexOfSerial(step.Serial);
     const std::size_t from = forward ? step.From : step.To;
     const std::size_t to = forward ? step.To : step.From;
     switch (step.Kind) {
-        case TKind::Added:
+        case TEditKind::Added:
             return false;
-        case TKind::Moved:
+        case TEditKind::Moved:
             if (index < 0) return false;
             if (forward) {
                 MoveObject(std::size_t(index), step.Offset.X, step.Offset.Y);
@@ -120,20 +119,20 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
                 MoveObject(std::size_t(index), -step.Offset.X, -step.Offset.Y);
             }
             break;
-        case TKind::Restacked:
+        case TEditKind::Restacked:
             if (index < 0 || std::size_t(index) != from || to >= Shapes.size()) return false;
             MoveInList(from, to);
             break;
-        case TKind::Restyled:
+        case TEditKind::Restyled:
             if (index < 0) return false;
             RestyleObject(std::size_t(index), forward ? step.After : step.Before);
             break;
-        case TKind::Deleted:
+        case TEditKind::Deleted:
             if (forward) return Delete(step);
             if (!step.Removed || step.From > Shapes.size()) return false;
             Shapes.insert(Shapes.begin() + std::ptrdiff_t(step.From), std::move(step.Removed));
             ++Current;
-            ShowChange(InsertedAt(step.From), ShapeReach(*Shapes[step.From]));
+            ShowChangedObject(InsertedAt(step.From), ShapeReach(*Shapes[step.From]));
             break;
     }
     if (Tool == toolObject) chosenSerial_ = step.Serial;
@@ -147,6 +146,6 @@ bool Tmavelo::Delete(TEditStep& step) {
     Shapes.erase(Shapes.begin() + std::ptrdiff_t(step.From));
     --Current;
     if (chosenSerial_ == step.Serial) chosenSerial_ = 0;
-    ShowChange({step.Serial, step.From, false}, ShapeReach(*step.Removed));
+    ShowChangedObject({step.Serial, step.From, false}, ShapeReach(*step.Removed));
     return true;
 }

@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::uint32_t untouched = 0;
 
-// Draws the shape on `target` instead of its own image.
-void DrawOn(Tnastroj& shape, TImage& target) {
-    TImage* own = shape.Image;
-    shape.Image = &target;
-    DrawStoredShape(shape);
-    shape.Image = own;
-}
-
 // The part above laid over the image within `area`.
 void LayOver(TBitmap& image, const TBitmap& above, const TRect& area) {
     for (int y = area.Top; y < area.Bottom; ++y) {
@@ -75,7 +67,7 @@ void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& abo
 // Made a little larger than asked, so that the next few moves by the arrow
 // keys find them good.
 bool Tmavelo::PrepareLayers(const TObjectChange& change, const TRect& need) {
-    if (!kept_ || wholeShownWith_ != Image->Canvas().Pen.Width) return false;
+    if (!kept_ || !ShowsWholeDrawing()) return false;
     if (LayersGoodFor(change, need)) return true;
     constexpr int margin = 8;
     const TRect area =
@@ -113,11 +105,11 @@ void Tmavelo::ShowThroughLayers(const TObjectChange& change, const TRect& area) 
 // While an object is dragged, the layers hold the whole picture, and the
 // picture of the whole drawing is kept only once the drag ends. Without
 // layers the list is repainted within the area.
-void Tmavelo::ShowChange(const TObjectChange& change, const TReach& area) {
+void Tmavelo::ShowChangedObject(const TObjectChange& change, const TReach& area) {
     const TRect need = Union(ClipToImage(area), Image->Canvas().ChangedArea());
     const TRect whole{0, 0, Image->Width(), Image->Height()};
     if (!PrepareLayers(change, Drawing ? whole : need))
-        return ShowObjectChange(change.Index, HighestChanged(change), area);
+        return RepaintShapesFrom(change.Index, HighestChanged(change), area);
     // What else was drawn on the image since is no part of the drawing's
     // pictures.
     ObjectListChanged(change.Index, HighestChanged(change), ClipToImage(area));
@@ -130,7 +122,7 @@ void Tmavelo::ShowChange(const TObjectChange& change, const TReach& area) {
 // with the canvas the shapes leave, whatever was done to it since.
 void Tmavelo::KeepWholePicture() {
     TCanvas& canvas = Image->Canvas();
-    if (!kept_ || wholeShownWith_ != canvas.Pen.Width || !IsEmpty(canvas.ChangedArea())) return;
+    if (!kept_ || !ShowsWholeDrawing() || !IsEmpty(canvas.ChangedArea())) return;
     const TBrush brush = canvas.Brush;
     const TPoint penPos = canvas.PenPos();
     LeaveCanvasAsRepainted();
@@ -149,7 +141,7 @@ std::size_t Tmavelo::HighestChanged(const TObjectChange& change) {
 }
 
 void Tmavelo::DrawRepainted(Tnastroj& shape, TImage& target) {
-    DrawOn(shape, target);
+    DrawStoredShapeOn(shape, target);
     ++shapesRepainted_;
 }
 
@@ -205,7 +197,7 @@ TDrawnState Tmavelo::StateAfter(std::size_t count, TImage& work) {
     const std::size_t penMover = LastPenMover(count);
     for (const std::size_t last :
          {std::min(brushSetter, penMover), std::max(brushSetter, penMover)}) {
-        if (last != noShape) DrawOn(*Shapes[last], work);
+        if (last != noShape) DrawStoredShapeOn(*Shapes[last], work);
     }
     TDrawnState state;
     state.Brush = canvas.Brush;

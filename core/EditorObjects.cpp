@@ -85,7 +85,7 @@ TReach Tmavelo::ChosenBox() {
 
 // A leftover frame is no part of the drawing; it goes before an object
 // changes, as at the next press, and is not taken back.
-void Tmavelo::DropFrameForGood() {
+void Tmavelo::DiscardLeftoverFrame() {
     if (Current < 0 || Shapes[std::size_t(Current)]->Kind != kindSelection) return;
     ListChanged(Current);
     TakeFrameStep();
@@ -94,8 +94,8 @@ void Tmavelo::DropFrameForGood() {
 }
 
 void Tmavelo::PrepareObjectChange() {
-    ObjectRelease();
-    DropFrameForGood();
+    EndObjectDrag();
+    DiscardLeftoverFrame();
 }
 
 // The press chooses the object under the pointer, or nothing on bare
@@ -144,7 +144,7 @@ void Tmavelo::ObjectDragTo(std::int32_t x, std::int32_t y) {
 }
 
 // The move the drag made becomes one step of the history.
-void Tmavelo::ObjectRelease() {
+void Tmavelo::EndObjectDrag() {
     if (Tool != toolObject || !Drawing) return;
     Drawing = false;
     const TObjectDrag drag = *objectDrag_;
@@ -152,7 +152,7 @@ void Tmavelo::ObjectRelease() {
     if (drag.Moved.X == 0 && drag.Moved.Y == 0) return;
     KeepWholePicture();
     TEditStep step;
-    step.Kind = TEditStep::TKind::Moved;
+    step.Kind = TEditKind::Moved;
     step.Serial = drag.Serial;
     step.Offset = drag.Moved;
     PushEdit(std::move(step));

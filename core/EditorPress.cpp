@@ -25,8 +25,8 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (!Drawing) return;
     // What the gesture draws is no repaint of the drawing; its release tells
     // whether the image shows the whole drawing again.
-    pressFoundWhole_ = wholeShownWith_;
-    wholeShownWith_.reset();
+    wholeShownAtPress_ = wholeShownAtPenWidth_;
+    wholeShownAtPenWidth_.reset();
     // A second button pressed during a drag starts a shape of its own; the
     // first one stays as the picture shows it.
     KeepShownCorner();
@@ -41,7 +41,7 @@ void Tmavelo::MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
         RememberCorners(gestureShape_);
         return;
     }
-    DropLeftoverFrame();
+    SetAsideLeftoverFrame();
     StartShape(x, y);
 }
 
@@ -50,7 +50,7 @@ bool Tmavelo::PressStartsShape(TShiftState shift) const {
 }
 
 // Kept aside until the gesture ends, for Escape to bring back.
-void Tmavelo::DropLeftoverFrame() {
+void Tmavelo::SetAsideLeftoverFrame() {
     if (Current < 0 || Shapes[std::size_t(Current)]->Kind != kindSelection) return;
     ListChanged(Current);
     start_->DroppedFrameStep = TakeFrameStep();
@@ -81,7 +81,7 @@ void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
     std::unique_ptr<Tnastroj> shape = MakeShape(x, y);
     gestureShape_ = shape.get();
     if (shape == nullptr) return;
-    if (HasCorner(Tool)) shownCorner_ = TPoint{x, y};
+    if (HasCorner(shape->Kind)) shownCorner_ = TPoint{x, y};
     // The emptied redo list is kept aside until the gesture ends.
     start_->RedoList = std::move(RedoList);
     start_->UndoneSteps = history_->TakeUndone();
@@ -98,22 +98,23 @@ void Tmavelo::StartShape(std::int32_t x, std::int32_t y) {
 
 std::unique_ptr<Tnastroj> Tmavelo::MakeShape(std::int32_t x, std::int32_t y) {
     TImage& image = *Image;
-    switch (Tool) {
+    const std::optional<TShapeKind> kind = Tool.Kind();
+    if (!kind) return nullptr;
+    switch (*kind) {
         case kindSelection:
-            return std::make_unique<Tvyberobdl>(Tool, x, y, PenWidth, PenColor, image);
+            return std::make_unique<Tvyberobdl>(*kind, x, y, PenWidth, PenColor, image);
         case kindRectangle:
-            return std::make_unique<Tobdl>(Tool, x, y, PenWidth, PenColor, image, FillColor);
+            return std::make_unique<Tobdl>(*kind, x, y, PenWidth, PenColor, image, FillColor);
         case kindEllipse:
-            return std::make_unique<Telipsa>(Tool, x, y, PenWidth, PenColor, image, FillColor);
+            return std::make_unique<Telipsa>(*kind, x, y, PenWidth, PenColor, image, FillColor);
         case kindPencil:
-            return std::make_unique<Tceruzka>(Tool, x, y, PenWidth, PenColor, image);
+            return std::make_unique<Tceruzka>(*kind, x, y, PenWidth, PenColor, image);
         case kindLine:
-            return std::make_unique<Trovna_ciara>(Tool, x, y, PenWidth, PenColor, image);
+            return std::make_unique<Trovna_ciara>(*kind, x, y, PenWidth, PenColor, image);
         case kindPolygon:
-            return std::make_unique<Tpolygon>(Tool, x, y, PenWidth, PenColor, image, FillColor);
+            return std::make_unique<Tpolygon>(*kind, x, y, PenWidth, PenColor, image, FillColor);
         case kindText:
-            return std::make_unique<Ttext>(Tool, x, y, Text, Font, image);
-        default:
-            return nullptr;
+            return std::make_unique<Ttext>(*kind, x, y, Text, Font, image);
     }
+    return nullptr;
 }

@@ -13,16 +13,41 @@ namespace {
 // Whether drawing the shape at its stored corners leaves the pen at a place
 // of its own; the others leave it where they found it.
 bool MovesPen(const Tnastroj& shape) {
-    if (const auto* stroke = ShapeAs<Tceruzka>(&shape)) return !stroke->Points.empty();
-    if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) return !polygon->Vertices.empty();
-    return ShapeAs<Trovna_ciara>(&shape) != nullptr;
+    switch (shape.Kind) {
+        case kindPencil:
+            if (const auto* stroke = ShapeAs<Tceruzka>(&shape)) return !stroke->Points.empty();
+            return false;
+        case kindPolygon:
+            if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) return !polygon->Vertices.empty();
+            return false;
+        case kindLine:
+            return ShapeAs<Trovna_ciara>(&shape) != nullptr;
+        case kindSelection:
+        case kindRectangle:
+        case kindEllipse:
+        case kindText:
+            return false;
+    }
+    return false;
 }
 
 // Whether drawing the shape sets the brush whatever it was: the last such
 // shape of a repaint leaves the brush as the repaint does.
 bool SetsBrush(const Tnastroj& shape) {
-    if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) return !polygon->Vertices.empty();
-    return shape.Kind == kindRectangle || shape.Kind == kindEllipse || shape.Kind == kindLine;
+    switch (shape.Kind) {
+        case kindPolygon:
+            if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) return !polygon->Vertices.empty();
+            return false;
+        case kindRectangle:
+        case kindEllipse:
+        case kindLine:
+            return true;
+        case kindSelection:
+        case kindPencil:
+        case kindText:
+            return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -47,9 +72,14 @@ void DrawStoredShape(Tnastroj& shape) {
         case kindText:
             if (auto* text = ShapeAs<Ttext>(&shape)) text->Draw(shape.X1, shape.Y1);
             return;
-        default:
-            return;
     }
+}
+
+void DrawStoredShapeOn(Tnastroj& shape, TImage& target) {
+    TImage* const own = shape.Image;
+    shape.Image = &target;
+    DrawStoredShape(shape);
+    shape.Image = own;
 }
 
 // The kinds drawn between their start point and a given corner; a selection
@@ -69,7 +99,9 @@ void DrawToCorner(Tnastroj& shape, std::int32_t x2, std::int32_t y2) {
         case kindLine:
             if (auto* line = ShapeAs<Trovna_ciara>(&shape)) line->Draw(shape.X1, shape.Y1, x2, y2);
             return;
-        default:
+        case kindPencil:
+        case kindPolygon:
+        case kindText:
             return;
     }
 }
@@ -87,9 +119,9 @@ void Tmavelo::ClearArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 // The window hears of the repaint once, not of every shape in it.
 void Tmavelo::Redraw(std::int32_t last) {
     const THeldChanges oneNotice(Image->Canvas());
-    wholeShownWith_.reset();
-    pressFoundWhole_.reset();
-    if (last >= Current) wholeShownWith_ = Image->Canvas().Pen.Width;
+    wholeShownAtPenWidth_.reset();
+    wholeShownAtPress_.reset();
+    if (last >= Current) wholeShownAtPenWidth_ = Image->Canvas().Pen.Width;
     if (kept_) {
         RedrawFromKept(last);
     } else {
@@ -134,12 +166,12 @@ TDrawnState Tmavelo::RedrawFromKept(std::int32_t last) {
     }
 }
 
+bool Tmavelo::ShowsWholeDrawing() const {
+    return wholeShownAtPenWidth_ == Image->Canvas().Pen.Width;
+}
+
 TRect Tmavelo::ClipToImage(const TReach& area) const {
-    if (area.Empty()) return {};
-    return {std::int32_t(std::clamp<std::int64_t>(area.Left, 0, Image->Width())),
-            std::int32_t(std::clamp<std::int64_t>(area.Top, 0, Image->Height())),
-            std::int32_t(std::clamp<std::int64_t>(area.Right, 0, Image->Width())),
-            std::int32_t(std::clamp<std::int64_t>(area.Bottom, 0, Image->Height()))};
+    return OnPicture(area, Image->Width(), Image->Height());
 }
 
 std::size_t Tmavelo::LastPenMover(std::size_t count) const {
@@ -192,7 +224,7 @@ void Tmavelo::RepaintArea(const TReach& area) {
     LeaveCanvasAsRepainted();
     canvas.ClearClipRect();
     canvas.ForgetChanges();
-    wholeShownWith_ = canvas.Pen.Width;
+    wholeShownAtPenWidth_ = canvas.Pen.Width;
     KeepWholePicture();
 }
 

@@ -3,6 +3,7 @@
 // The drawing core: the shapes a user draws and the editor that turns mouse
 // gestures into shapes, repaints the drawing, undoes, redoes and copies.
 
+#include "core/Reach.h"
 #include "platform/Bitmap.h"
 #include "platform/Clipboard.h"
 #include "platform/Color.h"
@@ -18,17 +19,50 @@
 #include <string>
 #include <vector>
 
-// Kind codes: a shape's kind and the editor's tool use the same numbers.
-inline constexpr std::uint8_t kindSelection = 0;
-inline constexpr std::uint8_t kindRectangle = 1;
-inline constexpr std::uint8_t kindEllipse = 2;
-inline constexpr std::uint8_t kindPencil = 3;
-inline constexpr std::uint8_t kindLine = 4;
-inline constexpr std::uint8_t kindPolygon = 7;
-inline constexpr std::uint8_t kindText = 10;
-// The object tool chooses, moves and changes shapes already drawn; it makes
-// none, so its code is no kind's.
-inline constexpr std::uint8_t toolObject = 20;
+// A shape's kind, by the kinds' codes. Code that does something else for
+// each kind switches on it listing every kind, with no default, so that the
+// compiler (-Wswitch) names every place a new kind must be handled.
+enum class TShapeKind : std::uint8_t {
+    Selection = 0,
+    Rectangle = 1,
+    Ellipse = 2,
+    Pencil = 3,
+    Line = 4,
+    Polygon = 7,
+    Text = 10,
+};
+inline constexpr TShapeKind kindSelection = TShapeKind::Selection;
+inline constexpr TShapeKind kindRectangle = TShapeKind::Rectangle;
+inline constexpr TShapeKind kindEllipse = TShapeKind::Ellipse;
+inline constexpr TShapeKind kindPencil = TShapeKind::Pencil;
+inline constexpr TShapeKind kindLine = TShapeKind::Line;
+inline constexpr TShapeKind kindPolygon = TShapeKind::Polygon;
+inline constexpr TShapeKind kindText = TShapeKind::Text;
+
+// The editor's tool: one that makes shapes of a kind (every kind is a tool,
+// and a kind converts to its tool), or the object tool, which chooses, moves
+// and changes shapes already drawn and makes none. One byte, as the tool has
+// always been told: its kind's code, or 20 for the object tool, which is no
+// kind's. A tool compares equal to the kind it makes.
+class TTool {
+public:
+    constexpr TTool(TShapeKind kind) : code_(std::uint8_t(kind)) {}
+    static constexpr TTool Object() { return TTool(objectCode); }
+    // The kind of shape the tool makes; none for the object tool.
+    constexpr std::optional<TShapeKind> Kind() const {
+        if (code_ == objectCode) return std::nullopt;
+        return TShapeKind(code_);
+    }
+    constexpr std::uint8_t Code() const { return code_; }
+    friend constexpr bool operator==(const TTool&, const TTool&) = default;
+    friend constexpr auto operator<=>(const TTool&, const TTool&) = default;
+
+private:
+    static constexpr std::uint8_t objectCode = 20;
+    explicit constexpr TTool(std::uint8_t code) : code_(code) {}
+    std::uint8_t code_;
+};
+inline constexpr TTool toolObject = TTool::Object();
 
 // Flags shared by the window, the text dialog and the editor. The window owns
 // one and hands it to the others, so every editor starts from a clean state.
@@ -40,19 +74,6 @@ struct TSharedState {
 };
 
 using TPointList = std::vector<TPoint>;
-
-// A box of pixels [Left, Right) x [Top, Bottom) in 64 bits: a shape's reach
-// may lie far beyond the image. Empty when Left >= Right or Top >= Bottom.
-struct TReach {
-    std::int64_t Left = 0;
-    std::int64_t Top = 0;
-    std::int64_t Right = 0;
-    std::int64_t Bottom = 0;
-    bool Empty() const { return Left >= Right || Top >= Bottom; }
-    bool Contains(std::int64_t x, std::int64_t y) const {
-        return x >= Left && x < Right && y >= Top && y < Bottom;
-    }
-};
 
 // How an object is drawn, apart from where: what the palette, the width box
 // and the fill box change on a chosen object.
@@ -71,7 +92,7 @@ public:
     Tnastroj(const Tnastroj&) = delete;
     Tnastroj& operator=(const Tnastroj&) = delete;
 
-    std::uint8_t Kind = 0;
+    TShapeKind Kind = kindSelection;
     TColor PenColor = 0;
     std::int32_t PenWidth = 0;
     std::int32_t X1 = 0;
@@ -88,15 +109,15 @@ public:
 protected:
     Tnastroj() = default;
     // Also sets the image canvas's pen colour to penColor.
-    Tnastroj(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+    Tnastroj(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
              TColor penColor, TImage& image);
 };
 
 // The dashed frame of a selection (kind 0).
 class Tvyberobdl : public Tnastroj {
 public:
-    static constexpr std::uint8_t KindCode = kindSelection;
-    Tvyberobdl(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+    static constexpr TShapeKind KindCode = kindSelection;
+    Tvyberobdl(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
                TColor penColor, TImage& image);
     // Erase false: the black dashed frame. Erase true: its outline painted white.
     void Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, bool erase);
@@ -104,8 +125,8 @@ public:
 
 class Tobdl : public Tnastroj {
 public:
-    static constexpr std::uint8_t KindCode = kindRectangle;
-    Tobdl(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth, TColor penColor,
+    static constexpr TShapeKind KindCode = kindRectangle;
+    Tobdl(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth, TColor penColor,
           TImage& image, TColor fillColor);
     void Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     TColor FillColor = clNone;
@@ -113,17 +134,17 @@ public:
 
 class Telipsa : public Tnastroj {
 public:
-    static constexpr std::uint8_t KindCode = kindEllipse;
-    Telipsa(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
-            TColor penColor, TImage& image, TColor fillColor);
+    static constexpr TShapeKind KindCode = kindEllipse;
+    Telipsa(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth, TColor penColor,
+            TImage& image, TColor fillColor);
     void Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     TColor FillColor = clNone;
 };
 
 class Tceruzka : public Tnastroj {
 public:
-    static constexpr std::uint8_t KindCode = kindPencil;
-    Tceruzka(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+    static constexpr TShapeKind KindCode = kindPencil;
+    Tceruzka(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
              TColor penColor, TImage& image);
     // A stroke of one point is drawn as that point's pixel.
     void Draw();
@@ -138,16 +159,16 @@ public:
 
 class Trovna_ciara : public Tnastroj {
 public:
-    static constexpr std::uint8_t KindCode = kindLine;
-    Trovna_ciara(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+    static constexpr TShapeKind KindCode = kindLine;
+    Trovna_ciara(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
                  TColor penColor, TImage& image);
     void Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 };
 
 class Tpolygon : public Tnastroj {
 public:
-    static constexpr std::uint8_t KindCode = kindPolygon;
-    Tpolygon(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+    static constexpr TShapeKind KindCode = kindPolygon;
+    Tpolygon(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
              TColor penColor, TImage& image, TColor fillColor);
     void Draw();
     // An open polygon's line from vertex `first` on, leaving the canvas as
@@ -161,9 +182,9 @@ public:
 
 class Ttext : public Tnastroj {
 public:
-    static constexpr std::uint8_t KindCode = kindText;
+    static constexpr TShapeKind KindCode = kindText;
     // Renders the text once and draws it on the image at (x, y).
-    Ttext(std::uint8_t kind, std::int32_t x, std::int32_t y, const std::string& text,
+    Ttext(TShapeKind kind, std::int32_t x, std::int32_t y, const std::string& text,
           const TFont* font, TImage& image);
     // Draws the kept part of the rendered text where it belongs when the text's
     // top-left corner is at (x, y); white pixels leave the image unchanged.
@@ -274,6 +295,8 @@ struct TRepaintOptions {
 // Draws a shape at its stored corners, the way a repaint of the whole drawing
 // does (a selection frame as its outline painted white).
 void DrawStoredShape(Tnastroj& shape);
+// The same on `target` instead of the shape's own image, which it keeps.
+void DrawStoredShapeOn(Tnastroj& shape, TImage& target);
 
 // The editor: the drawing as an ordered list of shapes, the settings the next
 // shape gets, and the gestures that make shapes.
@@ -308,7 +331,7 @@ public:
     // Chooses the tool for the next presses. A polygon still being built is
     // closed first, so it shows closed before the next tool takes over; the
     // polygon tool's next press starts a new polygon.
-    void SelectTool(std::uint8_t tool);
+    void SelectTool(TTool tool);
     // Closes the polygon the polygon tool is building, if any, as a tool
     // change or an undo does first.
     void CloseToolPolygon();
@@ -324,8 +347,9 @@ public:
     void Redo();
     // Makes `shapes` the whole drawing, as a file opens it: nothing to undo
     // or redo (undo stops at these shapes, and none of them is taken up again
-    // by the polygon tool or closed by a tool change), no gesture under way,
-    // the top shape current, the picture repainted.
+    // by the polygon tool or closed by a tool change, and its next press
+    // starts a polygon of its own), no gesture under way, the top shape
+    // current, the picture repainted.
     void ReplaceDrawing(TShapeList shapes);
     void CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     // Escape while a button is held: the gesture ends as if it had not begun.
@@ -421,7 +445,7 @@ public:
     TColor FillColor = clBlack;
     std::int32_t PenWidth = 5;
     TImage* Image = nullptr;
-    std::uint8_t Tool = kindPencil;
+    TTool Tool = kindPencil;
     std::string Text;
     const TFont* Font = nullptr;
     TShapeList RedoList;
@@ -448,7 +472,9 @@ private:
     // tool, a second button's press) leaves its shape where the picture last
     // showed it, so a redo or a repaint brings back what the user saw.
     void KeepShownCorner();
-    void DropLeftoverFrame();
+    // A press takes a leftover selection frame off the drawing and sets it
+    // aside, for Escape to bring back (DiscardLeftoverFrame drops it for good).
+    void SetAsideLeftoverFrame();
     // What a press changes, kept so that CancelGesture can take it back
     // (EditorCancel.cpp).
     void RememberGestureStart();
@@ -557,15 +583,19 @@ private:
     // Before a change to an object: a drag of it ends, as its release would,
     // and a leftover selection frame goes, as at a press.
     void PrepareObjectChange();
-    void DropFrameForGood();
+    // Drops a leftover selection frame for good: no Escape brings it back.
+    void DiscardLeftoverFrame();
     void ObjectPress(std::int32_t x, std::int32_t y, TShiftState shift);
     void ObjectDragTo(std::int32_t x, std::int32_t y);
-    void ObjectRelease();
+    // Ends a drag of an object, by its release or by anything that comes
+    // first (undo, redo, a tool change, another change to an object): the
+    // move it made becomes one step of the history.
+    void EndObjectDrag();
     void CancelObjectDrag();
     // Shapes from `lowest` to `highest` changed place or look, and may show
     // differently now within `area`; from `highest` + 1 on the list holds the
     // shapes it held (noShape: every shape from `lowest` on moved a place).
-    void ShowObjectChange(std::size_t lowest, std::size_t highest, const TReach& area);
+    void RepaintShapesFrom(std::size_t lowest, std::size_t highest, const TReach& area);
     // The notice of such a change: the kept pictures above `highest` stay,
     // stale within the area.
     void ObjectListChanged(std::size_t lowest, std::size_t highest, const TRect& area);
@@ -577,14 +607,25 @@ private:
     // area: the canvas's pen width then, which pencil strokes are drawn in.
     // None while a gesture draws over it (its release sets it again), and
     // after a repaint that left shapes out.
-    std::optional<std::int32_t> wholeShownWith_;
-    // wholeShownWith_ as the gesture's press found it; each move of the
+    //
+    // A width rather than a flag: a repaint's pencil strokes take the
+    // canvas's pen width, so the picture is the drawing's only for the width
+    // it was repainted with. The window never changes that width (every
+    // shape hands the pen back as it found it), but the editor does not own
+    // its canvas: a caller may set the pen between calls, as the tests do,
+    // and the image then no longer shows what a repaint would. The kept
+    // pictures are known by the pen width for the same reason.
+    std::optional<std::int32_t> wholeShownAtPenWidth_;
+    // wholeShownAtPenWidth_ as the gesture's press found it; each move of the
     // gesture repaints the drawing and sets it anew, a repaint of part of
     // the list takes it away.
-    std::optional<std::int32_t> pressFoundWhole_;
+    std::optional<std::int32_t> wholeShownAtPress_;
+    // Whether the image shows the whole drawing as a repaint with the
+    // canvas's pen as it is now would (wholeShownAtPenWidth_).
+    bool ShowsWholeDrawing() const;
     // Counts the notices of changes to the list (ListChanged and the like).
     std::uint64_t listStamp_ = 0;
-    // The area of the image, in its bounds.
+    // The area of the image, in its bounds (OnPicture).
     TRect ClipToImage(const TReach& area) const;
     // Draws again, painting nothing, the last shapes that set the brush and
     // move the pen, so the canvas is left as a repaint of the list leaves it.
@@ -624,8 +665,9 @@ private:
     void ShowThroughLayers(const TObjectChange& change, const TRect& area);
     void KeepWholePicture();
     // Shows a change to an object within `area` of the picture, made since
-    // the image last showed the whole drawing.
-    void ShowChange(const TObjectChange& change, const TReach& area);
+    // the image last showed the whole drawing: through the pictures below
+    // and above it where they can serve, else by RepaintShapesFrom.
+    void ShowChangedObject(const TObjectChange& change, const TReach& area);
     void MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy);
     void MoveInList(std::size_t from, std::size_t to);
     void RestackTo(std::size_t to);

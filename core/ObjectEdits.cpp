@@ -6,24 +6,13 @@
 
 #include <algorithm>
 
-namespace {
-
-TReach Union(const TReach& a, const TReach& b) {
-    if (a.Empty()) return b;
-    if (b.Empty()) return a;
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
-}
-
-}  // namespace
-
 // Only pixels within the changed object's reach, before or after, can show
 // differently, unless the canvas's pen has changed since the image was
 // repainted. Without kept pictures the editor repaints the plain way.
-void Tmavelo::ShowObjectChange(std::size_t lowest, std::size_t highest, const TReach& area) {
+void Tmavelo::RepaintShapesFrom(std::size_t lowest, std::size_t highest, const TReach& area) {
     ObjectListChanged(lowest, highest, ClipToImage(area));
     DrawingChangedMidGesture();
-    if (kept_ && wholeShownWith_ == Image->Canvas().Pen.Width) {
+    if (kept_ && ShowsWholeDrawing()) {
         RepaintArea(area);
     } else {
         Redraw(Current);
@@ -44,7 +33,7 @@ void Tmavelo::MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy) {
     Tnastroj& shape = *Shapes[index];
     const TReach before = ShapeReach(shape);
     MoveShapeBy(shape, dx, dy);
-    ShowChange(ChangeAt(index), Union(before, ShapeReach(shape)));
+    ShowChangedObject(ChangeAt(index), Union(before, ShapeReach(shape)));
 }
 
 // A style the object has already changes no pixel and repaints nothing.
@@ -53,7 +42,7 @@ void Tmavelo::RestyleObject(std::size_t index, const TObjectStyle& style) {
     if (StyleOf(shape) == style) return;
     const TReach before = ShapeReach(shape);
     ApplyStyle(shape, style);
-    ShowChange(ChangeAt(index), Union(before, ShapeReach(shape)));
+    ShowChangedObject(ChangeAt(index), Union(before, ShapeReach(shape)));
 }
 
 // Only where the object and the shapes it passes both reach does the
@@ -61,9 +50,7 @@ void Tmavelo::RestyleObject(std::size_t index, const TObjectStyle& style) {
 void Tmavelo::MoveInList(std::size_t from, std::size_t to) {
     TReach area = ShapeReach(*Shapes[from]);
     if (to == from + 1 || from == to + 1) {
-        const TReach other = ShapeReach(*Shapes[to]);
-        area = {std::max(area.Left, other.Left), std::max(area.Top, other.Top),
-                std::min(area.Right, other.Right), std::min(area.Bottom, other.Bottom)};
+        area = Intersection(area, ShapeReach(*Shapes[to]));
     }
     if (from < to) {
         std::rotate(Shapes.begin() + std::ptrdiff_t(from),
@@ -73,7 +60,7 @@ void Tmavelo::MoveInList(std::size_t from, std::size_t to) {
         std::rotate(Shapes.begin() + std::ptrdiff_t(to), Shapes.begin() + std::ptrdiff_t(from),
                     Shapes.begin() + std::ptrdiff_t(from) + 1);
     }
-    ShowObjectChange(std::min(from, to), std::max(from, to), area);
+    RepaintShapesFrom(std::min(from, to), std::max(from, to), area);
 }
 
 void Tmavelo::MoveChosenObject(std::int32_t dx, std::int32_t dy) {
@@ -83,7 +70,7 @@ void Tmavelo::MoveChosenObject(std::int32_t dx, std::int32_t dy) {
     const TPoint step = MoveWithinRange(*Shapes[std::size_t(index)], dx, dy);
     if (step.X == 0 && step.Y == 0) return;
     MoveObject(std::size_t(index), step.X, step.Y);
-    TEditStep edit = ChosenStep(TEditStep::TKind::Moved);
+    TEditStep edit = ChosenStep(TEditKind::Moved);
     edit.Offset = step;
     PushEdit(std::move(edit));
 }
@@ -94,7 +81,7 @@ void Tmavelo::ObjectListChanged(std::size_t lowest, std::size_t highest, const T
     if (kept_) kept_->ChangedWithin(lowest, highest, area);
 }
 
-TEditStep Tmavelo::ChosenStep(TEditStep::TKind kind) const {
+TEditStep Tmavelo::ChosenStep(TEditKind kind) const {
     TEditStep step;
     step.Kind = kind;
     step.Serial = chosenSerial_;
@@ -105,7 +92,7 @@ void Tmavelo::RestackTo(std::size_t to) {
     const std::size_t from = std::size_t(ChosenObject());
     if (from == to) return;
     MoveInList(from, to);
-    TEditStep edit = ChosenStep(TEditStep::TKind::Restacked);
+    TEditStep edit = ChosenStep(TEditKind::Restacked);
     edit.From = from;
     edit.To = to;
     PushEdit(std::move(edit));
@@ -142,7 +129,7 @@ void Tmavelo::DeleteChosenObject() {
     PrepareObjectChange();
     const std::int32_t index = ChosenObject();
     if (index < 0) return;
-    TEditStep edit = ChosenStep(TEditStep::TKind::Deleted);
+    TEditStep edit = ChosenStep(TEditKind::Deleted);
     edit.From = std::size_t(index);
     Delete(edit);
     PushEdit(std::move(edit));
@@ -157,7 +144,7 @@ void Tmavelo::Restyle(const TObjectStyle& wanted) {
     RestyleObject(std::size_t(index), wanted);
     const TObjectStyle after = StyleOf(*Shapes[std::size_t(index)]);
     if (after == before) return;
-    TEditStep edit = ChosenStep(TEditStep::TKind::Restyled);
+    TEditStep edit = ChosenStep(TEditKind::Restyled);
     edit.Before = before;
     edit.After = after;
     PushEdit(std::move(edit));

@@ -45,17 +45,8 @@ TReach AroundCorners(const Tnastroj& shape, std::int64_t reach) {
             std::int64_t(std::max(shape.Y1, shape.Y2)) + 1 + reach};
 }
 
-TReach Within(TReach box, const TImage& image) {
-    box.Left = std::max<std::int64_t>(box.Left, 0);
-    box.Top = std::max<std::int64_t>(box.Top, 0);
-    box.Right = std::min<std::int64_t>(box.Right, image.Width());
-    box.Bottom = std::min<std::int64_t>(box.Bottom, image.Height());
-    return box;
-}
-
-TReach Overlap(const TReach& a, const TReach& b) {
-    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-            std::min(a.Bottom, b.Bottom)};
+TReach Within(const TReach& box, const TImage& image) {
+    return ReachOf(OnPicture(box, image.Width(), image.Height()));
 }
 
 std::int64_t Squared(std::int64_t value) {
@@ -87,10 +78,7 @@ void DrawAlone(Tnastroj& shape, TImage& scratch) {
     canvas.Pen = own.Pen;
     canvas.Brush.SetColor(clWhite);
     canvas.Brush.SetStyle(bsClear);
-    TImage* image = shape.Image;
-    shape.Image = &scratch;
-    DrawStoredShape(shape);
-    shape.Image = image;
+    DrawStoredShapeOn(shape, scratch);
 }
 
 // Every coordinate a shape keeps.
@@ -131,9 +119,12 @@ TReach ShapeReach(const Tnastroj& shape) {
             return {};
         case kindSelection:
             return AroundCorners(shape, PenReach(shape.Image->Canvas().Pen.Width));
-        default:
+        case kindRectangle:
+        case kindEllipse:
+        case kindLine:
             return AroundCorners(shape, PenReach(shape.PenWidth));
     }
+    return AroundCorners(shape, PenReach(shape.PenWidth));
 }
 
 std::int64_t PaintedNear(Tnastroj& shape, std::int32_t x, std::int32_t y, std::int64_t farthest,
@@ -150,8 +141,8 @@ std::int64_t PaintedNear(Tnastroj& shape, std::int32_t x, std::int32_t y, std::i
     if (shape.Kind == kindText) return toReach;
     const std::int64_t radius = WholeRoot(farthest);
     const TReach around =
-        Overlap(reach, {std::int64_t(x) - radius, std::int64_t(y) - radius,
-                        std::int64_t(x) + radius + 1, std::int64_t(y) + radius + 1});
+        Intersection(reach, {std::int64_t(x) - radius, std::int64_t(y) - radius,
+                             std::int64_t(x) + radius + 1, std::int64_t(y) + radius + 1});
     TBitmap& pixels = scratch.Picture();
     for (std::int64_t row = around.Top; row < around.Bottom; ++row) {
         std::fill(pixels.ScanLine(int(row)) + around.Left, pixels.ScanLine(int(row)) + around.Right,
@@ -204,13 +195,30 @@ TObjectStyle StyleOf(const Tnastroj& shape) {
     TObjectStyle style;
     style.PenColor = shape.PenColor;
     style.PenWidth = shape.PenWidth;
-    if (const auto* box = ShapeAs<Tobdl>(&shape)) style.FillColor = box->FillColor;
-    if (const auto* ellipse = ShapeAs<Telipsa>(&shape)) style.FillColor = ellipse->FillColor;
-    if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) style.FillColor = polygon->FillColor;
-    if (shape.Kind == kindPencil) style.PenWidth = 1;
-    if (const auto* text = ShapeAs<Ttext>(&shape)) {
-        style.PenColor = text->Font != nullptr ? text->Font->Color : clBlack;
-        style.PenWidth = 1;
+    switch (shape.Kind) {
+        case kindRectangle:
+            if (const auto* box = ShapeAs<Tobdl>(&shape)) style.FillColor = box->FillColor;
+            break;
+        case kindEllipse:
+            if (const auto* ellipse = ShapeAs<Telipsa>(&shape))
+                style.FillColor = ellipse->FillColor;
+            break;
+        case kindPolygon:
+            if (const auto* polygon = ShapeAs<Tpolygon>(&shape))
+                style.FillColor = polygon->FillColor;
+            break;
+        case kindPencil:
+            style.PenWidth = 1;
+            break;
+        case kindText:
+            if (const auto* text = ShapeAs<Ttext>(&shape)) {
+                style.PenColor = text->Font != nullptr ? text->Font->Color : clBlack;
+                style.PenWidth = 1;
+            }
+            break;
+        case kindSelection:
+        case kindLine:
+            break;
     }
     return style;
 }
@@ -222,9 +230,22 @@ void ApplyStyle(Tnastroj& shape, const TObjectStyle& style) {
     }
     shape.PenColor = style.PenColor;
     if (shape.Kind != kindPencil) shape.PenWidth = style.PenWidth;
-    if (auto* box = ShapeAs<Tobdl>(&shape)) box->FillColor = style.FillColor;
-    if (auto* ellipse = ShapeAs<Telipsa>(&shape)) ellipse->FillColor = style.FillColor;
-    if (auto* polygon = ShapeAs<Tpolygon>(&shape)) polygon->FillColor = style.FillColor;
+    switch (shape.Kind) {
+        case kindRectangle:
+            if (auto* box = ShapeAs<Tobdl>(&shape)) box->FillColor = style.FillColor;
+            return;
+        case kindEllipse:
+            if (auto* ellipse = ShapeAs<Telipsa>(&shape)) ellipse->FillColor = style.FillColor;
+            return;
+        case kindPolygon:
+            if (auto* polygon = ShapeAs<Tpolygon>(&shape)) polygon->FillColor = style.FillColor;
+            return;
+        case kindSelection:
+        case kindPencil:
+        case kindLine:
+        case kindText:
+            return;
+    }
 }
 
 TPoint MoveWithinRange(const Tnastroj& shape, std::int64_t dx, std::int64_t dy) {

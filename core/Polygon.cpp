@@ -4,7 +4,7 @@
 #include "core/KresliaciUnit.h"
 #include "core/PenKeeper.h"
 
-Tpolygon::Tpolygon(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+Tpolygon::Tpolygon(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
                    TColor penColor, TImage& image, TColor fillColor)
     : Tnastroj(kind, x, y, penWidth, penColor, image) {
     Vertices.push_back({x, y});

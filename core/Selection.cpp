@@ -105,7 +105,7 @@ void EraseOutline(TCanvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_
 
 }  // namespace
 
-Tvyberobdl::Tvyberobdl(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+Tvyberobdl::Tvyberobdl(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
                        TColor penColor, TImage& image)
     : Tnastroj(kind, x, y, penWidth, penColor, image) {}
 

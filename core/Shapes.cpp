@@ -37,7 +37,7 @@ void DrawStrokeLine(const Tceruzka& stroke, TCanvas& canvas, std::size_t from) {
 
 }  // namespace
 
-Tnastroj::Tnastroj(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+Tnastroj::Tnastroj(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
                    TColor penColor, TImage& image) {
     Image = &image;
     image.Canvas().Pen.Color = penColor;
@@ -48,7 +48,7 @@ Tnastroj::Tnastroj(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32
     Kind = kind;
 }
 
-Tobdl::Tobdl(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+Tobdl::Tobdl(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
              TColor penColor, TImage& image, TColor fillColor)
     : Tnastroj(kind, x, y, penWidth, penColor, image), FillColor(fillColor) {}
 
@@ -56,7 +56,7 @@ void Tobdl::Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t
     DrawBox(*this, FillColor, &TCanvas::Rectangle, x1, y1, x2, y2);
 }
 
-Telipsa::Telipsa(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+Telipsa::Telipsa(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
                  TColor penColor, TImage& image, TColor fillColor)
     : Tnastroj(kind, x, y, penWidth, penColor, image), FillColor(fillColor) {}
 
@@ -64,7 +64,7 @@ void Telipsa::Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
     DrawBox(*this, FillColor, &TCanvas::Ellipse, x1, y1, x2, y2);
 }
 
-Tceruzka::Tceruzka(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+Tceruzka::Tceruzka(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
                    TColor penColor, TImage& image)
     : Tnastroj(kind, x, y, penWidth, penColor, image) {
     Points.push_back({x, y});
@@ -91,7 +91,7 @@ void Tceruzka::DrawOnTo(std::size_t first, TPoint pointer) {
     canvas.LineTo(pointer.X, pointer.Y);
 }
 
-Trovna_ciara::Trovna_ciara(std::uint8_t kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
+Trovna_ciara::Trovna_ciara(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
                            TColor penColor, TImage& image)
     : Tnastroj(kind, x, y, penWidth, penColor, image) {}
 

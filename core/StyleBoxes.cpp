@@ -7,11 +7,33 @@ namespace {
 // Which of the boxes an object's kind has a value for: what ApplyStyle
 // changes on it besides the colour.
 bool HasOwnWidth(const Tnastroj& shape) {
-    return shape.Kind != kindPencil && shape.Kind != kindText;
+    switch (shape.Kind) {
+        case kindSelection:
+        case kindRectangle:
+        case kindEllipse:
+        case kindLine:
+        case kindPolygon:
+            return true;
+        case kindPencil:
+        case kindText:
+            return false;
+    }
+    return true;
 }
 
 bool HasFill(const Tnastroj& shape) {
-    return shape.Kind == kindRectangle || shape.Kind == kindEllipse || shape.Kind == kindPolygon;
+    switch (shape.Kind) {
+        case kindRectangle:
+        case kindEllipse:
+        case kindPolygon:
+            return true;
+        case kindSelection:
+        case kindPencil:
+        case kindLine:
+        case kindText:
+            return false;
+    }
+    return false;
 }
 
 TStyleShown ShownFor(const Tnastroj& shape) {

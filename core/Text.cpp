@@ -40,7 +40,7 @@ bool Inked(std::uint32_t pixel) {
 // larger than the image (a huge font, a long text); only its part that can
 // show at the press point is allocated and rendered, so what shows is the
 // same as with the whole box.
-Ttext::Ttext(std::uint8_t kind, std::int32_t x, std::int32_t y, const std::string& text,
+Ttext::Ttext(TShapeKind kind, std::int32_t x, std::int32_t y, const std::string& text,
              const TFont* font, TImage& image) {
     Kind = kind;
     X1 = x;

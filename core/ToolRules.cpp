@@ -11,14 +11,14 @@ void Tmavelo::CloseToolPolygon() {
 // the object is chosen no more. Taking it up ends a drag of a shape, which
 // stays as the picture shows it; what that drag drew is repainted with the
 // next change to an object.
-void Tmavelo::SelectTool(std::uint8_t tool) {
+void Tmavelo::SelectTool(TTool tool) {
     CloseToolPolygon();
-    ObjectRelease();
+    EndObjectDrag();
     if (tool != toolObject) ChooseNothing();
     if (tool == toolObject && Tool != toolObject && Drawing) {
         KeepShownCorner();
         AbandonGesture();
-        wholeShownWith_.reset();
+        wholeShownAtPenWidth_.reset();
     }
     Tool = tool;
     if (tool == kindPolygon) state_.NewPolygon = true;

@@ -34,7 +34,7 @@ std::optional<TFormatError> OpenEditorDrawing(Tmavelo& editor, const QString& pa
         TFormatResult<TShapeList> shapes =
             BuildShapes(std::move(std::get<TStoredDrawing>(drawing)), *editor.Image);
         if (const auto* error = std::get_if<TFormatError>(&shapes)) return *error;
-        ShowDrawing(editor, std::move(std::get<TShapeList>(shapes)));
+        editor.ReplaceDrawing(std::move(std::get<TShapeList>(shapes)));
         return std::nullopt;
     } catch (const std::bad_alloc&) {
         return OutOfMemory();

@@ -14,7 +14,7 @@
 // editor is touched; OpenEditorDrawing shows it.
 TFormatResult<TStoredDrawing> ReadDrawingFile(const QString& path);
 
-// Opens the file as the editor's whole drawing (ShowDrawing): nothing to
+// Opens the file as the editor's whole drawing (Tmavelo::ReplaceDrawing): nothing to
 // redo, no gesture under way, repainted. On any error the editor, its shapes
 // and its picture stay as they were.
 std::optional<TFormatError> OpenEditorDrawing(Tmavelo& editor, const QString& path);

@@ -15,7 +15,7 @@ bool ValidUtf8(const std::string& text) {
 }
 
 std::optional<QString> ShapeBeyondLimits(const TStoredShape& shape) {
-    if (!KindName(shape.Kind)) return QStringLiteral("je neznámeho druhu %1").arg(shape.Kind);
+    if (!KindName(shape.Kind)) return QStringLiteral("je neznámeho druhu %1").arg(int(shape.Kind));
     if (shape.PenWidth < 0 || shape.PenWidth > mvlMaxPenWidth)
         return QStringLiteral("má hrúbku čiary %1 mimo 0 až %2")
             .arg(shape.PenWidth)

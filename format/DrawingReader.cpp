@@ -97,7 +97,7 @@ std::optional<TFont> ReadFont(const TCheckedObject& shape) {
     return font;
 }
 
-std::uint8_t ReadKind(const TCheckedObject& in) {
+TShapeKind ReadKind(const TCheckedObject& in) {
     const QString name = in.String(mvlKey::kind, 64);
     for (const TKindName& entry : mvlKindNames)
         if (name == entry.Name) return entry.Kind;
@@ -122,15 +122,26 @@ void ReadKindFields(const TCheckedObject& in, TStoredShape& shape) {
             shape.Text = in.String(mvlKey::text, mvlMaxTextLength).toStdString();
             shape.Font = ReadFont(in);
             return;
-        default:
+        case kindSelection:  // no kind of a file's
+        case kindLine:
             return;
     }
 }
 
 // The list of points a kind keeps, if any.
-QLatin1StringView PointsKey(std::uint8_t kind) {
-    if (kind == kindPencil) return mvlKey::points;
-    if (kind == kindPolygon) return mvlKey::vertices;
+QLatin1StringView PointsKey(TShapeKind kind) {
+    switch (kind) {
+        case kindPencil:
+            return mvlKey::points;
+        case kindPolygon:
+            return mvlKey::vertices;
+        case kindSelection:
+        case kindRectangle:
+        case kindEllipse:
+        case kindLine:
+        case kindText:
+            return {};
+    }
     return {};
 }
 

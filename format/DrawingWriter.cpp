@@ -49,7 +49,8 @@ void AddKindFields(QJsonObject& object, const TStoredShape& shape) {
             object.insert(mvlKey::font, shape.Font ? QJsonValue(FontObject(*shape.Font))
                                                    : QJsonValue(QJsonValue::Null));
             return;
-        default:
+        case kindSelection:  // never saved (DrawingLimits)
+        case kindLine:
             return;
     }
 }

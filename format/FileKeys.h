@@ -37,7 +37,7 @@ inline constexpr QLatin1StringView strikeOut{"strikeOut"};
 }  // namespace mvlKey
 
 struct TKindName {
-    std::uint8_t Kind;
+    TShapeKind Kind;
     QLatin1StringView Name;
 };
 
@@ -51,7 +51,7 @@ inline constexpr std::array<TKindName, 6> mvlKindNames{{
     {kindText, QLatin1StringView("text")},
 }};
 
-inline std::optional<QLatin1StringView> KindName(std::uint8_t kind) {
+inline std::optional<QLatin1StringView> KindName(TShapeKind kind) {
     for (const TKindName& entry : mvlKindNames)
         if (entry.Kind == kind) return entry.Name;
     return std::nullopt;

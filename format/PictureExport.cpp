@@ -1,16 +1,34 @@
 #include "format/PictureExport.h"
 
 #include "format/AtomicFile.h"
+#include "platform/qt/QtImage.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 
+namespace {
+
+constexpr TPictureType pictureTypes[] = {TPictureType::Bmp, TPictureType::Png};
+
+}  // namespace
+
+QString PictureSuffix(TPictureType type) {
+    switch (type) {
+        case TPictureType::Bmp:
+            return QStringLiteral("bmp");
+        case TPictureType::Png:
+            return QStringLiteral("png");
+    }
+    return {};
+}
+
 std::optional<TPictureType> PictureTypeOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1StringView("bmp")) return TPictureType::Bmp;
-    if (suffix == QLatin1StringView("png")) return TPictureType::Png;
+    const QString suffix = QFileInfo(path).suffix();
+    for (const TPictureType type : pictureTypes) {
+        if (suffix.compare(PictureSuffix(type), Qt::CaseInsensitive) == 0) return type;
+    }
     return std::nullopt;
 }
 
@@ -32,18 +50,16 @@ QString EncodingFailure(QImageWriter::ImageWriterError error) {
 
 }  // namespace
 
-// The bitmap's pixels are 0xFFRRGGBB, a 32-bit RGB QImage's layout: the image
-// wraps them without a copy, and the encoder reads them as they are.
+// The encoder reads the bitmap's pixels where they are (BitmapAsImage).
 std::optional<TFormatError> ExportPicture(const TBitmap& picture, const QString& path,
                                           TPictureType type) {
     if (picture.Width() <= 0 || picture.Height() <= 0)
         return TFormatError{QStringLiteral("Obrázok je prázdny.")};
-    const QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(),
-                       picture.Height(), qsizetype(picture.Width()) * 4, QImage::Format_RGB32);
+    const QImage image = BitmapAsImage(picture);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, type == TPictureType::Bmp ? "bmp" : "png");
+    QImageWriter writer(&buffer, PictureSuffix(type).toLatin1());
     if (!writer.write(image))
         return TFormatError{QStringLiteral("Obrázok sa nepodarilo zakódovať: %1.")
                                 .arg(EncodingFailure(writer.error()))};

@@ -12,7 +12,11 @@
 
 enum class TPictureType { Bmp, Png };
 
-// By the name's extension (.bmp, .png, in any case); none for another.
+// The extension of a type's files, without the dot ("bmp", "png"): the one
+// list of them, which the save dialog offers and the encoder is named by.
+QString PictureSuffix(TPictureType type);
+
+// By the name's extension (PictureSuffix, in any case); none for another.
 std::optional<TPictureType> PictureTypeOf(const QString& path);
 
 // Writes the picture atomically: an earlier file stays as it was on failure.

@@ -1,5 +1,5 @@
 // Between the editor's shapes and their stored values, both ways. One switch
-// on the kind for each way.
+// on the kind for each way, listing every kind.
 #include "format/StoredDrawing.h"
 
 #include "format/FormatLimits.h"
@@ -25,10 +25,37 @@ TStoredShape StoredWithPen(const Tnastroj& shape) {
     return stored;
 }
 
+TStoredShape StoredWithFill(const Tnastroj& shape, TColor fill) {
+    TStoredShape stored = StoredWithPen(shape);
+    stored.FillColor = fill;
+    return stored;
+}
+
+TStoredShape StoredStroke(const Tceruzka& stroke) {
+    TStoredShape stored = StoredWithPen(stroke);
+    stored.Points = stroke.Points;
+    return stored;
+}
+
+TStoredShape StoredPolygon(const Tpolygon& polygon) {
+    TStoredShape stored = StoredWithFill(polygon, polygon.FillColor);
+    stored.Vertices = polygon.Vertices;
+    stored.Closed = polygon.Closed;
+    return stored;
+}
+
+// A text keeps no pen: its colour is its font's.
+TStoredShape StoredText(const Ttext& text) {
+    TStoredShape stored = StoredBase(text);
+    stored.Text = text.Text;
+    if (text.Font != nullptr) stored.Font = *text.Font;
+    return stored;
+}
+
 // The constructors record the press point; the end point, and the points a
 // drag added, come from the file afterwards, moved out of it.
 std::unique_ptr<Tnastroj> Built(TStoredShape& stored, TImage& image) {
-    const std::uint8_t kind = stored.Kind;
+    const TShapeKind kind = stored.Kind;
     switch (kind) {
         case kindRectangle:
             return std::make_unique<Tobdl>(kind, stored.X1, stored.Y1, stored.PenWidth,
@@ -55,44 +82,40 @@ std::unique_ptr<Tnastroj> Built(TStoredShape& stored, TImage& image) {
         case kindText:
             return std::make_unique<Ttext>(kind, stored.X1, stored.Y1, stored.Text,
                                            stored.Font ? &*stored.Font : nullptr, image);
-        default:
+        case kindSelection:  // no part of a drawing
             return nullptr;
     }
+    return nullptr;
 }
 
 }  // namespace
 
 std::optional<TStoredShape> StoreShape(const Tnastroj& shape) {
-    if (const auto* box = ShapeAs<Tobdl>(&shape)) {
-        TStoredShape stored = StoredWithPen(shape);
-        stored.FillColor = box->FillColor;
-        return stored;
+    switch (shape.Kind) {
+        case kindRectangle:
+            if (const auto* box = ShapeAs<Tobdl>(&shape))
+                return StoredWithFill(*box, box->FillColor);
+            break;
+        case kindEllipse:
+            if (const auto* ellipse = ShapeAs<Telipsa>(&shape))
+                return StoredWithFill(*ellipse, ellipse->FillColor);
+            break;
+        case kindLine:
+            if (ShapeAs<Trovna_ciara>(&shape) != nullptr) return StoredWithPen(shape);
+            break;
+        case kindPencil:
+            if (const auto* stroke = ShapeAs<Tceruzka>(&shape)) return StoredStroke(*stroke);
+            break;
+        case kindPolygon:
+            if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) return StoredPolygon(*polygon);
+            break;
+        case kindText:
+            if (const auto* text = ShapeAs<Ttext>(&shape)) return StoredText(*text);
+            break;
+        case kindSelection:  // no part of a drawing
+            break;
     }
-    if (const auto* ellipse = ShapeAs<Telipsa>(&shape)) {
-        TStoredShape stored = StoredWithPen(shape);
-        stored.FillColor = ellipse->FillColor;
-        return stored;
-    }
-    if (ShapeAs<Trovna_ciara>(&shape) != nullptr) return StoredWithPen(shape);
-    if (const auto* stroke = ShapeAs<Tceruzka>(&shape)) {
-        TStoredShape stored = StoredWithPen(shape);
-        stored.Points = stroke->Points;
-        return stored;
-    }
-    if (const auto* polygon = ShapeAs<Tpolygon>(&shape)) {
-        TStoredShape stored = StoredWithPen(shape);
-        stored.Vertices = polygon->Vertices;
-        stored.Closed = polygon->Closed;
-        stored.FillColor = polygon->FillColor;
-        return stored;
-    }
-    if (const auto* text = ShapeAs<Ttext>(&shape)) {
-        TStoredShape stored = StoredBase(shape);
-        stored.Text = text->Text;
-        if (text->Font != nullptr) stored.Font = *text->Font;
-        return stored;
-    }
-    return std::nullopt;  // a selection frame
+    return std::nullopt;
 }
 
 TStoredDrawing StoreShapes(const TShapeList& shapes) {
@@ -166,8 +189,4 @@ TFormatResult<TShapeList> BuildShapes(TStoredDrawing&& drawing, TImage& image) {
         shapes.push_back(std::move(shape));
     }
     return shapes;
-}
-
-void ShowDrawing(Tmavelo& editor, TShapeList shapes) {
-    editor.ReplaceDrawing(std::move(shapes));
 }

@@ -15,7 +15,7 @@
 // start values, so two stored shapes compare equal exactly when they draw
 // the same and hold the same points.
 struct TStoredShape {
-    std::uint8_t Kind = kindPencil;
+    TShapeKind Kind = kindPencil;
     TColor PenColor = 0;
     std::int32_t PenWidth = 0;
     std::int32_t X1 = 0;
@@ -65,8 +65,3 @@ std::optional<TFormatError> PlacedTextBeyondLimit(const Tmavelo& editor, const s
 // One shape's values; none for a selection frame, which is no part of a
 // drawing.
 std::optional<TStoredShape> StoreShape(const Tnastroj& shape);
-
-// Makes `shapes` the editor's whole drawing (Tmavelo::ReplaceDrawing): nothing
-// to undo or redo, the last shape current, no gesture in progress, the
-// picture repainted.
-void ShowDrawing(Tmavelo& editor, TShapeList shapes);

@@ -54,9 +54,8 @@ enum class Step : std::uint8_t {
     kMaxValue = WholeHistory  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
 
-constexpr std::array<std::uint8_t, 8> toolCodes = {kindSelection, kindRectangle, kindEllipse,
-                                                   kindPencil,    kindLine,      kindPolygon,
-                                                   kindText,      toolObject};
+constexpr std::array<TTool, 8> toolCodes = {kindSelection, kindRectangle, kindEllipse, kindPencil,
+                                            kindLine,      kindPolygon,   kindText,    toolObject};
 // Bounds one input's work: a repaint draws every shape, so an input of many
 // shapes and many repaints grows with their product.
 constexpr int maxOperations = 3000;

@@ -2,6 +2,7 @@
 // refuse with a message (also texts past their budget, refused when built); whatever it opens must
 // save, open again to the same drawing and save to the same bytes, and be built and painted as the
 // window would show it.
+#include "core/EditorOnImage.h"
 #include "format/DrawingReader.h"
 #include "format/DrawingWriter.h"
 
@@ -16,11 +17,8 @@ namespace {
 // What lives for the whole run: the editor the opened drawings are shown in
 // (its image reused from input to input) and the counts reported at the end.
 struct FormatRun {
-    TImage Image{680, 320};
-    TSharedState State;
-    TMemoryClipboard Clipboard;
     // Every repaint from scratch: the plain way, no kept pictures to mask a fault.
-    Tmavelo Editor{Image, State, Clipboard, TRepaintOptions{false}};
+    TEditorOnImage Drawn{680, 320, TRepaintOptions{false}};
     unsigned long long Inputs = 0;
     unsigned long long Opened = 0;
 };
@@ -82,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++run.Opened;
     const TStoredDrawing& drawing = std::get<TStoredDrawing>(opened);
     CheckSavedAgain(drawing);
-    TFormatResult<TShapeList> shapes = BuildShapes(drawing, run.Image);
+    TFormatResult<TShapeList> shapes = BuildShapes(drawing, run.Drawn.Image);
     if (auto* built = std::get_if<TShapeList>(&shapes))
-        ShowDrawing(run.Editor, std::move(*built));
+        run.Drawn.Editor.ReplaceDrawing(std::move(*built));
     else if (std::get<TFormatError>(shapes).Message.isEmpty())
         Fault("texts refused without a message");
     return 0;

@@ -101,7 +101,7 @@ void CheckChosenBox(Tmavelo& editor) {
 // Everything undo and redo must bring back of a shape.
 struct TShapeValues {
     std::uint64_t Serial = 0;
-    std::uint8_t Kind = 0;
+    TShapeKind Kind = kindSelection;
     TObjectStyle Style;
     std::int32_t X1 = 0;
     std::int32_t Y1 = 0;
@@ -165,11 +165,8 @@ void DrawOverSentinelPen(TImage& surface, Tnastroj& shape) {
     constexpr TColor sentinelColor = 0x00A5C3E1;
     constexpr std::int32_t sentinelWidth = 2;
     TCanvas& canvas = surface.Canvas();
-    TImage* const image = shape.Image;
-    shape.Image = &surface;
     canvas.Pen = TPen{sentinelColor, sentinelWidth};
-    DrawStoredShape(shape);
-    shape.Image = image;
+    DrawStoredShapeOn(shape, surface);
     Require(canvas.Pen.Color == sentinelColor, "a Draw changed the pen colour");
     Require(canvas.Pen.Width == sentinelWidth, "a Draw changed the pen width");
 }

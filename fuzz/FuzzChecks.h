@@ -85,7 +85,7 @@ private:
     std::vector<const Tnastroj*> sortedBefore_;
     // The history's top and the tool before the operation.
     std::uint64_t editMark_ = 0;
-    std::uint8_t tool_ = 0;
+    TTool tool_ = kindPencil;
     // Remembered as a flag: a press destroys the frame it drops once its
     // gesture has ended.
     bool frameOnTop_ = false;

@@ -66,7 +66,7 @@ void TFuzzWindow::DoubleClick(std::int32_t x, std::int32_t y, TShiftState shift,
 
 // Every tool button closes a polygon under construction first; the width box
 // follows the tool (the text tool leaves it as it is).
-void TFuzzWindow::ToolButton(std::uint8_t tool) {
+void TFuzzWindow::ToolButton(TTool tool) {
     Editor.SelectTool(tool);
     if (tool == kindText) return;
     widthBoxEnabled_ = tool != kindPencil && tool != kindSelection;

@@ -58,7 +58,7 @@ public:
     // The left button's double-click event, then the press it stands for.
     void DoubleClick(std::int32_t x, std::int32_t y, TShiftState shift,
                      const TTextDialogAnswer& answer);
-    void ToolButton(std::uint8_t tool);
+    void ToolButton(TTool tool);
     // A press on the palette at (x, y), anywhere on or off its cells.
     void PalettePress(std::int32_t x, std::int32_t y, TShiftState shift);
     // The colour dialog confirmed with `color`: the next custom cell takes it.

@@ -185,10 +185,10 @@ private:
     void ConnectObjectControls();
 
     void FormCreate();
-    void ChooseTool(std::uint8_t tool, TWidthBox widthBox);
+    void ChooseTool(TTool tool, TWidthBox widthBox);
     void TextEntryStep();
     // Shows `color` in an indicator through its canvas's brush and DrawSwatch.
-    static void ShowInIndicator(TBitmap& picture, TColor color, std::string_view text);
+    static void ShowInIndicator(TBitmap& picture, TColor color, bool noFill);
     std::optional<TColor> RunColorDialog();
 
     // The drawing's file (MainForm_Files.cpp).

@@ -24,7 +24,7 @@ protected:
 
 struct CancelCase {
     const char* name;
-    std::uint8_t tool;
+    TTool tool;
     std::vector<TPoint> moves;
     TShiftState moveShift;
 };

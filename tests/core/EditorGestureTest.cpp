@@ -15,7 +15,7 @@ constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
 
 struct GestureCase {
     const char* name;
-    std::uint8_t tool;
+    TTool tool;
     std::vector<TPoint> moves;
     TShiftState moveShift;
     TPoint release;

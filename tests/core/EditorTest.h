@@ -9,7 +9,7 @@
 
 // An editor on an image of the window's size, as the window sets it up: no
 // fill colour. The helpers send events the way the window forwards them.
-class EditorTest : public ::testing::Test, protected TEditorOnImage {
+class EditorTest : public ::testing::Test, protected TTestEditor {
 protected:
     EditorTest() { editor.SetFillColor(clNone); }
 
@@ -24,7 +24,7 @@ protected:
     }
 
     // A tool button.
-    void ChooseTool(std::uint8_t tool) { editor.SelectTool(tool); }
+    void ChooseTool(TTool tool) { editor.SelectTool(tool); }
 
     // Left-button press, the moves (with `moveShift` added to their flags), release.
     void Drag(TPoint from, std::initializer_list<TPoint> moves, TPoint to,

@@ -15,8 +15,8 @@ protected:
 
     // What the drawing shows when the user draws the same shape to the same
     // corner and lets go there: the picture a redo should bring back.
-    std::string DrawnNormally(std::uint8_t tool, TPoint from, TPoint to) {
-        TEditorOnImage other;
+    std::string DrawnNormally(TTool tool, TPoint from, TPoint to) {
+        TTestEditor other;
         Tmavelo& reference = other.editor;
         reference.SetFillColor(clNone);
         reference.SetPenWidth(1);
@@ -33,7 +33,7 @@ protected:
 
 struct CornerTool {
     const char* name;
-    std::uint8_t tool;
+    TTool tool;
 };
 
 const CornerTool cornerTools[] = {

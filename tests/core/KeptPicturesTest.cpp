@@ -22,9 +22,8 @@ public:
     TFont font;
 };
 
-constexpr std::array<std::uint8_t, 8> tools = {kindSelection, kindRectangle, kindEllipse,
-                                               kindPencil,    kindLine,      kindPolygon,
-                                               kindText,      toolObject};
+constexpr std::array<TTool, 8> tools = {kindSelection, kindRectangle, kindEllipse, kindPencil,
+                                        kindLine,      kindPolygon,   kindText,    toolObject};
 
 // Random steps of a user and of the window, biased to whole gestures: while
 // a button is down mostly moves, then the release.
@@ -119,7 +118,7 @@ private:
     }
 
     // A tool button: a polygon being built is closed first.
-    std::string Tool(std::uint8_t tool) {
+    std::string Tool(TTool tool) {
         twin_.font.Height = -Pick(6, 20);
         twin_.font.Italic = Pick(0, 1) == 1;
         twin_.Both([&](Tmavelo& editor, TSharedState&) {
@@ -127,7 +126,7 @@ private:
             editor.Text = "Aj";
             editor.Font = &twin_.font;
         });
-        return "tool " + std::to_string(tool);
+        return "tool " + std::to_string(tool.Code());
     }
 
     // With the object tool: an object chosen from the list, then changed.
@@ -274,7 +273,7 @@ TEST(KeptPicturesTest, UndoAllAndRedoAllMatchAFullRepaintAtEveryStep) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     for (int shape = 0; shape < 60; ++shape) {
-        const std::uint8_t tool = shape % 3 == 0 ? kindPencil : kindRectangle;
+        const TTool tool = shape % 3 == 0 ? kindPencil : kindRectangle;
         const TPoint from{pick(0, 95), pick(0, 63)};
         const TPoint to{pick(0, 95), pick(0, 63)};
         twin.Both([&](Tmavelo& editor, TSharedState&) {
@@ -340,7 +339,7 @@ TEST(KeptPicturesTest, LongStrokeAndManyCorneredPolygonMatchTheWholeLine) {
 // The kept pictures stay within their budget however long the drawing.
 TEST(KeptPicturesTest, MemoryStaysWithinTheBudget) {
     const std::size_t budget = 32 * 16 * 4 * 5;
-    TEditorOnImage drawing(32, 16, {.KeepPictures = true, .BudgetBytes = budget, .Spacing = 1});
+    TTestEditor drawing(32, 16, {.KeepPictures = true, .BudgetBytes = budget, .Spacing = 1});
     Tmavelo& editor = drawing.editor;
     editor.Tool = kindLine;
     for (int i = 0; i < 500; ++i) {

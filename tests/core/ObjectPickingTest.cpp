@@ -199,7 +199,7 @@ TEST(ObjectPickingTest, TheChosenObjectIsTheLastUnderThePixelElseTheNearestWithi
     constexpr int width = 120;
     constexpr int height = 80;
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        TEditorOnImage drawing(width, height);
+        TTestEditor drawing(width, height);
         Tmavelo& editor = drawing.editor;
         TFont font;
         font.Height = -12;
@@ -209,8 +209,8 @@ TEST(ObjectPickingTest, TheChosenObjectIsTheLastUnderThePixelElseTheNearestWithi
         const auto pick = [&random](int low, int high) {
             return std::uniform_int_distribution<int>(low, high)(random);
         };
-        const std::uint8_t tools[] = {kindRectangle, kindEllipse, kindPencil,   kindLine,
-                                      kindPolygon,   kindText,    kindSelection};
+        const TTool tools[] = {kindRectangle, kindEllipse, kindPencil,   kindLine,
+                               kindPolygon,   kindText,    kindSelection};
         for (int shape = 0; shape < 14; ++shape) {
             editor.SelectTool(tools[pick(0, 6)]);
             editor.SetPenWidth(pick(1, 9));

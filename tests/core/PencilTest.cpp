@@ -78,7 +78,7 @@ TEST_F(PencilTest, InkFollowsTheHandAndEndsWhereItLifts) {
         SCOPED_TRACE(c.name);
         for (const bool keepPictures : {true, false}) {
             SCOPED_TRACE(keepPictures ? "kept pictures" : "full repaints");
-            TEditorOnImage drawing(680, 320, {.KeepPictures = keepPictures});
+            TTestEditor drawing(680, 320, {.KeepPictures = keepPictures});
             Tmavelo& pencil = drawing.editor;
             pencil.MouseDown(c.press.X, c.press.Y, ssLeft);
             for (const TPoint move : c.moves) pencil.MouseMove(move.X, move.Y, ssLeft);

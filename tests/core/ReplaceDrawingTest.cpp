@@ -76,6 +76,20 @@ TEST_F(ReplaceDrawingTest, AnOpenedOpenPolygonIsNotTakenUpOrClosed) {
     EXPECT_EQ(Canvas().GetPixel(20, 20), clWhite) << "no closing edge";
 }
 
+// The flags shared with the window say so too, whoever opens the drawing:
+// a polygon being built and a double click just done belong to the old one.
+TEST_F(ReplaceDrawingTest, ThePolygonFlagsStartAfresh) {
+    ChooseTool(kindPolygon);
+    Click({60, 60});
+    Click({90, 60});
+    Image1DblClick(editor, state);
+    state.NewPolygon = false;
+    ASSERT_TRUE(state.PolygonJustClosed);
+    editor.ReplaceDrawing(OpenedShapes());
+    EXPECT_TRUE(state.NewPolygon);
+    EXPECT_FALSE(state.PolygonJustClosed);
+}
+
 TEST_F(ReplaceDrawingTest, AGestureUnderWayEndsWithTheOldDrawing) {
     ChooseTool(kindRectangle);
     editor.MouseDown(100, 100, ssLeft);

@@ -103,11 +103,11 @@ TEST_F(ShapeDrawTest, DashedFrameUsesItsOwnPenAndPutsThePenBack) {
 
 TEST_F(ShapeDrawTest, DrawKeepsThePenColourThatCreationSet) {
     Canvas().Pen.Color = clLime;
-    Tobdl box(1, 100, 100, 1, clRed, image, clNone);
+    Tobdl box(kindRectangle, 100, 100, 1, clRed, image, clNone);
     EXPECT_EQ(Canvas().Pen.Color, clRed);
     EXPECT_EQ(box.X2, 0);
     EXPECT_EQ(box.Y2, 0);
-    Trovna_ciara line(4, 5, 5, 3, clGreen, image);
+    Trovna_ciara line(kindLine, 5, 5, 3, clGreen, image);
     EXPECT_EQ(Canvas().Pen.Color, clGreen);
     box.Draw(1, 1, 20, 20);
     line.Draw(1, 1, 20, 20);
@@ -116,7 +116,7 @@ TEST_F(ShapeDrawTest, DrawKeepsThePenColourThatCreationSet) {
 }
 
 TEST_F(ShapeDrawTest, RectangleDrawsAtTheGivenCornersNotItsOwn) {
-    Tobdl box(1, 100, 100, 1, clBlack, image, clRed);
+    Tobdl box(kindRectangle, 100, 100, 1, clBlack, image, clRed);
     box.Draw(6, 4, 1, 1);
     EXPECT_EQ(Picture(0, 0, 7, 5, {{clRed, 'r'}}), Rows({
                                                        ".......",
@@ -132,7 +132,7 @@ TEST_F(ShapeDrawTest, RectangleDrawsAtTheGivenCornersNotItsOwn) {
 }
 
 TEST_F(ShapeDrawTest, PencilStrokeIsOnePixelWideWhateverItsWidth) {
-    Tceruzka stroke(3, 1, 1, 5, clBlack, image);
+    Tceruzka stroke(kindPencil, 1, 1, 5, clBlack, image);
     EXPECT_EQ(stroke.Points, (TPointList{{1, 1}}));
     stroke.Draw();
     EXPECT_EQ(Picture(0, 0, 7, 3), Rows({".......", ".#.....", "......."}))

@@ -33,7 +33,7 @@ protected:
 
     // A shape of the tool's kind from (40, 40) to (100, 90), drawn in the
     // next shapes' settings, then chosen with the object tool.
-    void DrawAndChoose(std::uint8_t tool) {
+    void DrawAndChoose(TTool tool) {
         ChooseTool(tool);
         if (tool == kindPolygon) {
             ClickPolygon({{40, 40}, {100, 40}, {100, 90}});
@@ -101,7 +101,7 @@ TEST_F(StyleBoxesCoreTest, APickBetweenAClosingDoubleClickAndItsReleaseIsIgnored
 TEST_F(StyleBoxesCoreTest, AChosenObjectShowsItsOwnStyle) {
     struct Case {
         const char* Name;
-        std::uint8_t Tool;
+        TTool Tool;
         TStyleShown Shown;
     } cases[] = {
         {"rectangle", kindRectangle, Show(clRed, yellow, TFillStyle::Colour, 9)},

@@ -51,7 +51,7 @@ TEST_F(ToolRulesTest, OtherToolsLeaveShapesOfTheirOwnAlone) {
 // The window asks for a text exactly when the editor's press places one.
 struct TextPressCase {
     const char* Name;
-    std::uint8_t Tool;
+    TTool Tool;
     TShiftState Shift;
     bool AfterClosingDoubleClick;
 };

@@ -15,7 +15,7 @@ void DrawingEditor::Drag(TPoint from, const TPointList& moves, TPoint to, TShift
     editor.MouseUp(to.X, to.Y);
 }
 
-void DrawingEditor::ChooseTool(std::uint8_t tool) {
+void DrawingEditor::ChooseTool(TTool tool) {
     if (editor.Tool == kindPolygon && !editor.Shapes.empty()) editor.ClosePolygon();
     editor.Tool = tool;
     if (tool == kindPolygon) state.NewPolygon = true;
@@ -38,8 +38,8 @@ void DrawingEditor::DropFrame() {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 7> tools = {
-    kindSelection, kindRectangle, kindEllipse, kindPencil, kindLine, kindPolygon, kindText};
+constexpr std::array<TTool, 7> tools = {kindSelection, kindRectangle, kindEllipse, kindPencil,
+                                        kindLine,      kindPolygon,   kindText};
 constexpr std::array<const char*, 5> faces = {"DejaVu Sans", "Liberation Serif", "MS Sans Serif",
                                               "Písmo, ktoré nikde nie je", "DejaVu Sans Mono"};
 constexpr std::array<const char*, 5> texts = {"Ahoj", "Žltý kôň \"úpel\" \\ ďábel", "", "A1",
@@ -84,7 +84,7 @@ public:
 
     void Gesture() {
         Settings();
-        const std::uint8_t tool = tools[std::size_t(Between(0, int(tools.size()) - 1))];
+        const TTool tool = tools[std::size_t(Between(0, int(tools.size()) - 1))];
         if (tool == kindText) {
             d_.PlaceText(texts[std::size_t(Between(0, int(texts.size()) - 1))], Font(), Point());
             return;

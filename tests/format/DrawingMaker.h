@@ -13,13 +13,13 @@
 #include <deque>
 
 // An editor on a window-sized image, set up as the window sets it up.
-struct DrawingEditor : TEditorOnImage {
+struct DrawingEditor : TTestEditor {
     DrawingEditor() { editor.SetFillColor(clNone); }
 
     // Left-button press, the moves, release.
     void Drag(TPoint from, const TPointList& moves, TPoint to, TShiftState moveShift = 0);
     // A tool button: an unfinished polygon is closed before the tool changes.
-    void ChooseTool(std::uint8_t tool);
+    void ChooseTool(TTool tool);
     // The text tool's press after the dialog gave `text` in `font`.
     void PlaceText(const std::string& text, const TFont& font, TPoint at);
     // The editor repaints its whole drawing; the picture is its image's.

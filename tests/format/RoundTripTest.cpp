@@ -25,7 +25,7 @@ void ExpectReopensTheSame(DrawingEditor& original) {
     EXPECT_TRUE(opened == stored) << bytes.toStdString();
 
     DrawingEditor reopened;
-    ShowDrawing(reopened.editor, BuiltShapes(opened, reopened.image));
+    reopened.editor.ReplaceDrawing(BuiltShapes(opened, reopened.image));
     EXPECT_TRUE(StoreShapes(reopened.editor.Shapes) == stored);
     EXPECT_EQ(PictureDifference(original.image, reopened.image), "");
     EXPECT_EQ(BytesOf(StoreShapes(reopened.editor.Shapes)), bytes);
@@ -236,13 +236,13 @@ TEST(RoundTripTest, ADragUnderWayLeavesTheOpenedDrawingAlone) {
     original.Repaint();
     const TStoredDrawing stored = StoreShapes(original.editor.Shapes);
 
-    for (const std::uint8_t tool : {kindRectangle, kindPencil, kindPolygon, kindLine}) {
-        SCOPED_TRACE(int(tool));
+    for (const TTool tool : {kindRectangle, kindPencil, kindPolygon, kindLine}) {
+        SCOPED_TRACE(int(tool.Code()));
         DrawingEditor opening;
         opening.ChooseTool(tool);
         opening.editor.MouseDown(10, 10, ssLeft);
         opening.editor.MouseMove(50, 60, ssLeft);
-        ShowDrawing(opening.editor, BuiltShapes(stored, opening.image));
+        opening.editor.ReplaceDrawing(BuiltShapes(stored, opening.image));
         opening.editor.MouseMove(300, 200, ssLeft);
         opening.editor.MouseUp(310, 210);
         EXPECT_TRUE(StoreShapes(opening.editor.Shapes) == stored);

@@ -9,14 +9,14 @@
 
 namespace {
 
-class SavedStateTest : public ::testing::Test, protected TEditorOnImage {
+class SavedStateTest : public ::testing::Test, protected TTestEditor {
 protected:
     SavedStateTest() {
         editor.SetFillColor(clNone);
         saved.Remember(editor);
     }
 
-    void Drag(std::uint8_t tool, TPoint from, TPoint to) {
+    void Drag(TTool tool, TPoint from, TPoint to) {
         editor.SelectTool(tool);
         editor.MouseDown(from.X, from.Y, ssLeft);
         editor.MouseMove(to.X, to.Y, ssLeft);

@@ -1,22 +1,21 @@
 #pragma once
 
+#include "core/EditorOnImage.h"
 #include "core/KresliaciUnit.h"
 
 #include <string>
 
-// An editor on an image with the state it shares with the window and a
-// clipboard of its own, owned together as the window owns them: the one setup
-// every test of the editor starts from. Window-sized unless told.
-struct TEditorOnImage {
-    explicit TEditorOnImage(int width = 680, int height = 320, const TRepaintOptions& repaint = {})
-        : image(width, height), editor(image, state, clipboard, repaint) {}
-    TEditorOnImage(const TEditorOnImage&) = delete;
-    TEditorOnImage& operator=(const TEditorOnImage&) = delete;
+// The core's editor on an image, with the state it shares with the window
+// and a clipboard of its own, under the short names the tests use: the one
+// setup every test of the editor starts from. Window-sized unless told.
+struct TTestEditor : TEditorOnImage {
+    explicit TTestEditor(int width = 680, int height = 320, const TRepaintOptions& repaint = {})
+        : TEditorOnImage(width, height, repaint) {}
 
-    TImage image;
-    TSharedState state;
-    TMemoryClipboard clipboard;
-    Tmavelo editor;
+    TImage& image = Image;
+    TSharedState& state = State;
+    TMemoryClipboard& clipboard = Clipboard;
+    Tmavelo& editor = Editor;
 };
 
 // How a reference editor repaints: every shape from scratch, no kept picture.
@@ -24,9 +23,9 @@ inline constexpr TRepaintOptions fullRepaint{.KeepPictures = false};
 
 // An editor that repaints from scratch, to be sent the same calls as an
 // editor under test and compared with it by DifferenceFromFullRepaint.
-struct TRepaintReference : TEditorOnImage {
+struct TRepaintReference : TTestEditor {
     explicit TRepaintReference(int width = 680, int height = 320)
-        : TEditorOnImage(width, height, fullRepaint) {}
+        : TTestEditor(width, height, fullRepaint) {}
 
     std::string DifferenceFrom(Tmavelo& tested) {
         return DifferenceFromFullRepaint(tested, editor);
@@ -52,6 +51,6 @@ public:
     const Tmavelo& Editor() const { return tested_.editor; }
 
 private:
-    TEditorOnImage tested_;
+    TTestEditor tested_;
     TRepaintReference reference_;
 };

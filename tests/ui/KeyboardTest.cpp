@@ -92,7 +92,7 @@ const ArrowCase arrowCases[] = {
 // What a tool choice leaves behind for the user: the tool, the width box,
 // the polygon flag and the chosen button.
 struct ChoiceOutcome {
-    std::uint8_t tool;
+    TTool tool;
     bool widthBoxEnabled;
     bool newPolygon;
     QToolButton* checked;

@@ -40,7 +40,7 @@ TEST_F(TextDialogTest, ATextPastTheTextsBudgetIsRefusedWhenPlaced) {
     drawing.Shapes.assign(std::size_t(mvlMaxTextPixels / (680 * 320)), whole);
     TFormatResult<TShapeList> shapes = BuildShapes(drawing, *Editor().Image);
     ASSERT_TRUE(std::holds_alternative<TShapeList>(shapes));
-    ShowDrawing(Editor(), std::move(std::get<TShapeList>(shapes)));
+    Editor().ReplaceDrawing(std::move(std::get<TShapeList>(shapes)));
     const std::size_t before = Editor().Shapes.size();
 
     QString refusal;

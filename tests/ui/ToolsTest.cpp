@@ -12,7 +12,7 @@ enum class WidthBox { Enabled, Disabled, Unchanged };
 
 struct ToolCase {
     QToolButton* TMainForm::* button;
-    std::uint8_t tool;
+    TTool tool;
     WidthBox widthBox;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/dialogs/SaveFileDialog.h"
 
+#include "format/PictureExport.h"
+
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
@@ -9,8 +11,9 @@
 
 namespace {
 
-const QString bitmapFilter = QStringLiteral("Bitmapy (*.bmp)");
-const QString pngFilter = QStringLiteral("Obrázok PNG (*.png)");
+const QString bitmapFilter = QStringLiteral("Bitmapy (*.%1)").arg(PictureSuffix(TPictureType::Bmp));
+const QString pngFilter =
+    QStringLiteral("Obrázok PNG (*.%1)").arg(PictureSuffix(TPictureType::Png));
 
 // "Bitmapy (*.bmp)" offers "bmp".
 QString ExtensionOfFilter(const QString& filter) {

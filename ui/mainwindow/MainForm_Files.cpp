@@ -56,7 +56,7 @@ TSaveFileDialog* TMainForm::SaveDialog() {
 
 void TMainForm::Nov1Click() {
     if (!AskToSaveChanges()) return;
-    ShowDrawing(Editor, {});
+    Editor.ReplaceDrawing({});
     DrawingReplaced(QString());
 }
 
@@ -89,12 +89,10 @@ bool TMainForm::HasUnsavedChanges() const {
     return !saved_.Matches(Editor);
 }
 
-// The opened or new drawing took the place of the old one whole: nothing to
-// undo or redo, no gesture going on, the polygon tool's next press starts a
-// polygon of its own. The tool and the colours stay as they were.
+// The opened or new drawing took the place of the old one whole
+// (Tmavelo::ReplaceDrawing): the window names its file and remembers it as
+// saved. The tool and the colours stay as they were.
 void TMainForm::DrawingReplaced(const QString& fileName) {
-    state_.NewPolygon = true;
-    state_.PolygonJustClosed = false;
     drawingFile_ = fileName;
     saved_.Remember(Editor);
     ShowDrawingState();

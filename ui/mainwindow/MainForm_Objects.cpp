@@ -36,16 +36,6 @@ QIcon RedGlyph(const QPixmap& normal, const QPixmap& disabled) {
     return icon;
 }
 
-// The part of `reach` on a width x height picture.
-TRect OnPicture(const TReach& reach, int width, int height) {
-    if (reach.Empty()) return {};
-    const auto clamp = [](std::int64_t value, int size) {
-        return std::int32_t(std::clamp<std::int64_t>(value, 0, size));
-    };
-    return {clamp(reach.Left, width), clamp(reach.Top, height), clamp(reach.Right, width),
-            clamp(reach.Bottom, height)};
-}
-
 struct TObjectKey {
     int Key;
     void (*Act)(Tmavelo& editor);

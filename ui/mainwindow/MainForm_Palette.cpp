@@ -20,6 +20,15 @@ namespace {
 
 constexpr int largestPenWidth = 52;
 
+// The fill style box's items, each knowing its style: the window decides by
+// the style, never by the words shown.
+struct TFillStyleItem {
+    TFillStyle Style;
+    const char* Text;
+};
+constexpr TFillStyleItem fillStyleItems[] = {{TFillStyle::NoFill, "Bez vyplne"},
+                                             {TFillStyle::Colour, "Farba"}};
+
 QStringList PenWidthItems() {
     QStringList items;
     for (int width = 1; width <= largestPenWidth; ++width) items << QString::number(width);
@@ -70,9 +79,13 @@ void TMainForm::BuildComboBoxes() {
     HrubkaComboBox = MakeComboBox<TInUseComboBox>(NastrojePanel, "HrubkaComboBox",
                                                   {311, 30, 50, 22}, "Hrúbka obrysovej ciary",
                                                   "Hrúbka obrysovej čiary", PenWidthItems());
-    Vypln_Styl_ComboBox = MakeComboBox<TInUseComboBox>(
-        NastrojePanel, "Vypln_Styl_ComboBox", {396, 30, 77, 22}, "Typ výplne", "Typ výplne",
-        {QString::fromUtf8(noFillText.data(), noFillText.size()), "Farba"});
+    QStringList fillStyles;
+    for (const TFillStyleItem& item : fillStyleItems) fillStyles << QString::fromUtf8(item.Text);
+    Vypln_Styl_ComboBox =
+        MakeComboBox<TInUseComboBox>(NastrojePanel, "Vypln_Styl_ComboBox", {396, 30, 77, 22},
+                                     "Typ výplne", "Typ výplne", fillStyles);
+    for (int item = 0; item < int(std::size(fillStyleItems)); ++item)
+        Vypln_Styl_ComboBox->setItemData(item, int(fillStyleItems[item].Style));
 }
 
 void TMainForm::ConnectPaletteControls() {
@@ -86,9 +99,9 @@ void TMainForm::ConnectPaletteControls() {
             &TMainForm::Vypln_Styl_ComboBoxChange);
 }
 
-void TMainForm::ShowInIndicator(TBitmap& picture, TColor color, std::string_view text) {
+void TMainForm::ShowInIndicator(TBitmap& picture, TColor color, bool noFill) {
     picture.Canvas().Brush.SetColor(color);
-    DrawSwatch(picture, text);
+    DrawSwatch(picture, noFill);
 }
 
 // Left button: outline colour; right button: fill colour; both: both. The
@@ -135,9 +148,11 @@ void TMainForm::HrubkaComboBoxSelect() {
 // changes the fill: a fill colour comes from a right-button pick.
 void TMainForm::Vypln_Styl_ComboBoxChange() {
     const QString text = Vypln_Styl_ComboBox->currentText();
-    if (text == Vypln_Styl_ComboBox->InUse() || Vypln_Styl_ComboBox->findText(text) < 0) return;
+    const int item = Vypln_Styl_ComboBox->findText(text);
+    if (text == Vypln_Styl_ComboBox->InUse() || item < 0) return;
     const bool objectChosen = Editor.ChosenObject() >= 0;
-    ShowPick(text == noFillText.data() ? styleBoxes_.PickNoFill() : styleBoxes_.PickFill(),
+    const auto style = TFillStyle(Vypln_Styl_ComboBox->itemData(item).toInt());
+    ShowPick(style == TFillStyle::NoFill ? styleBoxes_.PickNoFill() : styleBoxes_.PickFill(),
              objectChosen);
 }
 
@@ -151,7 +166,7 @@ void TMainForm::ShowPick(const TStyleShown& shown, bool objectChosen) {
 // it shows another value in use.
 void TMainForm::ShowStyleBoxes(const TStyleShown& shown) {
     if (!styleShown_ || styleShown_->Outline != shown.Outline)
-        ShowInIndicator(obrysPicture_, shown.Outline, {});
+        ShowInIndicator(obrysPicture_, shown.Outline, false);
     const auto applies = [](const TStyleShown& style) {
         return style.FillStyle != TFillStyle::NotApplying;
     };
@@ -171,15 +186,14 @@ void TMainForm::ShowFillIndicator(const TStyleShown& shown) {
         DrawEmptySwatch(vyplnPicture_, ToTColor(Vypln_Image->palette().color(QPalette::Window)));
         return;
     }
-    ShowInIndicator(vyplnPicture_, shown.Fill,
-                    shown.Fill == clNone ? noFillText : std::string_view());
+    ShowInIndicator(vyplnPicture_, shown.Fill, shown.Fill == clNone);
 }
 
 void TMainForm::ShowFillStyleBox(TFillStyle style) {
     const bool applies = style != TFillStyle::NotApplying;
-    QString text;
-    if (style == TFillStyle::NoFill) text = QString::fromUtf8(noFillText.data(), noFillText.size());
-    if (style == TFillStyle::Colour) text = "Farba";
+    // No item for a style that does not apply: the box shows no text then.
+    const int item = Vypln_Styl_ComboBox->findData(int(style));
+    const QString text = item >= 0 ? Vypln_Styl_ComboBox->itemText(item) : QString();
     if (Vypln_Styl_ComboBox->InUse() != text) Vypln_Styl_ComboBox->ShowInUse(text);
     Vypln_Styl_ComboBox->setEnabled(applies);
 }

@@ -164,7 +164,7 @@ void TMainForm::SetToolFocusPolicies() {
 // The width box follows the tool; the text tool leaves it as it is. The
 // tool's say comes first: a chosen object without a width of its own then
 // holds the box back.
-void TMainForm::ChooseTool(std::uint8_t tool, TWidthBox widthBox) {
+void TMainForm::ChooseTool(TTool tool, TWidthBox widthBox) {
     Editor.SelectTool(tool);
     if (widthBox != TWidthBox::Unchanged) {
         HrubkaComboBox->setEnabled(widthBox == TWidthBox::Enabled);

@@ -36,9 +36,10 @@ QString KindName(const Tnastroj& shape) {
             const QString words = text == nullptr ? QString() : FirstWords(text->Text);
             return words.isEmpty() ? "Text" : "Text: " + words;
         }
-        default:
+        case kindSelection:  // a frame is never listed
             return "Objekt";
     }
+    return "Objekt";
 }
 
 }  // namespace

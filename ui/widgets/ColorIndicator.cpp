@@ -1,6 +1,6 @@
 #include "ui/widgets/ColorIndicator.h"
 
-void DrawSwatch(TBitmap& image, std::string_view text) {
+void DrawSwatch(TBitmap& image, bool noFill) {
     TCanvas& canvas = image.Canvas();
     const int width = image.Width();
     const int height = image.Height();
@@ -19,7 +19,7 @@ void DrawSwatch(TBitmap& image, std::string_view text) {
     } else {
         canvas.Pen.Color = clBlack;
     }
-    if (text != noFillText) canvas.Rectangle(0, 0, width, height);
+    if (!noFill) canvas.Rectangle(0, 0, width, height);
 }
 
 void DrawEmptySwatch(TBitmap& image, TColor background) {

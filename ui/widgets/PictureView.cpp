@@ -52,10 +52,6 @@ QPoint TPictureView::PictureAt(const QPointF& windowPosition) const {
     return QPoint(ColumnBlocks().PixelAt(device.x()), RowBlocks().PixelAt(device.y()));
 }
 
-QPoint TPictureView::ToPicture(const QPointF& position) const {
-    return PictureAt(mapTo(window(), position));
-}
-
 void TPictureView::WindowGotMouse(const QMouseEvent& windowEvent) {
     windowPointer_ = {windowEvent.type(), windowEvent.timestamp(), windowEvent.scenePosition()};
 }

@@ -55,8 +55,6 @@ public:
     // The bitmap pixel under a position in the window's units; may lie
     // outside the bitmap.
     QPoint PictureAt(const QPointF& windowPosition) const;
-    // The same for a position in the widget's own units.
-    QPoint ToPicture(const QPointF& position) const;
     // A mouse event as the window got it from the platform, before Qt
     // handed it on to the widget under the pointer (TPictureEdgeFilter calls
     // this for every one): when that hand-over reaches this view, the
