@@ -90,16 +90,6 @@ protected:
     }
     static std::vector<bool> All(bool enabled) { return {enabled, enabled, enabled}; }
 
-    // Picks an item from a combo box's open list with the mouse.
-    void ChooseItem(QComboBox* box, const QString& text) {
-        box->showPopup();
-        QAbstractItemView* list = box->view();
-        const QModelIndex item = list->model()->index(box->findText(text), 0);
-        ASSERT_TRUE(item.isValid()) << text.toStdString();
-        list->scrollTo(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
-    }
-
     void Use(const Way& way) {
         if (way.button != nullptr) return Click(Form().*way.button);
         PressKey(way.key);

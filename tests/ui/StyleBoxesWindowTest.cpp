@@ -44,15 +44,6 @@ protected:
     void Pick(QPoint cell, Qt::MouseButton button) {
         QTest::mouseClick(Form().Paleta, button, {}, cell);
     }
-    // Picks an item from a combo box's open list with the mouse.
-    void ChooseItem(QComboBox* box, const QString& text) {
-        box->showPopup();
-        QAbstractItemView* list = box->view();
-        const QModelIndex item = list->model()->index(box->findText(text), 0);
-        ASSERT_TRUE(item.isValid()) << text.toStdString();
-        list->scrollTo(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
-    }
     void DrawScene() {
         Click(Form().Obdlznik_SpeedButton);
         Pick(redCell, Qt::LeftButton);

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QPointer>
@@ -88,6 +90,16 @@ protected:
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    // Picks an item from a combo box's open list with the mouse.
+    void ChooseItem(QComboBox* box, const QString& text) {
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        const QModelIndex item = list->model()->index(box->findText(text), 0);
+        ASSERT_TRUE(item.isValid()) << text.toStdString();
+        list->scrollTo(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
     }
 
     // A wait for a dialog left over would answer the next test's dialogs.
