@@ -68,7 +68,7 @@ std::string WhatIs(const QString& path) {
 }
 
 // Public: the table's cases make their names with it.
-class SpecialFilesTest : public ::testing::Test {
+class NonRegularFilesTest : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
@@ -101,7 +101,7 @@ public:
 // link: each is refused in words that say what it is, and stays what it was.
 struct Case {
     const char* Name;
-    std::function<bool(SpecialFilesTest&)> Make;  // false: cannot be made here
+    std::function<bool(NonRegularFilesTest&)> Make;  // false: cannot be made here
     const char* OpenSays;
     const char* SaveSays;
 };
@@ -109,42 +109,42 @@ struct Case {
 std::vector<Case> Cases() {
     return {
         {"a FIFO",
-         [](SpecialFilesTest& t) { return mkfifo(Native(t.At("x")).constData(), 0644) == 0; },
+         [](NonRegularFilesTest& t) { return mkfifo(Native(t.At("x")).constData(), 0644) == 0; },
          "rúra", "je to rúra"},
         {"a link to a FIFO",
-         [](SpecialFilesTest& t) {
+         [](NonRegularFilesTest& t) {
              return mkfifo(Native(t.At("f")).constData(), 0644) == 0 &&
                     symlink("f", Native(t.At("x")).constData()) == 0;
          },
          "rúra", "odkaz na rúru"},
-        {"a device", [](SpecialFilesTest& t) { return t.ZeroDevice("x"); }, "zariadenie",
+        {"a device", [](NonRegularFilesTest& t) { return t.ZeroDevice("x"); }, "zariadenie",
          "je to zariadenie"},
         {"a link to a device",
-         [](SpecialFilesTest& t) {
+         [](NonRegularFilesTest& t) {
              return t.ZeroDevice("d") && symlink("d", Native(t.At("x")).constData()) == 0;
          },
          "zariadenie", "odkaz na zariadenie"},
         {"a socket",
-         [](SpecialFilesTest& t) {
+         [](NonRegularFilesTest& t) {
              return MakeSocket(t.socketPath) &&
                     symlink(Native(t.socketPath).constData(), Native(t.At("x")).constData()) == 0;
          },
          "soket", "odkaz na soket"},
-        {"a folder", [](SpecialFilesTest& t) { return QDir(t.folder.path()).mkdir("x"); },
+        {"a folder", [](NonRegularFilesTest& t) { return QDir(t.folder.path()).mkdir("x"); },
          "priečinok", "je to priečinok"},
         {"a link to a folder",
-         [](SpecialFilesTest& t) {
+         [](NonRegularFilesTest& t) {
              return QDir(t.folder.path()).mkdir("d") &&
                     symlink("d", Native(t.At("x")).constData()) == 0;
          },
          "priečinok", "odkaz na priečinok"},
         {"a dangling link",
-         [](SpecialFilesTest& t) {
+         [](NonRegularFilesTest& t) {
              return symlink("inde/nová.png", Native(t.At("x")).constData()) == 0;
          },
          "odkaz na súbor, ktorý neexistuje", "odkaz na súbor, ktorý neexistuje"},
         {"a loop of links",
-         [](SpecialFilesTest& t) {
+         [](NonRegularFilesTest& t) {
              return symlink("y", Native(t.At("x")).constData()) == 0 &&
                     symlink("x", Native(t.At("y")).constData()) == 0;
          },
@@ -152,7 +152,7 @@ std::vector<Case> Cases() {
     };
 }
 
-TEST_F(SpecialFilesTest, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
+TEST_F(NonRegularFilesTest, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
     for (const Case& special : Cases()) {
         SCOPED_TRACE(special.Name);
         QDir(folder.path()).removeRecursively();
@@ -187,7 +187,7 @@ TEST_F(SpecialFilesTest, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
 // (by a rename in its own folder, keeping its permissions), the link stays.
 // The temporaries are the target's, in its folder: a stale one a killed save
 // left there goes with this save.
-TEST_F(SpecialFilesTest, ALinkToARegularFileIsWrittenThrough) {
+TEST_F(NonRegularFilesTest, ALinkToARegularFileIsWrittenThrough) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("inde"));
     Regular("inde/kresba.mvl", "staré");
     ASSERT_EQ(chmod(Native(At("inde/kresba.mvl")).constData(), 0640), 0);
@@ -213,7 +213,7 @@ TEST_F(SpecialFilesTest, ALinkToARegularFileIsWrittenThrough) {
 // each open returns, with the drawing or a refusal. An open that waits for a
 // writer is let go by the watchdog, which opens the FIFO for writing, and
 // the test fails.
-TEST_F(SpecialFilesTest, AFifoSwappedInDuringAnOpenIsNotWaitedFor) {
+TEST_F(NonRegularFilesTest, AFifoSwappedInDuringAnOpenIsNotWaitedFor) {
     DrawingEditor drawing;
     DrawRandomly(drawing, 5, 10);
     drawing.DropFrame();
