@@ -192,12 +192,7 @@ TEST_F(ObjectToolCoreTest, RecolouringChangesWhatTheKindHasAndNothingElse) {
 }
 
 TEST_F(ObjectToolCoreTest, ARecolouredTextIsRenderedInItsNewColour) {
-    TFont font;
-    font.Height = -20;
-    editor.Text = "W";
-    editor.Font = &font;
-    ChooseTool(kindText);
-    Click({100, 100});
+    PlaceText("W", -20, {100, 100});
     ChooseTool(toolObject);
     editor.ChooseObject(0);
     editor.SetChosenPenColor(clRed);
@@ -217,12 +212,7 @@ TEST_F(ObjectToolCoreTest, ARecolouredTextIsRenderedInItsNewColour) {
 }
 
 TEST_F(ObjectToolCoreTest, AMovedTextShowsThePartThatWasOffThePictureBefore) {
-    TFont font;
-    font.Height = -20;
-    editor.Text = "WWW";
-    editor.Font = &font;
-    ChooseTool(kindText);
-    Click({-40, 100});
+    PlaceText("WWW", -20, {-40, 100});
     ChooseTool(toolObject);
     editor.ChooseObject(0);
     const std::string atLeft = Picture(0, 100, 30, 20);

@@ -41,12 +41,7 @@ TEST_F(ObjectToolCoreTest, AnOutlineCountsByItsPixelsNotItsInside) {
 }
 
 TEST_F(ObjectToolCoreTest, ATextCountsByWhatItPaintsAndAFrameIsNoObject) {
-    TFont font;
-    font.Height = -16;
-    editor.Text = "I I";
-    editor.Font = &font;
-    ChooseTool(kindText);
-    Click({200, 100});
+    PlaceText("I I", -16, {200, 100});
     const auto* text = ShapeAs<Ttext>(editor.Shapes.back().get());
     ASSERT_NE(text, nullptr);
     ChooseTool(kindSelection);
@@ -156,12 +151,7 @@ TReach PaintedAlone(Ttext& text) {
 // partly off the picture, moved back onto it, and recoloured white, when
 // it paints nothing and is known by its whole box.
 TEST_F(ObjectToolCoreTest, ATextsReachIsTheBoxOfWhatItPaints) {
-    TFont font;
-    font.Height = -24;
-    editor.Text = "Legenda";
-    editor.Font = &font;
-    ChooseTool(kindText);
-    Click({-30, 300});
+    PlaceText("Legenda", -24, {-30, 300});
     ChooseTool(toolObject);
     editor.ChooseObject(0);
     auto& text = *ShapeAs<Ttext>(editor.Shapes[0].get());

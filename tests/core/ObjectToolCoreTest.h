@@ -14,6 +14,16 @@ protected:
         editor.SetFillColor(clBlack);
     }
 
+    // Places `words` with the text tool, in the fixture's font of `height`,
+    // its corner at `at`.
+    void PlaceText(const char* words, std::int32_t height, TPoint at) {
+        font.Height = height;
+        editor.Text = words;
+        editor.Font = &font;
+        ChooseTool(kindText);
+        Click(at);
+    }
+
     // Three overlapping filled boxes, bottom to top: red, green, blue.
     void DrawThreeBoxes() {
         ChooseTool(kindRectangle);
@@ -41,4 +51,6 @@ protected:
     void UndoAll() {
         for (int i = 0; i < 20; ++i) Sp1Click(editor);
     }
+
+    TFont font;
 };
