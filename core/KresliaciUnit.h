@@ -190,8 +190,9 @@ public:
     // top-left corner is at (x, y); white pixels leave the image unchanged.
     void Draw(std::int32_t x, std::int32_t y);
     // After the text moved: a text drawn at a new place is the same pixels
-    // shifted, so the rendered part is kept while it holds every part of
-    // the box that can show at (X1, Y1), and rendered again otherwise.
+    // shifted, so the rendered part is kept while the same part of its box
+    // shows at (X1, Y1) (all of it, for a text within the picture), and
+    // rendered again otherwise, as a text made there is.
     void Moved();
     // Gives the text's own font another colour and renders it again.
     void SetColor(TColor color);

@@ -23,9 +23,11 @@ KeptSpan SpanOnCanvas(std::int64_t origin, std::int64_t extent, std::int64_t lim
     return {first, end - first};
 }
 
-// Whether `count` rendered columns (or rows) from `first` hold the span.
-bool Holds(std::int64_t first, std::int64_t count, const KeptSpan& span) {
-    return span.Count == 0 || (span.First >= first && span.First + span.Count <= first + count);
+// Whether `count` rendered columns (or rows) from `first` are the span:
+// then the same part of the box shows, and rendering it again would give
+// the same pixels and the same bitmap.
+bool SameSpan(std::int64_t first, std::int64_t count, const KeptSpan& span) {
+    return span.First == first && span.Count == count;
 }
 
 // The pixels Draw copies: every one but the transparent white.
@@ -65,13 +67,10 @@ Ttext::Ttext(TShapeKind kind, std::int32_t x, std::int32_t y, const std::string&
 void Ttext::Moved() {
     const KeptSpan columns = SpanOnCanvas(X1, across_, Image->Width());
     const KeptSpan rows = SpanOnCanvas(Y1, down_, Image->Height());
-    if (Bitmap == nullptr || !Holds(BitmapLeft, Bitmap->Width(), columns) ||
-        !Holds(BitmapTop, Bitmap->Height(), rows))
-        return Render();
-    // Part of what was rendered may show no more.
-    FindInk();
+    if (Bitmap == nullptr || !SameSpan(BitmapLeft, Bitmap->Width(), columns) ||
+        !SameSpan(BitmapTop, Bitmap->Height(), rows))
+        Render();
 }
-
 void Ttext::SetColor(TColor color) {
     if (Font == nullptr) return;
     ownFont_.Color = color;
