@@ -119,11 +119,17 @@ done
 for i in "${!bottom[@]}"; do
     [[ "${bottom[$i]}" != 000000 ]] || Fail "the window's last device row is unpainted at column $i"
 done
-if ((client_width == drawing_width)); then
+# (Waited for: on a busy machine the last drag's repaint may still be on its
+# way to the screen.)
+RightColumnShowsDrawing() {
+    mapfile -t right < <(Strip $((client_x + client_width - 1)) "$client_y" 1 "$client_height")
     for ((i = first_row; i <= last_row; ++i)); do
-        [[ "${right[$i]}" == "$green" ]] ||
-            Fail "the window's last device column shows ${right[$i]} at row $i, not the drawing"
+        [[ "${right[$i]}" == "$green" ]] || { wrong_row=$i; return 1; }
     done
+}
+if ((client_width == drawing_width)); then
+    WaitFor 10 RightColumnShowsDrawing ||
+        Fail "the window's last device column shows ${right[$wrong_row]} at row $wrong_row, not the drawing"
 fi
 
 # The far corner: a selection frame from the drawing's first device pixel to
