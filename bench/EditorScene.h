@@ -4,7 +4,7 @@
 // user's gestures that make the benchmark drawing through it.
 
 #include "Workload.h"
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 
 #include <cstddef>
 #include <cstdint>

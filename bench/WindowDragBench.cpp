@@ -8,7 +8,7 @@
 
 #include "EditorScene.h"
 #include "Workload.h"
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 #include "platform/Clipboard.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/PictureView.h"

@@ -9,12 +9,16 @@
 // the editor's lists: in Shapes while its step is done, in RedoList while it
 // is undone, so the two lists and the steps always tell the same order.
 
-#include "core/KresliaciUnit.h"
+#include "core/Shapes.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+// The kinds of step the history keeps: a shape added, and the changes to an
+// object.
+enum class TEditKind : std::uint8_t { Added, Moved, Restacked, Restyled, Deleted };
 
 struct TEditStep {
     TEditKind Kind = TEditKind::Moved;

@@ -1,9 +1,9 @@
 // The editor's set-up, its three drawing settings and the closing of the
 // polygon under construction.
+#include "core/Editor.h"
 #include "core/EditHistory.h"
 #include "core/GestureStart.h"
 #include "core/KeptPictures.h"
-#include "core/KresliaciUnit.h"
 #include "core/ObjectDrag.h"
 #include "core/ObjectLayers.h"
 

@@ -3,8 +3,8 @@
 // before the press, and the rest of the gesture's moves and its release do
 // nothing.
 #include "core/EditHistory.h"
+#include "core/Editor.h"
 #include "core/GestureStart.h"
-#include "core/KresliaciUnit.h"
 
 // Keeps what a press is about to change. Every press starts anew: one made
 // while a drag is in progress ends that drag for good.

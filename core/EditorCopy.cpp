@@ -1,5 +1,5 @@
 // The copy of a selection frame's inside to the clipboard.
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Pointer moves and the release of a gesture: the shape follows the pointer,
 // rubber-band style, over a drawing repainted from the list at every move.
+#include "core/Editor.h"
 #include "core/EditorDrawing.h"
 #include "core/GestureGeometry.h"
-#include "core/KresliaciUnit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KresliaciUnit.h"
+#include "core/Shapes.h"
 
 // Draws a rectangle, ellipse, straight line or selection frame (dashed) from
 // its start point to (x2, y2), leaving its fields as they are: the rubber band

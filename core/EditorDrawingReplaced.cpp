@@ -1,8 +1,8 @@
 // A drawing that takes the place of the editor's whole drawing, as opening a
 // file or starting a new one does.
 #include "core/EditHistory.h"
+#include "core/Editor.h"
 #include "core/KeptPictures.h"
-#include "core/KresliaciUnit.h"
 #include "core/ObjectDrag.h"
 
 void Tmavelo::TakeIn(Tnastroj& shape) {

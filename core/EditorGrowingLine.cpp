@@ -4,8 +4,8 @@
 // already has. Every part of the line is one colour and each segment sets the
 // same pixels whenever it is drawn, so the line drawn in pieces is the line
 // drawn whole.
+#include "core/Editor.h"
 #include "core/KeptPictures.h"
-#include "core/KresliaciUnit.h"
 
 #include <span>
 

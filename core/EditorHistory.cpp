@@ -2,7 +2,7 @@
 // before in Shapes and RedoList (the same object goes back and forth,
 // nothing is copied), and changes to objects, in the order they came.
 #include "core/EditHistory.h"
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 #include "core/ObjectDrag.h"
 
 #include <cassert>

@@ -1,8 +1,8 @@
 // Showing a change to the chosen object through the pictures below and above
 // it (ObjectLayers.h): the object is drawn alone between them.
+#include "core/Editor.h"
 #include "core/EditorDrawing.h"
 #include "core/KeptPictures.h"
-#include "core/KresliaciUnit.h"
 #include "core/ObjectLayers.h"
 
 #include <algorithm>

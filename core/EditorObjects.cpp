@@ -1,8 +1,8 @@
 // The object tool: choosing the object under the pointer or from the list,
 // and dragging it to another place.
 #include "core/EditHistory.h"
+#include "core/Editor.h"
 #include "core/GestureGeometry.h"
-#include "core/KresliaciUnit.h"
 #include "core/ObjectDrag.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // and a clipboard in memory. The window holds its own, with the desktop's
 // clipboard.
 
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 
 struct TEditorOnImage {
     TEditorOnImage(std::int32_t width, std::int32_t height, const TRepaintOptions& repaint = {})

@@ -1,9 +1,9 @@
 // A button press on the image: it starts a gesture, and with it, usually, a
 // new shape of the current tool.
 #include "core/EditHistory.h"
+#include "core/Editor.h"
 #include "core/EditorDrawing.h"
 #include "core/GestureStart.h"
-#include "core/KresliaciUnit.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Repainting: the whole drawing is rebuilt from the shape list onto a white
 // image, or from a kept picture of its first shapes, and the shape under a
 // gesture is drawn to the pointer.
+#include "core/Editor.h"
 #include "core/EditorDrawing.h"
 #include "core/KeptPictures.h"
-#include "core/KresliaciUnit.h"
 
 #include <algorithm>
 #include <limits>

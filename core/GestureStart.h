@@ -4,7 +4,7 @@
 // ends, so that Escape can take the gesture back as if it had not begun.
 
 #include "core/EditHistory.h"
-#include "core/KresliaciUnit.h"
+#include "core/Shapes.h"
 
 #include "platform/Bitmap.h"
 #include "platform/Brush.h"

@@ -18,7 +18,7 @@
 // restyle) changes a checkpoint above it only within the change's area: the
 // checkpoint stays, stale there, and is mended when next used (Stale).
 
-#include "core/KresliaciUnit.h"
+#include "core/Shapes.h"
 
 #include "platform/Bitmap.h"
 #include "platform/Brush.h"

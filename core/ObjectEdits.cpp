@@ -1,8 +1,8 @@
 // Changes to the chosen object: moving, restacking, deleting, restyling.
 // Each is one step of the history and is shown at once.
 #include "core/EditHistory.h"
+#include "core/Editor.h"
 #include "core/KeptPictures.h"
-#include "core/KresliaciUnit.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Where an object lies and how it is drawn, for the object tool: the reach of
 // a shape, which pixels its own painting sets, its style, and moving it.
 #include "core/EditorDrawing.h"
-#include "core/KresliaciUnit.h"
+#include "core/Shapes.h"
 
 #include <algorithm>
 #include <cmath>

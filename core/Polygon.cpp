@@ -1,8 +1,8 @@
 // The polygon: built vertex by vertex while open, drawn as a polyline; once
 // closed, the edge back to the first vertex, or the filled polygon when it has
 // a fill colour.
-#include "core/KresliaciUnit.h"
 #include "core/PenKeeper.h"
+#include "core/Shapes.h"
 
 Tpolygon::Tpolygon(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
                    TColor penColor, TImage& image, TColor fillColor)

@@ -1,7 +1,7 @@
 // The selection frame: a black dashed outline while it is being dragged, its
 // outline painted white when the drawing is repainted.
-#include "core/KresliaciUnit.h"
 #include "core/PenKeeper.h"
+#include "core/Shapes.h"
 
 #include <algorithm>
 #include <cstdint>

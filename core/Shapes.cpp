@@ -1,7 +1,7 @@
 // The common shape constructor and the four simple shapes: rectangle, ellipse,
 // pencil stroke and straight line. Each Draw sets the canvas up in a fixed
 // order; the brush a shape leaves behind is what the next shape finds.
-#include "core/KresliaciUnit.h"
+#include "core/Shapes.h"
 #include "core/PenKeeper.h"
 
 namespace {

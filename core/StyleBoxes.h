@@ -7,7 +7,7 @@
 // the next shapes get and a pick sets those. The window and the fuzzer both
 // go through these calls, so there is one copy of the rules.
 
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 // The text shape: the text rendered once, at creation, into a bitmap of its
 // own, then copied onto the drawing whenever the picture is rebuilt.
-#include "core/KresliaciUnit.h"
+#include "core/Shapes.h"
 #include "core/TextSizing.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The rules of the tool buttons, the text tool's dialog and the palette that
 // depend on the drawing: the window asks the editor instead of deciding.
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 
 // A polygon that came with an opened drawing is no polygon being built.
 void Tmavelo::CloseToolPolygon() {

@@ -4,7 +4,7 @@
 // and range: Qt's JSON classes hand out a default for a value of the wrong
 // type (toInt() gives 0 for 3.7 or "7"), which must never pass for data.
 
-#include "core/KresliaciUnit.h"
+#include "core/Shapes.h"
 
 #include <QCborValue>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KresliaciUnit.h"
+#include "core/Shapes.h"
 
 #include <QLatin1StringView>
 

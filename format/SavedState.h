@@ -2,7 +2,7 @@
 
 // Whether the editor's drawing is still the one last saved or opened.
 
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 #include "format/StoredDrawing.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // shapes needs, free of any image. Reading a file fills one of these first,
 // so a bad file is refused before the editor's drawing is touched.
 
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 #include "format/FormatError.h"
 
 #include <optional>

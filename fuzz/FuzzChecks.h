@@ -8,7 +8,7 @@
 // redoing it, the costly check, runs only when asked for.
 
 #include "FuzzClipboard.h"
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 #include "platform/Image.h"
 #include "platform/Pen.h"
 

@@ -8,7 +8,7 @@
 // here step by step in the window's order.
 
 #include "FuzzClipboard.h"
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 #include "core/StyleBoxes.h"
 #include "platform/Bitmap.h"
 #include "platform/Font.h"

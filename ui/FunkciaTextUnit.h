@@ -2,7 +2,7 @@
 
 // The text entry dialog: asks for the string and the font of a text shape.
 
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 #include "ui/dialogs/FontChoice.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KresliaciUnit.h"
+#include "core/Editor.h"
 
 #include <QAbstractListModel>
 #include <QString>

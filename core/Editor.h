@@ -1,0 +1,429 @@
+#pragma once
+
+// The editor: a drawing as an ordered list of shapes with its one history,
+// the tools that add shapes by mouse gestures, the object tool that chooses
+// and changes shapes already drawn, and the repaint of its picture.
+
+#include "core/Shapes.h"
+#include "platform/Clipboard.h"
+#include "platform/ShiftState.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+// Flags shared by the window, the text dialog and the editor. The window owns
+// one and hands it to the others, so every editor starts from a clean state.
+struct TSharedState {
+    bool NewPolygon = false;         // the next polygon-tool press starts a new polygon
+    bool PolygonJustClosed = false;  // a double click closed the polygon; its press starts nothing
+    bool Accepted = true;            // the text dialog's outcome
+    int CustomColorSlot = 0;         // the palette's next custom cell, 0 to 3
+};
+
+struct TDrawnState;
+enum class TEditKind : std::uint8_t;
+struct TEditStep;
+class TEditHistory;
+struct TGestureStart;
+struct TObjectDrag;
+struct TObjectLayers;
+struct TKeptPicture;
+class TKeptPictures;
+
+// How the editor rebuilds its picture. With KeepPictures it starts a repaint
+// from a picture of the drawing kept from an earlier one, within BudgetBytes
+// of kept pictures, with checkpoints every Spacing shapes or more. Without,
+// every repaint clears the image and draws every shape: the plain way, kept
+// as the reference the other is checked against pixel for pixel.
+struct TRepaintOptions {
+    bool KeepPictures = true;
+    std::size_t BudgetBytes = std::size_t(64) << 20;
+    std::size_t Spacing = 64;
+};
+
+// The editor: the drawing as an ordered list of shapes, the settings the next
+// shape gets, and the gestures that make shapes.
+class Tmavelo {
+public:
+    Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
+            const TRepaintOptions& repaint = {});
+    ~Tmavelo();
+    Tmavelo(const Tmavelo&) = delete;
+    Tmavelo& operator=(const Tmavelo&) = delete;
+
+    void MouseDown(std::int32_t x, std::int32_t y, TShiftState shift);
+    void MouseMove(std::int32_t x, std::int32_t y, TShiftState shift);
+    void MouseUp(std::int32_t x, std::int32_t y);
+    void ClearArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                   TColor color);
+    void SetPenColor(TColor color);
+    void SetPenWidth(std::int32_t width);
+    void SetFillColor(TColor color);
+    // How far, in pixels, a press of the polygon tool may wobble and still be
+    // a click: its moves leave the vertices alone until the pointer has gone
+    // farther than this from the press point (counted across plus down, as
+    // the desktop counts its drag distance). 0, the start value: every move
+    // drags. The window hands in the desktop's drag distance.
+    void SetPolygonClickDistance(std::int32_t pixels);
+    void Redraw(std::int32_t last);
+    void ClosePolygon();
+
+    // The rules of the window's controls that belong to the drawing, kept
+    // here so that the window and every test follow one copy of each.
+    //
+    // Chooses the tool for the next presses. A polygon still being built is
+    // closed first, so it shows closed before the next tool takes over; the
+    // polygon tool's next press starts a new polygon.
+    void SelectTool(TTool tool);
+    // Closes the polygon the polygon tool is building, if any, as a tool
+    // change or an undo does first.
+    void CloseToolPolygon();
+    // Whether a press with these flags will place a text: the text tool, a
+    // press that starts a shape (the left button, or any while a drag is
+    // going on), and not the press of a double click that has just closed a
+    // polygon. The window asks for the text only then.
+    bool PressPlacesText(TShiftState shift) const;
+    // Whether a colour picked on the palette now reaches the editor: not
+    // between a double click that closed a polygon and the release after it.
+    bool TakesColorPick() const;
+    void Undo();
+    void Redo();
+    // Makes `shapes` the whole drawing, as a file opens it: nothing to undo
+    // or redo (undo stops at these shapes, and none of them is taken up again
+    // by the polygon tool or closed by a tool change, and its next press
+    // starts a polygon of its own), no gesture under way, the top shape
+    // current, the picture repainted.
+    void ReplaceDrawing(TShapeList shapes);
+    void CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    // Escape while a button is held: the gesture ends as if it had not begun.
+    // The drawing, the redo list and NewPolygon are as before its press, the
+    // picture shows what it showed then, and the rest of the gesture's moves
+    // and its release do nothing. A text placed by the press stays. Nothing
+    // happens while no gesture is in progress.
+    void CancelGesture();
+    // The Escape key: takes back the drag in progress; with none, the object
+    // tool chooses nothing.
+    void EscapeKey();
+
+    // The object tool. An object is any shape of the drawing but a selection
+    // frame. The chosen one is known by its serial, so it stays chosen as it
+    // moves up and down the list; it is chosen only while the object tool is.
+    //
+    // The object a press on pixel (x, y) of the picture chooses, by its index;
+    // -1 for none. The topmost object whose own painting sets that pixel (a
+    // text: whose reach holds it); failing one, the object that paints a pixel
+    // nearest to it within `slack` pixels (the straight distance between the
+    // pixels' centres), the topmost of those equally near. So a thin line is
+    // easy to hit, and a near object never takes a press from one under the
+    // pointer.
+    std::int32_t ObjectAt(std::int32_t x, std::int32_t y, std::int32_t slack);
+    // The slack that the object tool's presses choose with (0, the start
+    // value: only an object under the pointer), in the picture's pixels, at
+    // most maxPickSlack. The window hands in its pointer's reach, from its
+    // screen's scale.
+    void SetPickSlack(std::int32_t pixels);
+    static constexpr std::int32_t maxPickSlack = 32;
+    // The index in Shapes of the chosen object, -1 while none is chosen.
+    std::int32_t ChosenObject() const;
+    // Chooses the object at `index` of Shapes; anything else chooses nothing.
+    void ChooseObject(std::int32_t index);
+    void ChooseNothing();
+    // The box the chosen object's painting takes on the picture; empty while
+    // none is chosen or it shows nowhere. The window marks it; the mark is no
+    // part of the picture.
+    TReach ChosenBox();
+    // Changes to the chosen object, each one step of the history that undo
+    // takes back and redo makes again; each drops what could be redone. They
+    // do nothing while no object is chosen, or when they would change nothing
+    // (a move by 0, raising the top object, a colour it has).
+    void MoveChosenObject(std::int32_t dx, std::int32_t dy);
+    // Swaps it with its neighbour above (+1) or below (-1).
+    void RestackChosenObject(int direction);
+    // Whether it has that neighbour, so that the swap would change the
+    // drawing: the top object has none above (a frame is no object), the
+    // bottom one none below.
+    bool CanRestackChosenObject(int direction) const;
+    void ChosenObjectToTop();
+    void ChosenObjectToBottom();
+    void DeleteChosenObject();
+    void SetChosenPenColor(TColor color);
+    void SetChosenFillColor(TColor color);
+    void SetChosenPenWidth(std::int32_t width);
+    // The last fill colour the chosen object had, as the changes to it that
+    // stand (not undone) tell; none when none of them filled it or took a
+    // fill away (StyleBoxes.cpp).
+    std::optional<TColor> ChosenObjectsLastFill() const;
+    // Names the top of the history of object changes: it differs whenever an
+    // object change was made, undone or redone since. Adding shapes is told
+    // by the shapes themselves.
+    std::uint64_t EditMark() const;
+    // The editing history (EditHistory.h): where it stands (TEditHistory::Mark
+    // and DrawingMark), and the steps themselves.
+    const TEditHistory& History() const { return *history_; }
+    // How many times a step of the history did not find its object where the
+    // history left it: never, while the history and the lists agree.
+    std::uint64_t BrokenSteps() const { return brokenSteps_; }
+
+    // The far corner of the current shape as the picture shows it: while a
+    // rectangle, ellipse, line or frame is dragged, where the last move drew
+    // it (its start point while none of it shows), and while a pencil stroke
+    // is, where its ink ends; otherwise its end point.
+    TPoint ShownEnd() const;
+
+    // The shape at `index` of Shapes was changed, added or removed other than
+    // through the editor's own operations: the kept pictures that show it are
+    // made again when next needed. 0 after the whole list was replaced. The
+    // next repaint also puts back the whole of a kept picture, not only the
+    // part drawn over since it was last shown, in case pixels were written
+    // past the canvas too.
+    void ShapeChanged(std::int32_t index);
+    // The memory that kept pictures take (0 when the editor keeps none).
+    std::size_t KeptPictureBytes() const;
+    // How many shapes the editor has drawn again to show its drawing:
+    // repaints, the pictures below and above a chosen object, kept pictures
+    // mended. What a change costs, for tests and benchmarks to read.
+    std::uint64_t ShapesRepainted() const { return shapesRepainted_; }
+
+    TColor PenColor = clBlack;
+    TColor FillColor = clBlack;
+    std::int32_t PenWidth = 5;
+    TImage* Image = nullptr;
+    TTool Tool = kindPencil;
+    std::string Text;
+    const TFont* Font = nullptr;
+    TShapeList RedoList;
+    TShapeList Shapes;
+    std::int32_t Current = -1;
+    bool Drawing = false;
+    bool Constrained = false;
+
+private:
+    Tnastroj* CurrentShape() const;
+    // Whether a press with these flags starts a shape: the left button, or
+    // any while a drag goes on, unless a double click has just closed a
+    // polygon.
+    bool PressStartsShape(TShiftState shift) const;
+    // The shape this gesture acts on, when it is still the current one and of
+    // the tool's kind; null once the gesture has lost its shape.
+    Tnastroj* GestureShape() const;
+    // A release's own ending: clears the gesture flags and the polygon flags.
+    void FinishGesture();
+    // Ends a gesture that lost its shape (undo, redo, another tool): nothing
+    // is drawn and NewPolygon keeps its value.
+    void AbandonGesture();
+    // A gesture ended by anything but its own release (undo, redo, another
+    // tool, a second button's press) leaves its shape where the picture last
+    // showed it, so a redo or a repaint brings back what the user saw.
+    void KeepShownCorner();
+    // A press takes a leftover selection frame off the drawing and sets it
+    // aside, for Escape to bring back (DiscardLeftoverFrame drops it for good).
+    void SetAsideLeftoverFrame();
+    // What a press changes, kept so that CancelGesture can take it back
+    // (EditorCancel.cpp).
+    void RememberGestureStart();
+    void RememberCorners(const Tnastroj* shape);
+    void KeepPictureBeforePress();
+    void ForgetGestureStart();
+    void DrawingChangedMidGesture();
+    void TakeBackPress(Tnastroj& shape);
+    void ShowPictureBeforePress();
+    // The polygon a press of the polygon tool goes on with: the current shape
+    // while it is a polygon still being built, else none.
+    Tnastroj* PolygonToContinue() const;
+    void StartShape(std::int32_t x, std::int32_t y);
+    std::unique_ptr<Tnastroj> MakeShape(std::int32_t x, std::int32_t y);
+    void MoveShape(Tnastroj& shape, std::int32_t x, std::int32_t y);
+    void MoveConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y);
+    void ReleaseShape(Tnastroj& shape, std::int32_t x, std::int32_t y);
+    void ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y);
+    void ReleasePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y);
+    void MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y);
+    void ReleaseStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y);
+    // Over the drawing below it: the stroke through its points and its ink on
+    // to `inkEnd`.
+    void ShowStroke(Tceruzka& stroke, TPoint inkEnd);
+    // Adds `end` as the stroke's last point unless it is that already.
+    void EndStrokeAt(Tceruzka& stroke, TPoint end);
+    void MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y);
+    // Whether a move to (x, y) is still part of a click at pressPoint_.
+    bool StillAClick(std::int32_t x, std::int32_t y);
+
+    // The current shape changed in place: pictures that show it go, except
+    // the picture of its own growing line.
+    void CurrentShapeChanged();
+    // ShapeChanged for the editor's own changes to the list.
+    void ListChanged(std::int32_t index);
+    void RedrawFromScratch(std::int32_t last);
+    // Returns the canvas state the shapes drawn leave as their own.
+    TDrawnState RedrawFromKept(std::int32_t last);
+    void ShowPicture(const TKeptPicture& picture);
+    // The picture under a pencil stroke or open polygon being drawn, with the
+    // part of its line that no move can change any more.
+    void RepaintUnderLine(Tnastroj& shape);
+
+    TSharedState& state_;
+    TClipboard& clipboard_;
+    // Compared with the current shape only, never followed: a shape is only
+    // destroyed by a press, and every press sets this anew.
+    Tnastroj* gestureShape_ = nullptr;
+    // Where the picture shows the far corner of the rectangle, ellipse, line
+    // or frame this gesture made; its end point is stored only by a release
+    // or a constrained move. For a pencil stroke, where its ink ends, which
+    // becomes a point of the stroke only at the end. None for the other kinds.
+    std::optional<TPoint> shownCorner_;
+    std::int32_t polygonClickDistance_ = 0;
+    std::int32_t pickSlack_ = 0;
+    // Where the gesture's button went down, and whether the pointer has gone
+    // farther than polygonClickDistance_ from there since.
+    TPoint pressPoint_;
+    bool draggedAway_ = false;
+    // A constrained move of this gesture stored a square's corner as the end
+    // point of its rectangle, ellipse or frame.
+    bool cornerStored_ = false;
+    // Null when the editor repaints from scratch.
+    std::unique_ptr<TKeptPictures> kept_;
+    std::unique_ptr<TGestureStart> start_;
+    // The open polygon whose line the image shows through its first
+    // lineShownThrough_ vertices, drawn since the image was last repainted.
+    const Tnastroj* lineShown_ = nullptr;
+    std::size_t lineShownThrough_ = 0;
+    // The Stamp of the kept picture the image showed when its canvas's
+    // changed area was last forgotten: the image is that picture but within
+    // the area drawn over since. 0 for none.
+    std::uint64_t shownStamp_ = 0;
+    // The shapes up to this serial came with the drawing (ReplaceDrawing) and
+    // are no gesture's to go on with.
+    std::uint64_t floorSerial_ = 0;
+    std::uint64_t lastSerial_ = 0;
+    // Gives a shape the editor takes in its serial.
+    void TakeIn(Tnastroj& shape);
+    // Whether the current shape was made since the drawing was opened.
+    bool CurrentAboveFloor() const;
+
+    // The history (EditorHistory.cpp): one list of steps and a position. An
+    // added shape's step leaves the shape in Shapes, or in RedoList while it
+    // is undone; undo and redo move the shape itself between them.
+    void PushEdit(TEditStep step);
+    void PushAdded(const Tnastroj& shape);
+    // Empties the redo list and drops the undone steps.
+    void DropRedo();
+    // Each false when the step did not find its object where the history
+    // left it, which changes nothing (BrokenStep tells).
+    bool UndoAdded(const TEditStep& step);
+    bool RedoAdded(const TEditStep& step);
+    bool Replay(TEditStep& step, bool forward);
+    bool Delete(TEditStep& step);
+    void BrokenStep();
+    // Takes out of the history the step that added the leftover frame on
+    // top, which is going.
+    TEditStep TakeFrameStep();
+    std::unique_ptr<TEditHistory> history_;
+    std::uint64_t brokenSteps_ = 0;
+
+    // The object tool (EditorObjects.cpp).
+    std::uint64_t chosenSerial_ = 0;
+    std::int32_t IndexOfSerial(std::uint64_t serial) const;
+    // Before a change to an object: a drag of it ends, as its release would,
+    // and a leftover selection frame goes, as at a press.
+    void PrepareObjectChange();
+    // Drops a leftover selection frame for good: no Escape brings it back.
+    void DiscardLeftoverFrame();
+    void ObjectPress(std::int32_t x, std::int32_t y, TShiftState shift);
+    void ObjectDragTo(std::int32_t x, std::int32_t y);
+    // Ends a drag of an object, by its release or by anything that comes
+    // first (undo, redo, a tool change, another change to an object): the
+    // move it made becomes one step of the history.
+    void EndObjectDrag();
+    void CancelObjectDrag();
+    // Shapes from `lowest` to `highest` changed place or look, and may show
+    // differently now within `area`; from `highest` + 1 on the list holds the
+    // shapes it held (noShape: every shape from `lowest` on moved a place).
+    void RepaintShapesFrom(std::size_t lowest, std::size_t highest, const TReach& area);
+    // The notice of such a change: the kept pictures above `highest` stay,
+    // stale within the area.
+    void ObjectListChanged(std::size_t lowest, std::size_t highest, const TRect& area);
+    // Repaints the drawing within `area` of the image alone, pixel for pixel
+    // as the full repaint does, and leaves the canvas as that does.
+    void RepaintArea(const TReach& area);
+    // Set while the image shows the whole drawing as a repaint of every
+    // shape left it, but for what was drawn since within the canvas's changed
+    // area: the canvas's pen width then, which pencil strokes are drawn in.
+    // None while a gesture draws over it (its release sets it again), and
+    // after a repaint that left shapes out.
+    //
+    // A width rather than a flag: a repaint's pencil strokes take the
+    // canvas's pen width, so the picture is the drawing's only for the width
+    // it was repainted with. The window never changes that width (every
+    // shape hands the pen back as it found it), but the editor does not own
+    // its canvas: a caller may set the pen between calls, as the tests do,
+    // and the image then no longer shows what a repaint would. The kept
+    // pictures are known by the pen width for the same reason.
+    std::optional<std::int32_t> wholeShownAtPenWidth_;
+    // wholeShownAtPenWidth_ as the gesture's press found it; each move of the
+    // gesture repaints the drawing and sets it anew, a repaint of part of
+    // the list takes it away.
+    std::optional<std::int32_t> wholeShownAtPress_;
+    // Whether the image shows the whole drawing as a repaint with the
+    // canvas's pen as it is now would (wholeShownAtPenWidth_).
+    bool ShowsWholeDrawing() const;
+    // Counts the notices of changes to the list (ListChanged and the like).
+    std::uint64_t listStamp_ = 0;
+    // The area of the image, in its bounds (OnPicture).
+    TRect ClipToImage(const TReach& area) const;
+    // Draws again, painting nothing, the last shapes that set the brush and
+    // move the pen, so the canvas is left as a repaint of the list leaves it.
+    void LeaveCanvasAsRepainted();
+    static constexpr std::size_t noShape = std::size_t(-1);
+    // Among the first `count` shapes; noShape for none.
+    std::size_t LastPenMover(std::size_t count) const;
+    std::size_t LastBrushSetter(std::size_t count) const;
+    // The kept picture a repaint of the first `count` shapes starts from,
+    // mended first when it is a stale checkpoint (EditorObjectLayers.cpp).
+    const TKeptPicture* KeptToStartFrom(std::size_t count, std::int32_t penWidth);
+    void MendCheckpoints(std::size_t count, std::int32_t penWidth);
+    TDrawnState StateAfter(std::size_t count, TImage& work);
+    // Draws a shape of the list on `target` for a picture of the drawing.
+    void DrawRepainted(Tnastroj& shape, TImage& target);
+    std::uint64_t shapesRepainted_ = 0;
+    // The pictures below and above the chosen object (EditorObjectLayers.cpp).
+    std::unique_ptr<TObjectLayers> layers_;
+    // The object a change is made to: at Index of Shapes while InList, else
+    // just taken out of that place.
+    struct TObjectChange {
+        std::uint64_t Serial = 0;
+        std::size_t Index = 0;
+        bool InList = true;
+        bool Inserted = false;  // it has just come into the list at Index
+    };
+    TObjectChange ChangeAt(std::size_t index) const;
+    TObjectChange InsertedAt(std::size_t index) const;
+    // The highest place whose shape the change moved (see ShowObjectChange).
+    static std::size_t HighestChanged(const TObjectChange& change);
+    bool LayersGoodFor(const TObjectChange& change, const TRect& need) const;
+    void DrawLayers(const TObjectChange& change, TImage& below, TImage& above, const TRect& area);
+    // Makes them good for the change within `need` where they can serve;
+    // false where they cannot (no kept pictures, an image that may not show
+    // the whole drawing).
+    bool PrepareLayers(const TObjectChange& change, const TRect& need);
+    void ShowThroughLayers(const TObjectChange& change, const TRect& area);
+    void KeepWholePicture();
+    // Shows a change to an object within `area` of the picture, made since
+    // the image last showed the whole drawing: through the pictures below
+    // and above it where they can serve, else by RepaintShapesFrom.
+    void ShowChangedObject(const TObjectChange& change, const TReach& area);
+    void MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy);
+    void MoveInList(std::size_t from, std::size_t to);
+    void RestackTo(std::size_t to);
+    void Restyle(const TObjectStyle& style);
+    std::optional<TObjectStyle> ChosenStyle() const;
+    // A step of the history for a change of this kind to the chosen object.
+    TEditStep ChosenStep(TEditKind kind) const;
+    void RestyleObject(std::size_t index, const TObjectStyle& style);
+    std::unique_ptr<TObjectDrag> objectDrag_;
+    // The picture's size, for drawing one object alone.
+    std::unique_ptr<TImage> scratch_;
+    TImage& Scratch();
+};
