@@ -2,20 +2,20 @@
 // polygon under construction.
 #include "core/Editor.h"
 #include "core/EditHistory.h"
-#include "core/GestureStart.h"
 #include "core/KeptPictures.h"
-#include "core/ObjectDrag.h"
 #include "core/ObjectLayers.h"
+#include "core/ObjectTool.h"
+#include "core/ShapeTool.h"
 
 Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
                  const TRepaintOptions& repaint)
     : Image(&image),
       state_(state),
       clipboard_(clipboard),
-      start_(std::make_unique<TGestureStart>()),
       history_(std::make_unique<TEditHistory>()),
-      layers_(std::make_unique<TObjectLayers>(image.Width(), image.Height())),
-      objectDrag_(std::make_unique<TObjectDrag>()) {
+      shapeTool_(std::make_unique<TShapeTool>(*this)),
+      objectTool_(std::make_unique<TObjectTool>(*this)),
+      layers_(std::make_unique<TObjectLayers>(image.Width(), image.Height())) {
     if (repaint.KeepPictures) {
         kept_ = std::make_unique<TKeptPictures>(image.Width(), image.Height(), repaint.BudgetBytes,
                                                 repaint.Spacing);
@@ -31,7 +31,7 @@ Tmavelo::~Tmavelo() = default;
 
 void Tmavelo::ShapeChanged(std::int32_t index) {
     ListChanged(index);
-    DrawingChangedMidGesture();
+    shapeTool_->DrawingChangedMidGesture();
 }
 
 void Tmavelo::ListChanged(std::int32_t index) {
@@ -73,6 +73,6 @@ void Tmavelo::ClosePolygon() {
     if (polygon == nullptr) return;
     polygon->Closed = true;
     CurrentShapeChanged();
-    DrawingChangedMidGesture();
+    shapeTool_->DrawingChangedMidGesture();
     Redraw(Current);
 }

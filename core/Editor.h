@@ -27,8 +27,9 @@ struct TDrawnState;
 enum class TEditKind : std::uint8_t;
 struct TEditStep;
 class TEditHistory;
-struct TGestureStart;
-struct TObjectDrag;
+class TObjectTool;
+class TPointerTool;
+class TShapeTool;
 struct TObjectLayers;
 struct TKeptPicture;
 class TKeptPictures;
@@ -201,55 +202,17 @@ public:
     bool Constrained = false;
 
 private:
+    friend class TObjectTool;
+    friend class TShapeTool;
+    // The tool the pointer's gestures go to: the object tool or the shape
+    // tool (PointerTool.h).
+    TPointerTool& PointerTool();
     Tnastroj* CurrentShape() const;
     // Whether a press with these flags starts a shape: the left button, or
     // any while a drag goes on, unless a double click has just closed a
     // polygon.
     bool PressStartsShape(TShiftState shift) const;
-    // The shape this gesture acts on, when it is still the current one and of
-    // the tool's kind; null once the gesture has lost its shape.
-    Tnastroj* GestureShape() const;
-    // A release's own ending: clears the gesture flags and the polygon flags.
-    void FinishGesture();
-    // Ends a gesture that lost its shape (undo, redo, another tool): nothing
-    // is drawn and NewPolygon keeps its value.
-    void AbandonGesture();
-    // A gesture ended by anything but its own release (undo, redo, another
-    // tool, a second button's press) leaves its shape where the picture last
-    // showed it, so a redo or a repaint brings back what the user saw.
-    void KeepShownCorner();
-    // A press takes a leftover selection frame off the drawing and sets it
-    // aside, for Escape to bring back (DiscardLeftoverFrame drops it for good).
-    void SetAsideLeftoverFrame();
-    // What a press changes, kept so that CancelGesture can take it back
-    // (EditorCancel.cpp).
-    void RememberGestureStart();
-    void RememberCorners(const Tnastroj* shape);
-    void KeepPictureBeforePress();
-    void ForgetGestureStart();
-    void DrawingChangedMidGesture();
-    void TakeBackPress(Tnastroj& shape);
-    void ShowPictureBeforePress();
-    // The polygon a press of the polygon tool goes on with: the current shape
-    // while it is a polygon still being built, else none.
-    Tnastroj* PolygonToContinue() const;
-    void StartShape(std::int32_t x, std::int32_t y);
-    std::unique_ptr<Tnastroj> MakeShape(std::int32_t x, std::int32_t y);
-    void MoveShape(Tnastroj& shape, std::int32_t x, std::int32_t y);
-    void MoveConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y);
-    void ReleaseShape(Tnastroj& shape, std::int32_t x, std::int32_t y);
-    void ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y);
-    void ReleasePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y);
-    void MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y);
-    void ReleaseStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y);
-    // Over the drawing below it: the stroke through its points and its ink on
-    // to `inkEnd`.
-    void ShowStroke(Tceruzka& stroke, TPoint inkEnd);
-    // Adds `end` as the stroke's last point unless it is that already.
-    void EndStrokeAt(Tceruzka& stroke, TPoint end);
-    void MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y);
-    // Whether a move to (x, y) is still part of a click at pressPoint_.
-    bool StillAClick(std::int32_t x, std::int32_t y);
+    std::int32_t ClickDistance() const { return polygonClickDistance_; }
 
     // The current shape changed in place: pictures that show it go, except
     // the picture of its own growing line.
@@ -266,26 +229,9 @@ private:
 
     TSharedState& state_;
     TClipboard& clipboard_;
-    // Compared with the current shape only, never followed: a shape is only
-    // destroyed by a press, and every press sets this anew.
-    Tnastroj* gestureShape_ = nullptr;
-    // Where the picture shows the far corner of the rectangle, ellipse, line
-    // or frame this gesture made; its end point is stored only by a release
-    // or a constrained move. For a pencil stroke, where its ink ends, which
-    // becomes a point of the stroke only at the end. None for the other kinds.
-    std::optional<TPoint> shownCorner_;
     std::int32_t polygonClickDistance_ = 0;
-    std::int32_t pickSlack_ = 0;
-    // Where the gesture's button went down, and whether the pointer has gone
-    // farther than polygonClickDistance_ from there since.
-    TPoint pressPoint_;
-    bool draggedAway_ = false;
-    // A constrained move of this gesture stored a square's corner as the end
-    // point of its rectangle, ellipse or frame.
-    bool cornerStored_ = false;
     // Null when the editor repaints from scratch.
     std::unique_ptr<TKeptPictures> kept_;
-    std::unique_ptr<TGestureStart> start_;
     // The open polygon whose line the image shows through its first
     // lineShownThrough_ vertices, drawn since the image was last repainted.
     const Tnastroj* lineShown_ = nullptr;
@@ -322,22 +268,17 @@ private:
     TEditStep TakeFrameStep();
     std::unique_ptr<TEditHistory> history_;
     std::uint64_t brokenSteps_ = 0;
+    // The tools the pointer's gestures go to.
+    std::unique_ptr<TShapeTool> shapeTool_;
+    std::unique_ptr<TObjectTool> objectTool_;
 
-    // The object tool (EditorObjects.cpp).
-    std::uint64_t chosenSerial_ = 0;
+    // The object tool's side in the editor (EditorObjects.cpp).
     std::int32_t IndexOfSerial(std::uint64_t serial) const;
     // Before a change to an object: a drag of it ends, as its release would,
     // and a leftover selection frame goes, as at a press.
     void PrepareObjectChange();
     // Drops a leftover selection frame for good: no Escape brings it back.
     void DiscardLeftoverFrame();
-    void ObjectPress(std::int32_t x, std::int32_t y, TShiftState shift);
-    void ObjectDragTo(std::int32_t x, std::int32_t y);
-    // Ends a drag of an object, by its release or by anything that comes
-    // first (undo, redo, a tool change, another change to an object): the
-    // move it made becomes one step of the history.
-    void EndObjectDrag();
-    void CancelObjectDrag();
     // Shapes from `lowest` to `highest` changed place or look, and may show
     // differently now within `area`; from `highest` + 1 on the list holds the
     // shapes it held (noShape: every shape from `lowest` on moved a place).
@@ -422,7 +363,6 @@ private:
     // A step of the history for a change of this kind to the chosen object.
     TEditStep ChosenStep(TEditKind kind) const;
     void RestyleObject(std::size_t index, const TObjectStyle& style);
-    std::unique_ptr<TObjectDrag> objectDrag_;
     // The picture's size, for drawing one object alone.
     std::unique_ptr<TImage> scratch_;
     TImage& Scratch();

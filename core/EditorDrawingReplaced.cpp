@@ -3,7 +3,8 @@
 #include "core/EditHistory.h"
 #include "core/Editor.h"
 #include "core/KeptPictures.h"
-#include "core/ObjectDrag.h"
+#include "core/ObjectTool.h"
+#include "core/ShapeTool.h"
 
 void Tmavelo::TakeIn(Tnastroj& shape) {
     shape.Serial = ++lastSerial_;
@@ -17,14 +18,14 @@ bool Tmavelo::CurrentAboveFloor() const {
 // release leave the new one alone. A selection frame is no part of a
 // drawing and does not come along.
 void Tmavelo::ReplaceDrawing(TShapeList shapes) {
-    AbandonGesture();
-    *objectDrag_ = TObjectDrag{};
+    shapeTool_->AbandonGesture();
+    objectTool_->ForgetDrag();
     std::erase_if(shapes, [](const auto& shape) { return shape->Kind == kindSelection; });
     Shapes = std::move(shapes);
     for (const auto& shape : Shapes) TakeIn(*shape);
     DropRedo();
     history_->Clear();
-    chosenSerial_ = 0;
+    objectTool_->ChooseNothing();
     Current = std::int32_t(Shapes.size()) - 1;
     floorSerial_ = lastSerial_;
     state_.NewPolygon = true;

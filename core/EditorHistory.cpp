@@ -3,7 +3,8 @@
 // nothing is copied), and changes to objects, in the order they came.
 #include "core/EditHistory.h"
 #include "core/Editor.h"
-#include "core/ObjectDrag.h"
+#include "core/ObjectTool.h"
+#include "core/ShapeTool.h"
 
 #include <cassert>
 
@@ -24,7 +25,7 @@ bool LastIs(const TShapeList& shapes, std::uint64_t serial) {
 // its next move or release ends the gesture. A drag of an object ends as its
 // release would, and is the change undone.
 void Tmavelo::Undo() {
-    EndObjectDrag();
+    objectTool_->EndDrag();
     TEditStep* step = history_->LastDone();
     if (step == nullptr) return;
     const bool found = step->Kind == TEditKind::Added ? UndoAdded(*step) : Replay(*step, false);
@@ -33,7 +34,7 @@ void Tmavelo::Undo() {
 }
 
 void Tmavelo::Redo() {
-    EndObjectDrag();
+    objectTool_->EndDrag();
     TEditStep* step = history_->NextUndone();
     if (step == nullptr) return;
     const bool found = step->Kind == TEditKind::Added ? RedoAdded(*step) : Replay(*step, true);
@@ -43,23 +44,21 @@ void Tmavelo::Redo() {
 
 bool Tmavelo::UndoAdded(const TEditStep& step) {
     if (!LastIs(Shapes, step.Serial)) return false;
-    KeepShownCorner();
+    shapeTool_->LoseShape();
     ListChanged(Current);
-    if (Shapes.back()->Serial == chosenSerial_) chosenSerial_ = 0;
+    objectTool_->Lost(step.Serial);
     MoveLast(Shapes, RedoList);
     --Current;
-    gestureShape_ = nullptr;
     Redraw(Current);
     return true;
 }
 
 bool Tmavelo::RedoAdded(const TEditStep& step) {
     if (!LastIs(RedoList, step.Serial)) return false;
-    KeepShownCorner();
+    shapeTool_->LoseShape();
     MoveLast(RedoList, Shapes);
     ++Current;
     ListChanged(Current);
-    gestureShape_ = nullptr;
     Redraw(Current);
     return true;
 }
@@ -135,7 +134,7 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
             ShowChangedObject(InsertedAt(step.From), ShapeReach(*Shapes[step.From]));
             break;
     }
-    if (Tool == toolObject) chosenSerial_ = step.Serial;
+    if (Tool == toolObject) objectTool_->ChooseSerial(step.Serial);
     return true;
 }
 
@@ -145,7 +144,7 @@ bool Tmavelo::Delete(TEditStep& step) {
     step.Removed = std::move(Shapes[step.From]);
     Shapes.erase(Shapes.begin() + std::ptrdiff_t(step.From));
     --Current;
-    if (chosenSerial_ == step.Serial) chosenSerial_ = 0;
+    objectTool_->Lost(step.Serial);
     ShowChangedObject({step.Serial, step.From, false}, ShapeReach(*step.Removed));
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/EditorDrawing.h"
 #include "core/KeptPictures.h"
 #include "core/ObjectLayers.h"
+#include "core/ShapeTool.h"
 
 #include <algorithm>
 #include <limits>
@@ -89,7 +90,7 @@ bool Tmavelo::PrepareLayers(const TObjectChange& change, const TRect& need) {
 // right too.
 void Tmavelo::ShowThroughLayers(const TObjectChange& change, const TRect& area) {
     TObjectLayers& layers = *layers_;
-    DrawingChangedMidGesture();
+    shapeTool_->DrawingChangedMidGesture();
     TCanvas& canvas = Image->Canvas();
     canvas.SetClipRect(area);
     canvas.CopyRect(area, layers.Below.Canvas(), area);

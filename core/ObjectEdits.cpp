@@ -3,6 +3,8 @@
 #include "core/EditHistory.h"
 #include "core/Editor.h"
 #include "core/KeptPictures.h"
+#include "core/ObjectTool.h"
+#include "core/ShapeTool.h"
 
 #include <algorithm>
 
@@ -11,7 +13,7 @@
 // repainted. Without kept pictures the editor repaints the plain way.
 void Tmavelo::RepaintShapesFrom(std::size_t lowest, std::size_t highest, const TReach& area) {
     ObjectListChanged(lowest, highest, ClipToImage(area));
-    DrawingChangedMidGesture();
+    shapeTool_->DrawingChangedMidGesture();
     if (kept_ && ShowsWholeDrawing()) {
         RepaintArea(area);
     } else {
@@ -84,7 +86,7 @@ void Tmavelo::ObjectListChanged(std::size_t lowest, std::size_t highest, const T
 TEditStep Tmavelo::ChosenStep(TEditKind kind) const {
     TEditStep step;
     step.Kind = kind;
-    step.Serial = chosenSerial_;
+    step.Serial = objectTool_->ChosenSerial();
     return step;
 }
 

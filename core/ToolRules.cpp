@@ -1,6 +1,8 @@
 // The rules of the tool buttons, the text tool's dialog and the palette that
 // depend on the drawing: the window asks the editor instead of deciding.
 #include "core/Editor.h"
+#include "core/ObjectTool.h"
+#include "core/ShapeTool.h"
 
 // A polygon that came with an opened drawing is no polygon being built.
 void Tmavelo::CloseToolPolygon() {
@@ -13,11 +15,11 @@ void Tmavelo::CloseToolPolygon() {
 // next change to an object.
 void Tmavelo::SelectTool(TTool tool) {
     CloseToolPolygon();
-    EndObjectDrag();
+    objectTool_->EndDrag();
     if (tool != toolObject) ChooseNothing();
     if (tool == toolObject && Tool != toolObject && Drawing) {
-        KeepShownCorner();
-        AbandonGesture();
+        shapeTool_->KeepShownCorner();
+        shapeTool_->AbandonGesture();
         wholeShownAtPenWidth_.reset();
     }
     Tool = tool;

@@ -2,16 +2,18 @@
 // changes to the drawing are taken back, the picture shows what it showed
 // before the press, and the rest of the gesture's moves and its release do
 // nothing.
+#include "core/ShapeTool.h"
+
 #include "core/EditHistory.h"
 #include "core/Editor.h"
 #include "core/GestureStart.h"
 
 // Keeps what a press is about to change. Every press starts anew: one made
 // while a drag is in progress ends that drag for good.
-void Tmavelo::RememberGestureStart() {
-    TGestureStart& start = *start_;
-    const TCanvas& canvas = Image->Canvas();
-    start.NewPolygon = state_.NewPolygon;
+void TShapeTool::RememberGestureStart() {
+    TGestureStart& start = start_;
+    const TCanvas& canvas = editor_.Image->Canvas();
+    start.NewPolygon = editor_.state_.NewPolygon;
     start.PenColor = canvas.Pen.Color;
     start.Brush = canvas.Brush;
     start.PenPos = canvas.PenPos();
@@ -25,43 +27,42 @@ void Tmavelo::RememberGestureStart() {
     start.PictureOutOfDate = false;
 }
 
-void Tmavelo::RememberCorners(const Tnastroj* shape) {
+void TShapeTool::RememberCorners(const Tnastroj* shape) {
     const Tpolygon* polygon = ShapeAs<Tpolygon>(shape);
     if (polygon == nullptr) return;
-    start_->Corners = polygon->Vertices.size();
-    if (!polygon->Vertices.empty()) start_->LastCorner = polygon->Vertices.back();
+    start_.Corners = polygon->Vertices.size();
+    if (!polygon->Vertices.empty()) start_.LastCorner = polygon->Vertices.back();
 }
 
 // Before the first move of the gesture draws over the picture.
-void Tmavelo::KeepPictureBeforePress() {
-    TGestureStart& start = *start_;
+void TShapeTool::KeepPictureBeforePress() {
+    TGestureStart& start = start_;
     if (start.PictureTaken || start.PictureOutOfDate) return;
-    start.Picture.Start(Image->Picture());
+    start.Picture.Start(editor_.Image->Picture());
     start.PictureTaken = true;
 }
 
-void Tmavelo::ForgetGestureStart() {
-    start_->Picture.Stop();
-    start_->RedoList.clear();
-    start_->UndoneSteps.clear();
-    start_->DroppedFrame.reset();
+void TShapeTool::ForgetGestureStart() {
+    start_.Picture.Stop();
+    start_.RedoList.clear();
+    start_.UndoneSteps.clear();
+    start_.DroppedFrame.reset();
 }
 
 // The drawing changed other than through the gesture (a polygon closed, a
 // shape changed from outside): the picture kept from before the press no
 // longer shows it.
-void Tmavelo::DrawingChangedMidGesture() {
-    if (!Drawing) return;
-    start_->PictureOutOfDate = true;
-    start_->Picture.Stop();
+void TShapeTool::DrawingChangedMidGesture() {
+    if (!editor_.Drawing) return;
+    start_.PictureOutOfDate = true;
+    start_.Picture.Stop();
 }
 
 // A text is placed by its dialog's OK, not dragged: it is not taken back. A
 // gesture that has lost its shape (an undo, a redo, another tool) has
 // nothing left to take back and only ends.
-void Tmavelo::CancelGesture() {
-    if (Tool == toolObject) return CancelObjectDrag();
-    if (!Drawing || Tool == kindText) return;
+void TShapeTool::Cancel() {
+    if (!editor_.Drawing || editor_.Tool == kindText) return;
     Tnastroj* shape = GestureShape();
     if (shape == nullptr) {
         KeepShownCorner();
@@ -70,47 +71,47 @@ void Tmavelo::CancelGesture() {
     }
     TakeBackPress(*shape);
     ShowPictureBeforePress();
-    state_.NewPolygon = start_->NewPolygon;
+    editor_.state_.NewPolygon = start_.NewPolygon;
     AbandonGesture();
 }
 
 // The lists as the press found them: its new shape gone, the redo list and
 // a dropped frame back; a polygon it went on with gets its corners back.
-void Tmavelo::TakeBackPress(Tnastroj& shape) {
-    TGestureStart& start = *start_;
+void TShapeTool::TakeBackPress(Tnastroj& shape) {
+    TGestureStart& start = start_;
     if (start.MadeShape) {
-        ListChanged(Current);
-        Shapes.pop_back();
-        history_->TakeLastDone();
-        --Current;
-        RedoList = std::move(start.RedoList);
+        editor_.ListChanged(editor_.Current);
+        editor_.Shapes.pop_back();
+        editor_.history_->TakeLastDone();
+        --editor_.Current;
+        editor_.RedoList = std::move(start.RedoList);
         start.RedoList.clear();
-        history_->PutBackUndone(std::move(start.UndoneSteps));
+        editor_.history_->PutBackUndone(std::move(start.UndoneSteps));
         start.UndoneSteps.clear();
     } else if (Tpolygon* polygon = ShapeAs<Tpolygon>(&shape)) {
         polygon->Vertices.resize(start.Corners);
         if (!polygon->Vertices.empty()) polygon->Vertices.back() = start.LastCorner;
-        CurrentShapeChanged();
+        editor_.CurrentShapeChanged();
     }
     if (!start.DroppedFrame) return;
-    Shapes.push_back(std::move(start.DroppedFrame));
-    history_->PutBackDone(std::move(start.DroppedFrameStep));
-    ++Current;
-    ListChanged(Current);
+    editor_.Shapes.push_back(std::move(start.DroppedFrame));
+    editor_.history_->PutBackDone(std::move(start.DroppedFrameStep));
+    ++editor_.Current;
+    editor_.ListChanged(editor_.Current);
 }
 
 // With no move since the press, the picture is still the one from before it.
-void Tmavelo::ShowPictureBeforePress() {
-    const TGestureStart& start = *start_;
-    TCanvas& canvas = Image->Canvas();
+void TShapeTool::ShowPictureBeforePress() {
+    const TGestureStart& start = start_;
+    TCanvas& canvas = editor_.Image->Canvas();
     if (start.PictureOutOfDate) {
-        Redraw(Current);
+        editor_.Redraw(editor_.Current);
     } else if (start.PictureTaken) {
-        canvas.PutBack(start_->Picture);
+        canvas.PutBack(start_.Picture);
     }
     canvas.Pen.Color = start.PenColor;
     canvas.Brush = start.Brush;
     canvas.MoveTo(start.PenPos.X, start.PenPos.Y);
-    shownStamp_ = 0;
-    lineShown_ = nullptr;
+    editor_.shownStamp_ = 0;
+    editor_.lineShown_ = nullptr;
 }

@@ -1,5 +1,7 @@
 // Pointer moves and the release of a gesture: the shape follows the pointer,
 // rubber-band style, over a drawing repainted from the list at every move.
+#include "core/ShapeTool.h"
+
 #include "core/Editor.h"
 #include "core/EditorDrawing.h"
 #include "core/GestureGeometry.h"
@@ -27,17 +29,13 @@ bool SquareTool(TTool tool) {
 
 }  // namespace
 
-Tnastroj* Tmavelo::CurrentShape() const {
-    if (Current < 0) return nullptr;
-    return Shapes[std::size_t(Current)].get();
-}
-
 // A gesture acts only on the shape its press made or took up, while that is
 // still the current shape and of the tool's kind: an undo or redo during the
 // drag, or a tool change, leaves it without one.
-Tnastroj* Tmavelo::GestureShape() const {
-    Tnastroj* current = CurrentShape();
-    if (current == nullptr || current != gestureShape_ || current->Kind != Tool) return nullptr;
+Tnastroj* TShapeTool::GestureShape() const {
+    Tnastroj* current = editor_.CurrentShape();
+    if (current == nullptr || current != gestureShape_ || current->Kind != editor_.Tool)
+        return nullptr;
     return current;
 }
 
@@ -46,48 +44,49 @@ Tnastroj* Tmavelo::GestureShape() const {
 // repainted from a kept picture and drew the shape, the release drew it where
 // it stays. Not a constrained frame or polygon, which the release leaves as
 // the last move showed them, unlike a repaint.
-void Tmavelo::FinishGesture() {
-    if (kept_ && !(Constrained && (Tool == kindSelection || Tool == kindPolygon)))
-        wholeShownAtPenWidth_ = wholeShownAtPress_;
-    Drawing = false;
-    Constrained = false;
+void TShapeTool::FinishGesture() {
+    if (editor_.kept_ &&
+        !(editor_.Constrained && (editor_.Tool == kindSelection || editor_.Tool == kindPolygon)))
+        editor_.wholeShownAtPenWidth_ = editor_.wholeShownAtPress_;
+    editor_.Drawing = false;
+    editor_.Constrained = false;
     gestureShape_ = nullptr;
     shownCorner_.reset();
     cornerStored_ = false;
     ForgetGestureStart();
-    if (state_.PolygonJustClosed) {
-        state_.PolygonJustClosed = false;
+    if (editor_.state_.PolygonJustClosed) {
+        editor_.state_.PolygonJustClosed = false;
     } else {
-        state_.NewPolygon = false;
+        editor_.state_.NewPolygon = false;
     }
 }
 
-void Tmavelo::AbandonGesture() {
-    Drawing = false;
-    Constrained = false;
+void TShapeTool::AbandonGesture() {
+    editor_.Drawing = false;
+    editor_.Constrained = false;
     gestureShape_ = nullptr;
     shownCorner_.reset();
     cornerStored_ = false;
     ForgetGestureStart();
-    state_.PolygonJustClosed = false;
+    editor_.state_.PolygonJustClosed = false;
 }
 
 // Only while the gesture's shape is still the current one: once an undo took
 // it away, its corner was kept then. A pencil stroke ends where its ink did;
 // one pressed and never moved shows no ink yet, and stays the dot a click
 // leaves, as every repaint will show it.
-void Tmavelo::KeepShownCorner() {
+void TShapeTool::KeepShownCorner() {
     if (!shownCorner_) {
-        Tceruzka* stroke = ShapeAs<Tceruzka>(CurrentShape());
-        if (Drawing && stroke != nullptr && stroke == gestureShape_) stroke->Draw();
+        Tceruzka* stroke = ShapeAs<Tceruzka>(editor_.CurrentShape());
+        if (editor_.Drawing && stroke != nullptr && stroke == gestureShape_) stroke->Draw();
         return;
     }
-    Tnastroj* shape = CurrentShape();
+    Tnastroj* shape = editor_.CurrentShape();
     if (shape != nullptr && shape == gestureShape_) {
         if (HasCorner(shape->Kind)) {
             shape->X2 = shownCorner_->X;
             shape->Y2 = shownCorner_->Y;
-            CurrentShapeChanged();
+            editor_.CurrentShapeChanged();
         } else if (Tceruzka* stroke = ShapeAs<Tceruzka>(shape)) {
             EndStrokeAt(*stroke, *shownCorner_);
         }
@@ -95,20 +94,18 @@ void Tmavelo::KeepShownCorner() {
     shownCorner_.reset();
 }
 
-TPoint Tmavelo::ShownEnd() const {
-    const Tnastroj* shape = CurrentShape();
+TPoint TShapeTool::ShownEnd() const {
+    const Tnastroj* shape = editor_.CurrentShape();
     if (shape == nullptr) return {};
     if (shownCorner_ && shape == gestureShape_) return *shownCorner_;
     return {shape->X2, shape->Y2};
 }
 
-void Tmavelo::MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
-    if (!Drawing) return;
-    if (Tool == toolObject) return ObjectDragTo(x, y);
+void TShapeTool::Move(std::int32_t x, std::int32_t y, TShiftState shift) {
     // A text is placed, not dragged: the first move ends its gesture. So
     // does it a drag of another shape that the text tool took over, which
     // stays as the picture showed it.
-    if (Tool == kindText) {
+    if (editor_.Tool == kindText) {
         KeepShownCorner();
         AbandonGesture();
         return;
@@ -120,18 +117,18 @@ void Tmavelo::MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
         return;
     }
     KeepPictureBeforePress();
-    Constrained = (shift & ssShift) != 0;
-    if (Constrained && SquareTool(Tool)) {
-        Redraw(Current - 1);
+    editor_.Constrained = (shift & ssShift) != 0;
+    if (editor_.Constrained && SquareTool(editor_.Tool)) {
+        editor_.Redraw(editor_.Current - 1);
         MoveConstrained(*shape, x, y);
     } else {
         MoveShape(*shape, x, y);
     }
-    wholeShownAtPress_ = Image->Canvas().Pen.Width;
+    editor_.wholeShownAtPress_ = editor_.Image->Canvas().Pen.Width;
 }
 
 // Shift keeps a polygon still and hidden; the others take the square's corner.
-void Tmavelo::MoveConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y) {
+void TShapeTool::MoveConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y) {
     if (shape.Kind == kindPolygon) return;
     const std::optional<TPoint> corner = SquareCorner({shape.X1, shape.Y1}, {x, y});
     // With no corner nothing of the shape shows.
@@ -140,26 +137,26 @@ void Tmavelo::MoveConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y) {
     shape.X2 = corner->X;
     shape.Y2 = corner->Y;
     cornerStored_ = true;
-    CurrentShapeChanged();
+    editor_.CurrentShapeChanged();
     DrawToCorner(shape, shape.X2, shape.Y2);
 }
 
 // Every shape below the gesture's is repainted, then the shape is drawn to
 // the pointer.
-void Tmavelo::MoveShape(Tnastroj& shape, std::int32_t x, std::int32_t y) {
+void TShapeTool::MoveShape(Tnastroj& shape, std::int32_t x, std::int32_t y) {
     if (Tceruzka* stroke = ShapeAs<Tceruzka>(&shape)) return MoveStroke(*stroke, x, y);
     if (Tpolygon* polygon = ShapeAs<Tpolygon>(&shape)) return MovePolygon(*polygon, x, y);
-    Redraw(Current - 1);
+    editor_.Redraw(editor_.Current - 1);
     shownCorner_ = TPoint{x, y};
     DrawToCorner(shape, x, y);
 }
 
 // The stroke keeps a point only more than 10 pixels from its last one, but its
 // ink runs on to the pointer, so it keeps up with the hand in between.
-void Tmavelo::MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y) {
+void TShapeTool::MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y) {
     if (stroke.Points.empty() || FarEnoughForPencil(stroke.Points.back(), {x, y})) {
         stroke.Points.push_back({x, y});
-        CurrentShapeChanged();
+        editor_.CurrentShapeChanged();
     }
     shownCorner_ = TPoint{x, y};
     ShowStroke(stroke, {x, y});
@@ -167,28 +164,28 @@ void Tmavelo::MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y) {
 
 // The stroke only grows, so with kept pictures all of it so far lies in the
 // picture under it: a move costs the same however long the stroke is.
-void Tmavelo::ShowStroke(Tceruzka& stroke, TPoint inkEnd) {
-    if (!kept_) {
-        Redraw(Current - 1);
+void TShapeTool::ShowStroke(Tceruzka& stroke, TPoint inkEnd) {
+    if (!editor_.kept_) {
+        editor_.Redraw(editor_.Current - 1);
         stroke.DrawOnTo(0, inkEnd);
         return;
     }
-    RepaintUnderLine(stroke);
+    editor_.RepaintUnderLine(stroke);
     stroke.DrawOnTo(stroke.Points.size() - 1, inkEnd);
 }
 
-void Tmavelo::EndStrokeAt(Tceruzka& stroke, TPoint end) {
+void TShapeTool::EndStrokeAt(Tceruzka& stroke, TPoint end) {
     if (!stroke.Points.empty() && stroke.Points.back() == end) return;
     stroke.Points.push_back(end);
-    CurrentShapeChanged();
+    editor_.CurrentShapeChanged();
 }
 
 // A click that wobbles by a pixel or two is still a click: it must not pull
 // the previous corner to where the next one goes. Once the pointer has gone
 // farther, the press is a drag for the rest of the gesture.
-bool Tmavelo::StillAClick(std::int32_t x, std::int32_t y) {
-    if (draggedAway_ || polygonClickDistance_ <= 0) return false;
-    draggedAway_ = !WithinDistance(pressPoint_, {x, y}, polygonClickDistance_);
+bool TShapeTool::StillAClick(std::int32_t x, std::int32_t y) {
+    if (draggedAway_ || editor_.polygonClickDistance_ <= 0) return false;
+    draggedAway_ = !WithinDistance(pressPoint_, {x, y}, editor_.polygonClickDistance_);
     return !draggedAway_;
 }
 
@@ -196,34 +193,32 @@ bool Tmavelo::StillAClick(std::int32_t x, std::int32_t y) {
 // up to the one before it lies in the picture under it, and a move draws one
 // edge. A closed polygon is drawn whole. A move that is part of a click
 // leaves the vertices alone and draws the polygon as it is.
-void Tmavelo::MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) {
+void TShapeTool::MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) {
     if (!StillAClick(x, y)) {
         if (polygon.Vertices.empty()) polygon.Vertices.emplace_back();
         polygon.Vertices.back() = {x, y};
-        CurrentShapeChanged();
+        editor_.CurrentShapeChanged();
     }
-    if (!kept_ || polygon.Closed) {
-        Redraw(Current - 1);
+    if (!editor_.kept_ || polygon.Closed) {
+        editor_.Redraw(editor_.Current - 1);
         polygon.Draw();
         return;
     }
-    RepaintUnderLine(polygon);
+    editor_.RepaintUnderLine(polygon);
     const std::size_t vertices = polygon.Vertices.size();
     polygon.DrawFrom(vertices >= 2 ? vertices - 2 : 0);
-    lineShown_ = &polygon;
-    lineShownThrough_ = vertices;
+    editor_.lineShown_ = &polygon;
+    editor_.lineShownThrough_ = vertices;
 }
 
-void Tmavelo::MouseUp(std::int32_t x, std::int32_t y) {
-    if (!Drawing) return;
-    if (Tool == toolObject) return EndObjectDrag();
+void TShapeTool::Release(std::int32_t x, std::int32_t y) {
     Tnastroj* shape = GestureShape();
     if (shape == nullptr) {
         KeepShownCorner();
         AbandonGesture();
         return;
     }
-    if (Constrained && SquareTool(Tool)) {
+    if (editor_.Constrained && SquareTool(editor_.Tool)) {
         ReleaseConstrained(*shape, x, y);
     } else {
         ReleaseShape(*shape, x, y);
@@ -238,13 +233,13 @@ void Tmavelo::MouseUp(std::int32_t x, std::int32_t y) {
 // where the end point its creation gave it would reach to the image's corner.
 // Only a rectangle or an ellipse is drawn again; the frame the last move drew
 // stays, and a polygon gets no vertex.
-void Tmavelo::ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y) {
+void TShapeTool::ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y) {
     std::optional<TPoint> corner = SquareCorner({shape.X1, shape.Y1}, {x, y});
     if (!corner && !cornerStored_ && HasCorner(shape.Kind)) corner = TPoint{shape.X1, shape.Y1};
     if (corner) {
         shape.X2 = corner->X;
         shape.Y2 = corner->Y;
-        CurrentShapeChanged();
+        editor_.CurrentShapeChanged();
     }
     if (shape.Kind == kindRectangle || shape.Kind == kindEllipse) {
         DrawToCorner(shape, shape.X2, shape.Y2);
@@ -253,10 +248,10 @@ void Tmavelo::ReleaseConstrained(Tnastroj& shape, std::int32_t x, std::int32_t y
 
 // The release point is the end point of every kind. A polygon takes it as a
 // new vertex, a pencil stroke as its last point.
-void Tmavelo::ReleaseShape(Tnastroj& shape, std::int32_t x, std::int32_t y) {
+void TShapeTool::ReleaseShape(Tnastroj& shape, std::int32_t x, std::int32_t y) {
     shape.X2 = x;
     shape.Y2 = y;
-    CurrentShapeChanged();
+    editor_.CurrentShapeChanged();
     if (Tpolygon* polygon = ShapeAs<Tpolygon>(&shape)) return ReleasePolygon(*polygon, x, y);
     if (Tceruzka* stroke = ShapeAs<Tceruzka>(&shape)) return ReleaseStroke(*stroke, x, y);
     DrawToCorner(shape, shape.X2, shape.Y2);
@@ -264,7 +259,7 @@ void Tmavelo::ReleaseShape(Tnastroj& shape, std::int32_t x, std::int32_t y) {
 
 // The stroke ends where the hand lifts, which need not be where the last move
 // ran the ink to: the stroke is shown again as it now stays.
-void Tmavelo::ReleaseStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y) {
+void TShapeTool::ReleaseStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y) {
     EndStrokeAt(stroke, {x, y});
     ShowStroke(stroke, stroke.Points.back());
 }
@@ -272,16 +267,21 @@ void Tmavelo::ReleaseStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y) {
 // The polygon is drawn whole over the image as it is. Where the image
 // already shows its open line up to the vertex before the new one, drawing the
 // new edge alone sets the same pixels: every part of the line is one colour.
-void Tmavelo::ReleasePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) {
+void TShapeTool::ReleasePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) {
     const std::size_t shown = polygon.Vertices.size();
     polygon.Vertices.push_back({x, y});
-    const bool lineOnImage = kept_ && !polygon.Closed && lineShown_ == &polygon &&
-                             lineShownThrough_ == shown && shown > 0;
+    const bool lineOnImage = editor_.kept_ && !polygon.Closed && editor_.lineShown_ == &polygon &&
+                             editor_.lineShownThrough_ == shown && shown > 0;
     if (lineOnImage) {
         polygon.DrawFrom(shown - 1);
     } else {
         polygon.Draw();
     }
-    lineShown_ = kept_ && !polygon.Closed ? &polygon : nullptr;
-    lineShownThrough_ = polygon.Vertices.size();
+    editor_.lineShown_ = editor_.kept_ && !polygon.Closed ? &polygon : nullptr;
+    editor_.lineShownThrough_ = polygon.Vertices.size();
+}
+
+void TShapeTool::LoseShape() {
+    KeepShownCorner();
+    gestureShape_ = nullptr;
 }
