@@ -1,10 +1,9 @@
-// The editor's set-up, its three drawing settings and the closing of the
-// polygon under construction.
+// The editor's set-up, its three drawing settings, the notices it hands its
+// repaint and the closing of the polygon under construction.
 #include "core/Editor.h"
 #include "core/EditHistory.h"
-#include "core/KeptPictures.h"
-#include "core/ObjectLayers.h"
 #include "core/ObjectTool.h"
+#include "core/Repaint.h"
 #include "core/ShapeTool.h"
 
 Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
@@ -12,14 +11,10 @@ Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
     : Image(&image),
       state_(state),
       clipboard_(clipboard),
+      repaint_(std::make_unique<TRepaint>(*this, image, repaint)),
       history_(std::make_unique<TEditHistory>()),
       shapeTool_(std::make_unique<TShapeTool>(*this)),
-      objectTool_(std::make_unique<TObjectTool>(*this)),
-      layers_(std::make_unique<TObjectLayers>(image.Width(), image.Height())) {
-    if (repaint.KeepPictures) {
-        kept_ = std::make_unique<TKeptPictures>(image.Width(), image.Height(), repaint.BudgetBytes,
-                                                repaint.Spacing);
-    }
+      objectTool_(std::make_unique<TObjectTool>(*this)) {
     SetPenColor(clBlack);
     SetPenWidth(5);
     image.Canvas().Pen.Color = PenColor;
@@ -35,18 +30,43 @@ void Tmavelo::ShapeChanged(std::int32_t index) {
 }
 
 void Tmavelo::ListChanged(std::int32_t index) {
-    ++listStamp_;
-    shownStamp_ = 0;
-    if (kept_ && index >= 0) kept_->ForgetShape(std::size_t(index));
+    repaint_->ShapeChanged(index);
 }
 
 void Tmavelo::CurrentShapeChanged() {
-    ++listStamp_;
-    if (kept_ && Current >= 0) kept_->Forget(std::size_t(Current));
+    repaint_->CurrentShapeChanged();
+}
+
+void Tmavelo::ShowChangedObject(const TObjectChange& change, const TReach& area) {
+    shapeTool_->DrawingChangedMidGesture();
+    repaint_->ShowChangedObject(change, area);
+}
+
+void Tmavelo::RepaintShapesFrom(std::size_t lowest, std::size_t highest, const TReach& area) {
+    shapeTool_->DrawingChangedMidGesture();
+    repaint_->RepaintShapesFrom(lowest, highest, area);
+}
+
+void Tmavelo::Redraw(std::int32_t last) {
+    repaint_->Redraw(last);
+}
+
+void Tmavelo::ClearArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                        TColor color) {
+    TCanvas& canvas = Image->Canvas();
+    canvas.Brush.SetColor(color);
+    canvas.Brush.SetStyle(bsSolid);
+    canvas.FillRect({x1, y1, x2, y2});
+    canvas.Brush.SetStyle(bsClear);
+    repaint_->ImageDrawnOn();
 }
 
 std::size_t Tmavelo::KeptPictureBytes() const {
-    return kept_ ? kept_->Bytes() : 0;
+    return repaint_->KeptPictureBytes();
+}
+
+std::uint64_t Tmavelo::ShapesRepainted() const {
+    return repaint_->ShapesRepainted();
 }
 
 void Tmavelo::SetPenColor(TColor color) {

@@ -23,16 +23,14 @@ struct TSharedState {
     int CustomColorSlot = 0;         // the palette's next custom cell, 0 to 3
 };
 
-struct TDrawnState;
 enum class TEditKind : std::uint8_t;
 struct TEditStep;
 class TEditHistory;
 class TObjectTool;
 class TPointerTool;
 class TShapeTool;
-struct TObjectLayers;
-struct TKeptPicture;
-class TKeptPictures;
+struct TObjectChange;
+class TRepaint;
 
 // How the editor rebuilds its picture. With KeepPictures it starts a repaint
 // from a picture of the drawing kept from an earlier one, within BudgetBytes
@@ -46,7 +44,12 @@ struct TRepaintOptions {
 };
 
 // The editor: the drawing as an ordered list of shapes, the settings the next
-// shape gets, and the gestures that make shapes.
+// shape gets and the tool in use. The pointer's gestures go to the tool: the
+// shape tools make shapes, the object tool chooses and changes the shapes
+// already drawn. Every change is a step of its one history, which undo and
+// redo walk, and shows at once on its image. Its state lives in parts of its
+// own (the history, the shape tool, the object tool, the repaint), declared
+// in headers that only the core includes.
 class Tmavelo {
 public:
     Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
@@ -186,7 +189,7 @@ public:
     // How many shapes the editor has drawn again to show its drawing:
     // repaints, the pictures below and above a chosen object, kept pictures
     // mended. What a change costs, for tests and benchmarks to read.
-    std::uint64_t ShapesRepainted() const { return shapesRepainted_; }
+    std::uint64_t ShapesRepainted() const;
 
     TColor PenColor = clBlack;
     TColor FillColor = clBlack;
@@ -203,6 +206,7 @@ public:
 
 private:
     friend class TObjectTool;
+    friend class TRepaint;
     friend class TShapeTool;
     // The tool the pointer's gestures go to: the object tool or the shape
     // tool (PointerTool.h).
@@ -214,32 +218,19 @@ private:
     bool PressStartsShape(TShiftState shift) const;
     std::int32_t ClickDistance() const { return polygonClickDistance_; }
 
-    // The current shape changed in place: pictures that show it go, except
-    // the picture of its own growing line.
-    void CurrentShapeChanged();
-    // ShapeChanged for the editor's own changes to the list.
+    // The notices of the editor's own changes to the list, and the showing of
+    // a changed object, through the repaint (Repaint.h); a gesture in
+    // progress hears of what it did not draw itself.
     void ListChanged(std::int32_t index);
-    void RedrawFromScratch(std::int32_t last);
-    // Returns the canvas state the shapes drawn leave as their own.
-    TDrawnState RedrawFromKept(std::int32_t last);
-    void ShowPicture(const TKeptPicture& picture);
-    // The picture under a pencil stroke or open polygon being drawn, with the
-    // part of its line that no move can change any more.
-    void RepaintUnderLine(Tnastroj& shape);
+    void CurrentShapeChanged();
+    void ShowChangedObject(const TObjectChange& change, const TReach& area);
+    void RepaintShapesFrom(std::size_t lowest, std::size_t highest, const TReach& area);
 
     TSharedState& state_;
     TClipboard& clipboard_;
     std::int32_t polygonClickDistance_ = 0;
-    // Null when the editor repaints from scratch.
-    std::unique_ptr<TKeptPictures> kept_;
-    // The open polygon whose line the image shows through its first
-    // lineShownThrough_ vertices, drawn since the image was last repainted.
-    const Tnastroj* lineShown_ = nullptr;
-    std::size_t lineShownThrough_ = 0;
-    // The Stamp of the kept picture the image showed when its canvas's
-    // changed area was last forgotten: the image is that picture but within
-    // the area drawn over since. 0 for none.
-    std::uint64_t shownStamp_ = 0;
+    // The picture's repaint and its caches.
+    std::unique_ptr<TRepaint> repaint_;
     // The shapes up to this serial came with the drawing (ReplaceDrawing) and
     // are no gesture's to go on with.
     std::uint64_t floorSerial_ = 0;
@@ -279,82 +270,8 @@ private:
     void PrepareObjectChange();
     // Drops a leftover selection frame for good: no Escape brings it back.
     void DiscardLeftoverFrame();
-    // Shapes from `lowest` to `highest` changed place or look, and may show
-    // differently now within `area`; from `highest` + 1 on the list holds the
-    // shapes it held (noShape: every shape from `lowest` on moved a place).
-    void RepaintShapesFrom(std::size_t lowest, std::size_t highest, const TReach& area);
-    // The notice of such a change: the kept pictures above `highest` stay,
-    // stale within the area.
-    void ObjectListChanged(std::size_t lowest, std::size_t highest, const TRect& area);
-    // Repaints the drawing within `area` of the image alone, pixel for pixel
-    // as the full repaint does, and leaves the canvas as that does.
-    void RepaintArea(const TReach& area);
-    // Set while the image shows the whole drawing as a repaint of every
-    // shape left it, but for what was drawn since within the canvas's changed
-    // area: the canvas's pen width then, which pencil strokes are drawn in.
-    // None while a gesture draws over it (its release sets it again), and
-    // after a repaint that left shapes out.
-    //
-    // A width rather than a flag: a repaint's pencil strokes take the
-    // canvas's pen width, so the picture is the drawing's only for the width
-    // it was repainted with. The window never changes that width (every
-    // shape hands the pen back as it found it), but the editor does not own
-    // its canvas: a caller may set the pen between calls, as the tests do,
-    // and the image then no longer shows what a repaint would. The kept
-    // pictures are known by the pen width for the same reason.
-    std::optional<std::int32_t> wholeShownAtPenWidth_;
-    // wholeShownAtPenWidth_ as the gesture's press found it; each move of the
-    // gesture repaints the drawing and sets it anew, a repaint of part of
-    // the list takes it away.
-    std::optional<std::int32_t> wholeShownAtPress_;
-    // Whether the image shows the whole drawing as a repaint with the
-    // canvas's pen as it is now would (wholeShownAtPenWidth_).
-    bool ShowsWholeDrawing() const;
-    // Counts the notices of changes to the list (ListChanged and the like).
-    std::uint64_t listStamp_ = 0;
-    // The area of the image, in its bounds (OnPicture).
-    TRect ClipToImage(const TReach& area) const;
-    // Draws again, painting nothing, the last shapes that set the brush and
-    // move the pen, so the canvas is left as a repaint of the list leaves it.
-    void LeaveCanvasAsRepainted();
-    static constexpr std::size_t noShape = std::size_t(-1);
-    // Among the first `count` shapes; noShape for none.
-    std::size_t LastPenMover(std::size_t count) const;
-    std::size_t LastBrushSetter(std::size_t count) const;
-    // The kept picture a repaint of the first `count` shapes starts from,
-    // mended first when it is a stale checkpoint (EditorObjectLayers.cpp).
-    const TKeptPicture* KeptToStartFrom(std::size_t count, std::int32_t penWidth);
-    void MendCheckpoints(std::size_t count, std::int32_t penWidth);
-    TDrawnState StateAfter(std::size_t count, TImage& work);
-    // Draws a shape of the list on `target` for a picture of the drawing.
-    void DrawRepainted(Tnastroj& shape, TImage& target);
-    std::uint64_t shapesRepainted_ = 0;
-    // The pictures below and above the chosen object (EditorObjectLayers.cpp).
-    std::unique_ptr<TObjectLayers> layers_;
-    // The object a change is made to: at Index of Shapes while InList, else
-    // just taken out of that place.
-    struct TObjectChange {
-        std::uint64_t Serial = 0;
-        std::size_t Index = 0;
-        bool InList = true;
-        bool Inserted = false;  // it has just come into the list at Index
-    };
     TObjectChange ChangeAt(std::size_t index) const;
     TObjectChange InsertedAt(std::size_t index) const;
-    // The highest place whose shape the change moved (see ShowObjectChange).
-    static std::size_t HighestChanged(const TObjectChange& change);
-    bool LayersGoodFor(const TObjectChange& change, const TRect& need) const;
-    void DrawLayers(const TObjectChange& change, TImage& below, TImage& above, const TRect& area);
-    // Makes them good for the change within `need` where they can serve;
-    // false where they cannot (no kept pictures, an image that may not show
-    // the whole drawing).
-    bool PrepareLayers(const TObjectChange& change, const TRect& need);
-    void ShowThroughLayers(const TObjectChange& change, const TRect& area);
-    void KeepWholePicture();
-    // Shows a change to an object within `area` of the picture, made since
-    // the image last showed the whole drawing: through the pictures below
-    // and above it where they can serve, else by RepaintShapesFrom.
-    void ShowChangedObject(const TObjectChange& change, const TReach& area);
     void MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy);
     void MoveInList(std::size_t from, std::size_t to);
     void RestackTo(std::size_t to);

@@ -2,8 +2,8 @@
 // file or starting a new one does.
 #include "core/EditHistory.h"
 #include "core/Editor.h"
-#include "core/KeptPictures.h"
 #include "core/ObjectTool.h"
+#include "core/Repaint.h"
 #include "core/ShapeTool.h"
 
 void Tmavelo::TakeIn(Tnastroj& shape) {
@@ -29,7 +29,7 @@ void Tmavelo::ReplaceDrawing(TShapeList shapes) {
     Current = std::int32_t(Shapes.size()) - 1;
     floorSerial_ = lastSerial_;
     state_.NewPolygon = true;
-    lineShown_ = nullptr;
+    repaint_->ImageDrawnOn();
     ShapeChanged(0);
     Redraw(Current);
 }

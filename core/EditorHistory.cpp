@@ -4,6 +4,7 @@
 #include "core/EditHistory.h"
 #include "core/Editor.h"
 #include "core/ObjectTool.h"
+#include "core/Repaint.h"
 #include "core/ShapeTool.h"
 
 #include <cassert>

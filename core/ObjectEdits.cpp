@@ -2,30 +2,17 @@
 // Each is one step of the history and is shown at once.
 #include "core/EditHistory.h"
 #include "core/Editor.h"
-#include "core/KeptPictures.h"
 #include "core/ObjectTool.h"
+#include "core/Repaint.h"
 #include "core/ShapeTool.h"
 
 #include <algorithm>
 
-// Only pixels within the changed object's reach, before or after, can show
-// differently, unless the canvas's pen has changed since the image was
-// repainted. Without kept pictures the editor repaints the plain way.
-void Tmavelo::RepaintShapesFrom(std::size_t lowest, std::size_t highest, const TReach& area) {
-    ObjectListChanged(lowest, highest, ClipToImage(area));
-    shapeTool_->DrawingChangedMidGesture();
-    if (kept_ && ShowsWholeDrawing()) {
-        RepaintArea(area);
-    } else {
-        Redraw(Current);
-    }
-}
-
-Tmavelo::TObjectChange Tmavelo::ChangeAt(std::size_t index) const {
+TObjectChange Tmavelo::ChangeAt(std::size_t index) const {
     return {Shapes[index]->Serial, index, true};
 }
 
-Tmavelo::TObjectChange Tmavelo::InsertedAt(std::size_t index) const {
+TObjectChange Tmavelo::InsertedAt(std::size_t index) const {
     TObjectChange change = ChangeAt(index);
     change.Inserted = true;
     return change;
@@ -75,12 +62,6 @@ void Tmavelo::MoveChosenObject(std::int32_t dx, std::int32_t dy) {
     TEditStep edit = ChosenStep(TEditKind::Moved);
     edit.Offset = step;
     PushEdit(std::move(edit));
-}
-
-void Tmavelo::ObjectListChanged(std::size_t lowest, std::size_t highest, const TRect& area) {
-    ++listStamp_;
-    shownStamp_ = 0;
-    if (kept_) kept_->ChangedWithin(lowest, highest, area);
 }
 
 TEditStep Tmavelo::ChosenStep(TEditKind kind) const {

@@ -5,6 +5,7 @@
 #include "core/EditHistory.h"
 #include "core/Editor.h"
 #include "core/GestureGeometry.h"
+#include "core/Repaint.h"
 
 #include <algorithm>
 #include <limits>
@@ -119,7 +120,7 @@ void TObjectTool::EndDrag() {
     const TObjectDrag drag = drag_;
     drag_ = TObjectDrag{};
     if (drag.Moved.X == 0 && drag.Moved.Y == 0) return;
-    editor_.KeepWholePicture();
+    editor_.repaint_->KeepWholePicture();
     TEditStep step;
     step.Kind = TEditKind::Moved;
     step.Serial = drag.Serial;

@@ -1,9 +1,9 @@
 // Repainting: the whole drawing is rebuilt from the shape list onto a white
 // image, or from a kept picture of its first shapes, and the shape under a
 // gesture is drawn to the pointer.
-#include "core/Editor.h"
+#include "core/Repaint.h"
+
 #include "core/EditorDrawing.h"
-#include "core/KeptPictures.h"
 
 #include <algorithm>
 #include <limits>
@@ -106,22 +106,72 @@ void DrawToCorner(Tnastroj& shape, std::int32_t x2, std::int32_t y2) {
     }
 }
 
-void Tmavelo::ClearArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                        TColor color) {
-    TCanvas& canvas = Image->Canvas();
-    canvas.Brush.SetColor(color);
-    canvas.Brush.SetStyle(bsSolid);
-    canvas.FillRect({x1, y1, x2, y2});
-    canvas.Brush.SetStyle(bsClear);
+TRepaint::TRepaint(Tmavelo& editor, TImage& image, const TRepaintOptions& options)
+    : editor_(editor), image_(image), layers_(image.Width(), image.Height()) {
+    if (options.KeepPictures) {
+        kept_ = std::make_unique<TKeptPictures>(image.Width(), image.Height(), options.BudgetBytes,
+                                                options.Spacing);
+    }
+}
+
+void TRepaint::ShapeChanged(std::int32_t index) {
+    ++listStamp_;
+    shownStamp_ = 0;
+    if (kept_ && index >= 0) kept_->ForgetShape(std::size_t(index));
+}
+
+void TRepaint::CurrentShapeChanged() {
+    ++listStamp_;
+    if (kept_ && editor_.Current >= 0) kept_->Forget(std::size_t(editor_.Current));
+}
+
+void TRepaint::ObjectsChanged(std::size_t lowest, std::size_t highest, const TRect& area) {
+    ++listStamp_;
+    shownStamp_ = 0;
+    if (kept_) kept_->ChangedWithin(lowest, highest, area);
+}
+
+void TRepaint::ImageDrawnOn() {
     lineShown_ = nullptr;
 }
 
+void TRepaint::ImageReplaced() {
+    shownStamp_ = 0;
+    lineShown_ = nullptr;
+}
+
+void TRepaint::LineShown(const Tnastroj* polygon, std::size_t through) {
+    lineShown_ = polygon;
+    lineShownThrough_ = through;
+}
+
+bool TRepaint::ShowsLine(const Tnastroj& polygon, std::size_t through) const {
+    return lineShown_ == &polygon && lineShownThrough_ == through;
+}
+
+void TRepaint::GestureStarts() {
+    wholeShownAtPress_ = wholeShownAtPenWidth_;
+    wholeShownAtPenWidth_.reset();
+}
+
+void TRepaint::GestureMoved() {
+    wholeShownAtPress_ = image_.Canvas().Pen.Width;
+}
+
+void TRepaint::GestureEnds(bool showsRepaint) {
+    if (kept_ && showsRepaint) wholeShownAtPenWidth_ = wholeShownAtPress_;
+}
+
+void TRepaint::ClearImage() {
+    editor_.ClearArea(0, 0, image_.Width(), image_.Height(), clWhite);
+}
+
 // The window hears of the repaint once, not of every shape in it.
-void Tmavelo::Redraw(std::int32_t last) {
-    const THeldChanges oneNotice(Image->Canvas());
+void TRepaint::Redraw(std::int32_t last) {
+    const THeldChanges oneNotice(image_.Canvas());
     wholeShownAtPenWidth_.reset();
     wholeShownAtPress_.reset();
-    if (last >= Current) wholeShownAtPenWidth_ = Image->Canvas().Pen.Width;
+    if (last >= editor_.Current) wholeShownAtPenWidth_ = image_.Canvas().Pen.Width;
     if (kept_) {
         RedrawFromKept(last);
     } else {
@@ -131,21 +181,21 @@ void Tmavelo::Redraw(std::int32_t last) {
 
 // The plain repaint, and the reference for the other: a white image, then
 // every shape up to `last`.
-void Tmavelo::RedrawFromScratch(std::int32_t last) {
-    ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);
-    const std::int32_t end = std::min(last, Current);
-    for (std::int32_t i = 0; i <= end; ++i) DrawStoredShape(*Shapes[std::size_t(i)]);
+void TRepaint::RedrawFromScratch(std::int32_t last) {
+    ClearImage();
+    const std::int32_t end = std::min(last, editor_.Current);
+    for (std::int32_t i = 0; i <= end; ++i) DrawStoredShape(*editor_.Shapes[std::size_t(i)]);
     shapesRepainted_ += std::uint64_t(std::max(end + 1, 0));
 }
 
 // The same picture and canvas state from the nearest kept picture: only the
 // shapes after it are drawn. Pictures are kept on the way where wanted.
-TDrawnState Tmavelo::RedrawFromKept(std::int32_t last) {
-    TCanvas& canvas = Image->Canvas();
+TDrawnState TRepaint::RedrawFromKept(std::int32_t last) {
+    TCanvas& canvas = image_.Canvas();
     const std::int32_t penWidth = canvas.Pen.Width;
-    const std::size_t count = std::size_t(std::max(std::min(last, Current), -1) + 1);
-    const std::size_t current =
-        Current < 0 ? std::numeric_limits<std::size_t>::max() : std::size_t(Current);
+    const std::size_t count = std::size_t(std::max(std::min(last, editor_.Current), -1) + 1);
+    const std::size_t current = editor_.Current < 0 ? std::numeric_limits<std::size_t>::max()
+                                                    : std::size_t(editor_.Current);
     TDrawnState state;
     std::size_t drawn = 0;
     if (const TKeptPicture* picture = KeptToStartFrom(count, penWidth)) {
@@ -153,37 +203,37 @@ TDrawnState Tmavelo::RedrawFromKept(std::int32_t last) {
         drawn = picture->Shapes;
         state = picture->State;
     } else {
-        ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);
+        ClearImage();
     }
     for (;; ++drawn) {
         state.Brush = canvas.Brush;
-        kept_->Passing(drawn, current, Shapes, Image->Picture(), penWidth, state);
+        kept_->Passing(drawn, current, editor_.Shapes, image_.Picture(), penWidth, state);
         if (drawn == count) return state;
-        Tnastroj& shape = *Shapes[drawn];
+        Tnastroj& shape = *editor_.Shapes[drawn];
         DrawStoredShape(shape);
         ++shapesRepainted_;
         if (MovesPen(shape)) state.PenPos = canvas.PenPos();
     }
 }
 
-bool Tmavelo::ShowsWholeDrawing() const {
-    return wholeShownAtPenWidth_ == Image->Canvas().Pen.Width;
+bool TRepaint::ShowsWholeDrawing() const {
+    return wholeShownAtPenWidth_ == image_.Canvas().Pen.Width;
 }
 
-TRect Tmavelo::ClipToImage(const TReach& area) const {
-    return OnPicture(area, Image->Width(), Image->Height());
+TRect TRepaint::ClipToImage(const TReach& area) const {
+    return OnPicture(area, image_.Width(), image_.Height());
 }
 
-std::size_t Tmavelo::LastPenMover(std::size_t count) const {
+std::size_t TRepaint::LastPenMover(std::size_t count) const {
     for (std::size_t i = count; i-- > 0;) {
-        if (MovesPen(*Shapes[i])) return i;
+        if (MovesPen(*editor_.Shapes[i])) return i;
     }
     return noShape;
 }
 
-std::size_t Tmavelo::LastBrushSetter(std::size_t count) const {
+std::size_t TRepaint::LastBrushSetter(std::size_t count) const {
     for (std::size_t i = count; i-- > 0;) {
-        if (SetsBrush(*Shapes[i])) return i;
+        if (SetsBrush(*editor_.Shapes[i])) return i;
     }
     return noShape;
 }
@@ -191,15 +241,27 @@ std::size_t Tmavelo::LastBrushSetter(std::size_t count) const {
 // Each of the two sets its part of the canvas whatever it finds, and neither
 // touches the other's part after it; with no brush setter the brush is the
 // one the clear at the start of a repaint leaves.
-void Tmavelo::LeaveCanvasAsRepainted() {
-    TCanvas& canvas = Image->Canvas();
+void TRepaint::LeaveCanvasAsRepainted() {
+    TCanvas& canvas = image_.Canvas();
     canvas.SetClipRect({});
     canvas.Brush.SetStyle(bsClear);
-    const std::size_t brushSetter = LastBrushSetter(Shapes.size());
-    const std::size_t penMover = LastPenMover(Shapes.size());
+    const std::size_t brushSetter = LastBrushSetter(editor_.Shapes.size());
+    const std::size_t penMover = LastPenMover(editor_.Shapes.size());
     for (const std::size_t last :
          {std::min(brushSetter, penMover), std::max(brushSetter, penMover)}) {
-        if (last != noShape) DrawStoredShape(*Shapes[last]);
+        if (last != noShape) DrawStoredShape(*editor_.Shapes[last]);
+    }
+}
+
+// Only pixels within the changed object's reach, before or after, can show
+// differently, unless the canvas's pen has changed since the image was
+// repainted. Without kept pictures the editor repaints the plain way.
+void TRepaint::RepaintShapesFrom(std::size_t lowest, std::size_t highest, const TReach& area) {
+    ObjectsChanged(lowest, highest, ClipToImage(area));
+    if (kept_ && ShowsWholeDrawing()) {
+        RepaintArea(area);
+    } else {
+        Redraw(editor_.Current);
     }
 }
 
@@ -208,14 +270,14 @@ void Tmavelo::LeaveCanvasAsRepainted() {
 // was drawn on the image since it last showed the whole drawing (a dashed
 // frame since dropped, say) is painted over too. The image then shows the
 // whole drawing, which is kept as the picture the next shape is drawn on.
-void Tmavelo::RepaintArea(const TReach& area) {
-    TCanvas& canvas = Image->Canvas();
+void TRepaint::RepaintArea(const TReach& area) {
+    TCanvas& canvas = image_.Canvas();
     const THeldChanges oneNotice(canvas);
     const TRect clip = Union(ClipToImage(area), canvas.ChangedArea());
     canvas.SetClipRect(clip);
-    ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);
+    ClearImage();
     if (!IsEmpty(clip)) {
-        for (const auto& shape : Shapes) {
+        for (const auto& shape : editor_.Shapes) {
             if (!ReachMeets(ShapeReach(*shape), clip)) continue;
             DrawStoredShape(*shape);
             ++shapesRepainted_;
@@ -231,8 +293,8 @@ void Tmavelo::RepaintArea(const TReach& area) {
 // Pen and font are not the picture's: every repaint hands them on as found.
 // When the image showed this same picture last, only what was drawn since,
 // on the image or on the picture, differs: that area is copied back alone.
-void Tmavelo::ShowPicture(const TKeptPicture& picture) {
-    TCanvas& canvas = Image->Canvas();
+void TRepaint::ShowPicture(const TKeptPicture& picture) {
+    TCanvas& canvas = image_.Canvas();
     TCanvas& kept = picture.Pixels->Canvas();
     if (picture.Stamp == shownStamp_) {
         const TRect area = Union(canvas.ChangedArea(), kept.ChangedArea());

@@ -4,8 +4,7 @@
 // already has. Every part of the line is one colour and each segment sets the
 // same pixels whenever it is drawn, so the line drawn in pieces is the line
 // drawn whole.
-#include "core/Editor.h"
-#include "core/KeptPictures.h"
+#include "core/Repaint.h"
 
 #include <span>
 
@@ -57,15 +56,16 @@ void AddSettled(TGrowingPicture& growing, const TLine& line) {
 
 }  // namespace
 
-void Tmavelo::RepaintUnderLine(Tnastroj& shape) {
+void TRepaint::RepaintUnderLine(Tnastroj& shape) {
     TGrowingPicture& growing = kept_->Growing();
-    const std::int32_t penWidth = Image->Canvas().Pen.Width;
+    const std::int32_t penWidth = image_.Canvas().Pen.Width;
     const TLine line = LineOf(shape, penWidth);
-    const bool below =
-        growing.Below.Shapes == std::size_t(Current) && growing.Below.Shows(Shapes, penWidth);
+    const bool below = growing.Below.Shapes == std::size_t(editor_.Current) &&
+                       growing.Below.Shows(editor_.Shapes, penWidth);
     if (!below || !StillGrowing(growing, shape, line)) {
-        const TDrawnState state = RedrawFromKept(Current - 1);
-        kept_->Fill(growing.Below, std::size_t(Current), Shapes, Image->Picture(), penWidth, state);
+        const TDrawnState state = RedrawFromKept(editor_.Current - 1);
+        kept_->Fill(growing.Below, std::size_t(editor_.Current), editor_.Shapes, image_.Picture(),
+                    penWidth, state);
         growing.Shape = &shape;
         growing.Through = 0;
     }

@@ -1,10 +1,8 @@
 // Showing a change to the chosen object through the pictures below and above
 // it (ObjectLayers.h): the object is drawn alone between them.
-#include "core/Editor.h"
+#include "core/Repaint.h"
+
 #include "core/EditorDrawing.h"
-#include "core/KeptPictures.h"
-#include "core/ObjectLayers.h"
-#include "core/ShapeTool.h"
 
 #include <algorithm>
 #include <limits>
@@ -26,18 +24,19 @@ void LayOver(TBitmap& image, const TBitmap& above, const TRect& area) {
 
 }  // namespace
 
-bool Tmavelo::LayersGoodFor(const TObjectChange& change, const TRect& need) const {
-    const TObjectLayers& layers = *layers_;
+bool TRepaint::LayersGoodFor(const TObjectChange& change, const TRect& need) const {
+    const TObjectLayers& layers = layers_;
     return layers.Made && layers.Serial == change.Serial && layers.Index == change.Index &&
-           layers.Others == Shapes.size() - (change.InList ? 1 : 0) && layers.Stamp == listStamp_ &&
-           layers.PenWidth == Image->Canvas().Pen.Width && Union(layers.Area, need) == layers.Area;
+           layers.Others == editor_.Shapes.size() - (change.InList ? 1 : 0) &&
+           layers.Stamp == listStamp_ && layers.PenWidth == image_.Canvas().Pen.Width &&
+           Union(layers.Area, need) == layers.Area;
 }
 
 // The shapes of the list but the object, those below it on `below` and those
 // above on `above`, each only where it can reach the area.
-void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& above,
-                         const TRect& area) {
-    const std::int32_t penWidth = Image->Canvas().Pen.Width;
+void TRepaint::DrawLayers(const TObjectChange& change, TImage& below, TImage& above,
+                          const TRect& area) {
+    const std::int32_t penWidth = image_.Canvas().Pen.Width;
     below.Canvas().Pen.Width = penWidth;
     below.Canvas().SetClipRect(area);
     std::size_t drawn = 0;
@@ -49,7 +48,8 @@ void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& abo
         below.Canvas().FillRect(area);
     }
     for (; drawn < change.Index; ++drawn) {
-        if (ReachMeets(ShapeReach(*Shapes[drawn]), area)) DrawRepainted(*Shapes[drawn], below);
+        if (ReachMeets(ShapeReach(*editor_.Shapes[drawn]), area))
+            DrawRepainted(*editor_.Shapes[drawn], below);
     }
     below.Canvas().ClearClipRect();
     TBitmap& abovePixels = above.Picture();
@@ -58,8 +58,9 @@ void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& abo
                   untouched);
     above.Canvas().Pen.Width = penWidth;
     above.Canvas().SetClipRect(area);
-    for (std::size_t i = change.Index + (change.InList ? 1 : 0); i < Shapes.size(); ++i) {
-        if (ReachMeets(ShapeReach(*Shapes[i]), area)) DrawRepainted(*Shapes[i], above);
+    for (std::size_t i = change.Index + (change.InList ? 1 : 0); i < editor_.Shapes.size(); ++i) {
+        if (ReachMeets(ShapeReach(*editor_.Shapes[i]), area))
+            DrawRepainted(*editor_.Shapes[i], above);
     }
     above.Canvas().ClearClipRect();
 }
@@ -67,20 +68,20 @@ void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& abo
 // Only while the image shows the whole drawing: the layers show it apart.
 // Made a little larger than asked, so that the next few moves by the arrow
 // keys find them good.
-bool Tmavelo::PrepareLayers(const TObjectChange& change, const TRect& need) {
+bool TRepaint::PrepareLayers(const TObjectChange& change, const TRect& need) {
     if (!kept_ || !ShowsWholeDrawing()) return false;
     if (LayersGoodFor(change, need)) return true;
     constexpr int margin = 8;
     const TRect area =
         ClipToImage({std::int64_t(need.Left) - margin, std::int64_t(need.Top) - margin,
                      std::int64_t(need.Right) + margin, std::int64_t(need.Bottom) + margin});
-    TObjectLayers& layers = *layers_;
+    TObjectLayers& layers = layers_;
     DrawLayers(change, layers.Below, layers.Above, area);
     layers.Serial = change.Serial;
     layers.Index = change.Index;
-    layers.Others = Shapes.size() - (change.InList ? 1 : 0);
+    layers.Others = editor_.Shapes.size() - (change.InList ? 1 : 0);
     layers.Area = area;
-    layers.PenWidth = Image->Canvas().Pen.Width;
+    layers.PenWidth = image_.Canvas().Pen.Width;
     layers.Stamp = listStamp_;
     layers.Made = true;
     return true;
@@ -88,14 +89,14 @@ bool Tmavelo::PrepareLayers(const TObjectChange& change, const TRect& need) {
 
 // What was drawn on the image since it last showed the whole drawing is put
 // right too.
-void Tmavelo::ShowThroughLayers(const TObjectChange& change, const TRect& area) {
-    TObjectLayers& layers = *layers_;
-    shapeTool_->DrawingChangedMidGesture();
-    TCanvas& canvas = Image->Canvas();
+void TRepaint::ShowThroughLayers(const TObjectChange& change, const TRect& area) {
+    TObjectLayers& layers = layers_;
+
+    TCanvas& canvas = image_.Canvas();
     canvas.SetClipRect(area);
     canvas.CopyRect(area, layers.Below.Canvas(), area);
-    if (change.InList) DrawStoredShape(*Shapes[change.Index]);
-    LayOver(Image->Picture(), layers.Above.Picture(), canvas.ClipRect());
+    if (change.InList) DrawStoredShape(*editor_.Shapes[change.Index]);
+    LayOver(image_.Picture(), layers.Above.Picture(), canvas.ClipRect());
     LeaveCanvasAsRepainted();
     canvas.ClearClipRect();
     canvas.ForgetChanges();
@@ -106,23 +107,23 @@ void Tmavelo::ShowThroughLayers(const TObjectChange& change, const TRect& area) 
 // While an object is dragged, the layers hold the whole picture, and the
 // picture of the whole drawing is kept only once the drag ends. Without
 // layers the list is repainted within the area.
-void Tmavelo::ShowChangedObject(const TObjectChange& change, const TReach& area) {
-    const TRect need = Union(ClipToImage(area), Image->Canvas().ChangedArea());
-    const TRect whole{0, 0, Image->Width(), Image->Height()};
-    if (!PrepareLayers(change, Drawing ? whole : need))
+void TRepaint::ShowChangedObject(const TObjectChange& change, const TReach& area) {
+    const TRect need = Union(ClipToImage(area), image_.Canvas().ChangedArea());
+    const TRect whole{0, 0, image_.Width(), image_.Height()};
+    if (!PrepareLayers(change, editor_.Drawing ? whole : need))
         return RepaintShapesFrom(change.Index, HighestChanged(change), area);
     // What else was drawn on the image since is no part of the drawing's
     // pictures.
-    ObjectListChanged(change.Index, HighestChanged(change), ClipToImage(area));
+    ObjectsChanged(change.Index, HighestChanged(change), ClipToImage(area));
     ShowThroughLayers(change, need);
-    if (!Drawing) KeepWholePicture();
+    if (!editor_.Drawing) KeepWholePicture();
 }
 
 // A change through the layers leaves the list's pictures out of date; the
 // picture of the whole drawing is kept now, for the next shape to be drawn on,
 // with the canvas the shapes leave, whatever was done to it since.
-void Tmavelo::KeepWholePicture() {
-    TCanvas& canvas = Image->Canvas();
+void TRepaint::KeepWholePicture() {
+    TCanvas& canvas = image_.Canvas();
     if (!kept_ || !ShowsWholeDrawing() || !IsEmpty(canvas.ChangedArea())) return;
     const TBrush brush = canvas.Brush;
     const TPoint penPos = canvas.PenPos();
@@ -130,25 +131,26 @@ void Tmavelo::KeepWholePicture() {
     canvas.ClearClipRect();
     TDrawnState state;
     state.Brush = canvas.Brush;
-    if (LastPenMover(Shapes.size()) != noShape) state.PenPos = canvas.PenPos();
+    if (LastPenMover(editor_.Shapes.size()) != noShape) state.PenPos = canvas.PenPos();
     canvas.Brush = brush;
     canvas.MoveTo(penPos.X, penPos.Y);
-    kept_->Passing(Shapes.size(), Shapes.size(), Shapes, Image->Picture(), canvas.Pen.Width, state);
+    kept_->Passing(editor_.Shapes.size(), editor_.Shapes.size(), editor_.Shapes, image_.Picture(),
+                   canvas.Pen.Width, state);
 }
 
 // An object taken out or put in moves every shape above it by one place.
-std::size_t Tmavelo::HighestChanged(const TObjectChange& change) {
+std::size_t TRepaint::HighestChanged(const TObjectChange& change) {
     return change.InList && !change.Inserted ? change.Index : noShape;
 }
 
-void Tmavelo::DrawRepainted(Tnastroj& shape, TImage& target) {
+void TRepaint::DrawRepainted(Tnastroj& shape, TImage& target) {
     DrawStoredShapeOn(shape, target);
     ++shapesRepainted_;
 }
 
 // A stale checkpoint is mended before a picture is started from it.
-const TKeptPicture* Tmavelo::KeptToStartFrom(std::size_t count, std::int32_t penWidth) {
-    const TKeptPicture* picture = kept_->Nearest(Shapes, count, penWidth);
+const TKeptPicture* TRepaint::KeptToStartFrom(std::size_t count, std::int32_t penWidth) {
+    const TKeptPicture* picture = kept_->Nearest(editor_.Shapes, count, penWidth);
     if (picture != nullptr && picture->Stale) MendCheckpoints(picture->Shapes, penWidth);
     return picture;
 }
@@ -158,18 +160,18 @@ const TKeptPicture* Tmavelo::KeptToStartFrom(std::size_t count, std::int32_t pen
 // shapes that reach the area are drawn within it. The stale checkpoints it
 // passes, stale within that area too, are mended on the way. Costs the shapes
 // since the lowest change that reach the area, not a repaint of the list.
-void Tmavelo::MendCheckpoints(std::size_t count, std::int32_t penWidth) {
-    TKeptPicture* stale = kept_->StaleCheckpoint(Shapes, count, penWidth);
+void TRepaint::MendCheckpoints(std::size_t count, std::int32_t penWidth) {
+    TKeptPicture* stale = kept_->StaleCheckpoint(editor_.Shapes, count, penWidth);
     if (stale == nullptr) return;
     TKeptPicture& checkpoint = *stale;
     const TRect area = *checkpoint.Stale;
-    TImage& work = Scratch();
+    TImage& work = editor_.Scratch();
     if (IsEmpty(area)) return kept_->Mend(checkpoint, work.Picture(), StateAfter(count, work));
     TCanvas& canvas = work.Canvas();
     canvas.Pen.Width = penWidth;
     canvas.SetClipRect(area);
     std::size_t drawn = 0;
-    if (const TKeptPicture* base = kept_->GoodBelow(Shapes, count, penWidth, area)) {
+    if (const TKeptPicture* base = kept_->GoodBelow(editor_.Shapes, count, penWidth, area)) {
         canvas.CopyRect(area, base->Pixels->Canvas(), area);
         drawn = base->Shapes;
     } else {
@@ -177,20 +179,21 @@ void Tmavelo::MendCheckpoints(std::size_t count, std::int32_t penWidth) {
         canvas.FillRect(area);
     }
     for (;; ++drawn) {
-        TKeptPicture* passed = kept_->StaleCheckpoint(Shapes, drawn, penWidth);
+        TKeptPicture* passed = kept_->StaleCheckpoint(editor_.Shapes, drawn, penWidth);
         if (passed != nullptr && Union(*passed->Stale, area) == area) {
             kept_->Mend(*passed, work.Picture(), StateAfter(drawn, work));
             canvas.SetClipRect(area);
         }
         if (drawn == count) break;
-        if (ReachMeets(ShapeReach(*Shapes[drawn]), area)) DrawRepainted(*Shapes[drawn], work);
+        if (ReachMeets(ShapeReach(*editor_.Shapes[drawn]), area))
+            DrawRepainted(*editor_.Shapes[drawn], work);
     }
     canvas.ClearClipRect();
 }
 
 // As LeaveCanvasAsRepainted, for the first `count` shapes, on `work`; its
 // clip rect goes.
-TDrawnState Tmavelo::StateAfter(std::size_t count, TImage& work) {
+TDrawnState TRepaint::StateAfter(std::size_t count, TImage& work) {
     TCanvas& canvas = work.Canvas();
     canvas.SetClipRect({});
     canvas.Brush.SetStyle(bsClear);
@@ -198,7 +201,7 @@ TDrawnState Tmavelo::StateAfter(std::size_t count, TImage& work) {
     const std::size_t penMover = LastPenMover(count);
     for (const std::size_t last :
          {std::min(brushSetter, penMover), std::max(brushSetter, penMover)}) {
-        if (last != noShape) DrawStoredShapeOn(*Shapes[last], work);
+        if (last != noShape) DrawStoredShapeOn(*editor_.Shapes[last], work);
     }
     TDrawnState state;
     state.Brush = canvas.Brush;

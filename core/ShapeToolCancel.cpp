@@ -7,6 +7,7 @@
 #include "core/EditHistory.h"
 #include "core/Editor.h"
 #include "core/GestureStart.h"
+#include "core/Repaint.h"
 
 // Keeps what a press is about to change. Every press starts anew: one made
 // while a drag is in progress ends that drag for good.
@@ -112,6 +113,5 @@ void TShapeTool::ShowPictureBeforePress() {
     canvas.Pen.Color = start.PenColor;
     canvas.Brush = start.Brush;
     canvas.MoveTo(start.PenPos.X, start.PenPos.Y);
-    editor_.shownStamp_ = 0;
-    editor_.lineShown_ = nullptr;
+    editor_.repaint_->ImageReplaced();
 }

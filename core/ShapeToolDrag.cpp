@@ -5,6 +5,7 @@
 #include "core/Editor.h"
 #include "core/EditorDrawing.h"
 #include "core/GestureGeometry.h"
+#include "core/Repaint.h"
 
 namespace {
 
@@ -45,9 +46,9 @@ Tnastroj* TShapeTool::GestureShape() const {
 // it stays. Not a constrained frame or polygon, which the release leaves as
 // the last move showed them, unlike a repaint.
 void TShapeTool::FinishGesture() {
-    if (editor_.kept_ &&
-        !(editor_.Constrained && (editor_.Tool == kindSelection || editor_.Tool == kindPolygon)))
-        editor_.wholeShownAtPenWidth_ = editor_.wholeShownAtPress_;
+    const bool leftAsShown =
+        editor_.Constrained && (editor_.Tool == kindSelection || editor_.Tool == kindPolygon);
+    editor_.repaint_->GestureEnds(!leftAsShown);
     editor_.Drawing = false;
     editor_.Constrained = false;
     gestureShape_ = nullptr;
@@ -124,7 +125,7 @@ void TShapeTool::Move(std::int32_t x, std::int32_t y, TShiftState shift) {
     } else {
         MoveShape(*shape, x, y);
     }
-    editor_.wholeShownAtPress_ = editor_.Image->Canvas().Pen.Width;
+    editor_.repaint_->GestureMoved();
 }
 
 // Shift keeps a polygon still and hidden; the others take the square's corner.
@@ -165,12 +166,12 @@ void TShapeTool::MoveStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y) {
 // The stroke only grows, so with kept pictures all of it so far lies in the
 // picture under it: a move costs the same however long the stroke is.
 void TShapeTool::ShowStroke(Tceruzka& stroke, TPoint inkEnd) {
-    if (!editor_.kept_) {
+    if (!editor_.repaint_->KeepsPictures()) {
         editor_.Redraw(editor_.Current - 1);
         stroke.DrawOnTo(0, inkEnd);
         return;
     }
-    editor_.RepaintUnderLine(stroke);
+    editor_.repaint_->RepaintUnderLine(stroke);
     stroke.DrawOnTo(stroke.Points.size() - 1, inkEnd);
 }
 
@@ -199,16 +200,15 @@ void TShapeTool::MovePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) 
         polygon.Vertices.back() = {x, y};
         editor_.CurrentShapeChanged();
     }
-    if (!editor_.kept_ || polygon.Closed) {
+    if (!editor_.repaint_->KeepsPictures() || polygon.Closed) {
         editor_.Redraw(editor_.Current - 1);
         polygon.Draw();
         return;
     }
-    editor_.RepaintUnderLine(polygon);
+    editor_.repaint_->RepaintUnderLine(polygon);
     const std::size_t vertices = polygon.Vertices.size();
     polygon.DrawFrom(vertices >= 2 ? vertices - 2 : 0);
-    editor_.lineShown_ = &polygon;
-    editor_.lineShownThrough_ = vertices;
+    editor_.repaint_->LineShown(&polygon, vertices);
 }
 
 void TShapeTool::Release(std::int32_t x, std::int32_t y) {
@@ -270,15 +270,16 @@ void TShapeTool::ReleaseStroke(Tceruzka& stroke, std::int32_t x, std::int32_t y)
 void TShapeTool::ReleasePolygon(Tpolygon& polygon, std::int32_t x, std::int32_t y) {
     const std::size_t shown = polygon.Vertices.size();
     polygon.Vertices.push_back({x, y});
-    const bool lineOnImage = editor_.kept_ && !polygon.Closed && editor_.lineShown_ == &polygon &&
-                             editor_.lineShownThrough_ == shown && shown > 0;
+    TRepaint& repaint = *editor_.repaint_;
+    const bool lineOnImage = repaint.KeepsPictures() && !polygon.Closed && shown > 0 &&
+                             repaint.ShowsLine(polygon, shown);
     if (lineOnImage) {
         polygon.DrawFrom(shown - 1);
     } else {
         polygon.Draw();
     }
-    editor_.lineShown_ = editor_.kept_ && !polygon.Closed ? &polygon : nullptr;
-    editor_.lineShownThrough_ = polygon.Vertices.size();
+    repaint.LineShown(repaint.KeepsPictures() && !polygon.Closed ? &polygon : nullptr,
+                      polygon.Vertices.size());
 }
 
 void TShapeTool::LoseShape() {

@@ -6,6 +6,7 @@
 #include "core/Editor.h"
 #include "core/EditorDrawing.h"
 #include "core/GestureStart.h"
+#include "core/Repaint.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ void TShapeTool::Press(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (!editor_.Drawing) return;
     // What the gesture draws is no repaint of the drawing; its release tells
     // whether the image shows the whole drawing again.
-    editor_.wholeShownAtPress_ = editor_.wholeShownAtPenWidth_;
-    editor_.wholeShownAtPenWidth_.reset();
+    editor_.repaint_->GestureStarts();
     // A second button pressed during a drag starts a shape of its own; the
     // first one stays as the picture shows it.
     KeepShownCorner();
@@ -86,7 +86,7 @@ void TShapeTool::StartShape(std::int32_t x, std::int32_t y) {
     ++editor_.Current;
     editor_.ListChanged(editor_.Current);
     // A new text has drawn itself over the image.
-    editor_.lineShown_ = nullptr;
+    editor_.repaint_->ImageDrawnOn();
 }
 
 std::unique_ptr<Tnastroj> TShapeTool::MakeShape(std::int32_t x, std::int32_t y) {

@@ -2,6 +2,7 @@
 // depend on the drawing: the window asks the editor instead of deciding.
 #include "core/Editor.h"
 #include "core/ObjectTool.h"
+#include "core/Repaint.h"
 #include "core/ShapeTool.h"
 
 // A polygon that came with an opened drawing is no polygon being built.
@@ -20,7 +21,7 @@ void Tmavelo::SelectTool(TTool tool) {
     if (tool == toolObject && Tool != toolObject && Drawing) {
         shapeTool_->KeepShownCorner();
         shapeTool_->AbandonGesture();
-        wholeShownAtPenWidth_.reset();
+        repaint_->ForgetWholeShown();
     }
     Tool = tool;
     if (tool == kindPolygon) state_.NewPolygon = true;
