@@ -50,6 +50,8 @@ private:
     Tnastroj* GestureShape() const;
     // A release's own ending: clears the gesture flags and the polygon flags.
     void FinishGesture();
+    // What every ending of a gesture clears: the flags and what the press kept.
+    void EndGesture();
     // A press takes a leftover selection frame off the drawing and sets it
     // aside, for Escape to bring back.
     void SetAsideLeftoverFrame();

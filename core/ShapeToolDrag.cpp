@@ -49,12 +49,7 @@ void TShapeTool::FinishGesture() {
     const bool leftAsShown =
         editor_.Constrained && (editor_.Tool == kindSelection || editor_.Tool == kindPolygon);
     editor_.repaint_->GestureEnds(!leftAsShown);
-    editor_.Drawing = false;
-    editor_.Constrained = false;
-    gestureShape_ = nullptr;
-    shownCorner_.reset();
-    cornerStored_ = false;
-    ForgetGestureStart();
+    EndGesture();
     if (editor_.state_.PolygonJustClosed) {
         editor_.state_.PolygonJustClosed = false;
     } else {
@@ -63,13 +58,17 @@ void TShapeTool::FinishGesture() {
 }
 
 void TShapeTool::AbandonGesture() {
+    EndGesture();
+    editor_.state_.PolygonJustClosed = false;
+}
+
+void TShapeTool::EndGesture() {
     editor_.Drawing = false;
     editor_.Constrained = false;
     gestureShape_ = nullptr;
     shownCorner_.reset();
     cornerStored_ = false;
     ForgetGestureStart();
-    editor_.state_.PolygonJustClosed = false;
 }
 
 // Only while the gesture's shape is still the current one: once an undo took
