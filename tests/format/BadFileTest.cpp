@@ -2,6 +2,7 @@
 // is wrong, and nothing crashes or runs away with memory.
 #include "DrawingMaker.h"
 
+#include "WholePictureText.h"
 #include "format/DrawingFile.h"
 #include "format/DrawingReader.h"
 #include "format/FormatLimits.h"
@@ -274,11 +275,7 @@ TEST_F(BadFileOnDiskTest, ARefusedFileLeavesTheEditorsDrawingAsItWas) {
 // Each text keeps a bitmap of up to a whole picture: a file of many huge
 // texts is refused before one of them is rendered.
 TEST(BadTextsTest, TextsTooLargeTogetherAreRefusedBeforeAnyIsBuilt) {
-    TStoredShape huge;
-    huge.Kind = kindText;
-    huge.Text = "MMMMMMMM";
-    huge.Font = TFont{};
-    huge.Font->Height = -mvlMaxFontHeight;
+    const TStoredShape huge = WholePictureText();
     TStoredDrawing drawing;
     drawing.Shapes.assign(400, huge);
     const TStoredDrawing opened = DrawingOf(BytesOf(drawing));
@@ -300,11 +297,7 @@ TEST(BadTextsTest, TextsTooLargeTogetherAreRefusedBeforeAnyIsBuilt) {
 // allows. A drawing being made is told how much to remove; a file's reader
 // can remove nothing and is told the sizes alone.
 TEST(BadTextsTest, TheTextsBudgetIsToldRoundedUpWithWhatToRemove) {
-    TStoredShape whole;
-    whole.Kind = kindText;
-    whole.Text = "MMMMMMMM";
-    whole.Font = TFont{};
-    whole.Font->Height = -mvlMaxFontHeight;
+    const TStoredShape whole = WholePictureText();
     TStoredDrawing drawing;
     drawing.Shapes.assign(std::size_t(mvlMaxTextPixels / (680 * 320)) + 1, whole);
     DrawingEditor editor;

@@ -3,6 +3,7 @@
 // the dialog's controls.
 #include "TextDialogTest.h"
 
+#include "WholePictureText.h"
 #include "format/FormatLimits.h"
 #include "format/StoredDrawing.h"
 #include "ui/qt/DesignMetrics.h"
@@ -31,11 +32,7 @@ TEST_F(TextDialogTest, OkHandsTextAndTheDialogsFontToTheEditor) {
 // used, and the press places nothing. Before, the window took it and only
 // Save refused the drawing.
 TEST_F(TextDialogTest, ATextPastTheTextsBudgetIsRefusedWhenPlaced) {
-    TStoredShape whole;
-    whole.Kind = kindText;
-    whole.Text = "MMMMMMMM";
-    whole.Font = TFont{};
-    whole.Font->Height = -mvlMaxFontHeight;
+    const TStoredShape whole = WholePictureText();
     TStoredDrawing drawing;
     drawing.Shapes.assign(std::size_t(mvlMaxTextPixels / (680 * 320)), whole);
     TFormatResult<TShapeList> shapes = BuildShapes(drawing, *Editor().Image);
