@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     MainForm.show();
     // A drawing that cannot be opened is told about over the window, which
     // then holds a new drawing.
-    if (!commandLine.DrawingFile.isEmpty()) MainForm.OpenDrawingFile(commandLine.DrawingFile);
+    if (!commandLine.DrawingFile.isEmpty())
+        MainForm.OpenOrStartDrawingFile(commandLine.DrawingFile);
     return application.exec();
 }
