@@ -93,9 +93,13 @@ protected:
 };
 
 TEST_F(DesktopHabitsTest, OpeningAndSavingPutADrawingFirstAndTenAreKept) {
+    EXPECT_EQ(RecentItems(), QStringList());
+    EXPECT_FALSE(Form().Nedavne1->menuAction()->isEnabled()) << "nothing to offer";
     MakeDrawing("a.mvl");
     MakeDrawing("b.mvl");
     EXPECT_EQ(RecentItems(), QStringList({"b.mvl", "a.mvl"}));
+    EXPECT_TRUE(Form().Nedavne1->menuAction()->isEnabled());
+    EXPECT_EQ(Form().Nedavne1->title(), "N&edávne kresby");
     ASSERT_TRUE(Form().OpenDrawingFile(PathOf("a.mvl")));
     EXPECT_EQ(RecentItems(), QStringList({"a.mvl", "b.mvl"}));
     // The folder is in the hint; an item opens its drawing after the question.

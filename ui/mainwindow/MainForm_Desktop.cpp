@@ -32,7 +32,8 @@ QString DraggedFile(const QMimeData* data) {
 // After the file items: the recent drawings, then Koniec below a line, as
 // the last item of the menu on every desktop.
 void TMainForm::BuildDesktopMenuItems() {
-    Nedavne1 = Sbor1->addMenu("&Nedávne kresby");
+    // N is Nový's letter.
+    Nedavne1 = Sbor1->addMenu("N&edávne kresby");
     Nedavne1->setObjectName("Nedavne1");
     Nedavne1->setFont(Sbor1->font());
     Nedavne1->setToolTipsVisible(true);
