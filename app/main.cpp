@@ -1,6 +1,7 @@
 // Mavelo starts into its window and runs until the window is closed. It reads
-// only the drawing the command line names, and writes only what the user
-// saves; --export writes a drawing's picture without a window.
+// only the drawing the command line names and the list of recent drawings,
+// and writes only what the user saves and those lists (ui/desktop/);
+// --export and --thumbnail write a drawing's picture without a window.
 #include "CommandLine.h"
 #include "ui/MainUnit.h"
 #include "ui/application/Application.h"
