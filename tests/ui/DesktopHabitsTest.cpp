@@ -132,6 +132,21 @@ TEST_F(DesktopHabitsTest, AMissingDrawingIsToldAsOpeningItAndLeavesTheList) {
     EXPECT_EQ(RecentItems(), QStringList({"b.mvl"}));
 }
 
+// The settings file is the user's to edit: what is no absolute path, or a
+// path again, is left out, and at most ten are offered.
+TEST_F(DesktopHabitsTest, TheSettingsFilesListIsCheckedAsItIsRead) {
+    QDir().mkpath(home_.filePath("XDG_CONFIG_HOME/mavelo"));
+    QFile settings(home_.filePath("XDG_CONFIG_HOME/mavelo/mavelo.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    QByteArray paths = "relative.mvl, /k/a.mvl, /k/./a.mvl, , /k/b.mvl";
+    for (int i = 0; i < 12; ++i) paths += ", /k/" + QByteArray::number(i) + ".mvl";
+    settings.write("[General]\nRecentDrawings=" + paths + "\n");
+    settings.close();
+    QStringList expected{"a.mvl", "b.mvl"};
+    for (int i = 0; i < 8; ++i) expected << QString("%1.mvl").arg(i);
+    EXPECT_EQ(RecentItems(), expected);
+}
+
 // The desktop's list, read by GLib's bookmark reader, which GTK's recent
 // files and file choosers read it with.
 TEST_F(DesktopHabitsTest, TheDesktopsListHoldsTheDrawingAndKeepsOthersEntries) {
