@@ -1,6 +1,7 @@
 // Mavelo starts into its window and runs until the window is closed. It reads
-// only the drawing the command line names, and writes only what the user
-// saves; --export writes a drawing's picture without a window.
+// only the drawing the command line names and the list of recent drawings,
+// and writes only what the user saves and those lists (ui/desktop/);
+// --export and --thumbnail write a drawing's picture without a window.
 #include "CommandLine.h"
 #include "ui/MainUnit.h"
 #include "ui/application/Application.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     MainForm.show();
     // A drawing that cannot be opened is told about over the window, which
     // then holds a new drawing.
-    if (!commandLine.DrawingFile.isEmpty()) MainForm.OpenDrawingFile(commandLine.DrawingFile);
+    if (!commandLine.DrawingFile.isEmpty())
+        MainForm.OpenOrStartDrawingFile(commandLine.DrawingFile);
     return application.exec();
 }

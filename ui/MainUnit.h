@@ -27,6 +27,8 @@ class QAction;
 class QButtonGroup;
 class QColorDialog;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QFileDialog;
 class QFrame;
 class QKeyEvent;
@@ -56,6 +58,9 @@ public:
     // one, without asking about unsaved changes. On failure the user is told
     // why and the drawing stays as it was; the result says which.
     bool OpenDrawingFile(const QString& path);
+    // The drawing the command line names: opened, or a new drawing under its
+    // name when no file has it yet but its folder exists.
+    bool OpenOrStartDrawingFile(const QString& path);
     // The drawing differs from the one last opened or saved as .mvl (an empty
     // one at start and after New).
     bool HasUnsavedChanges() const;
@@ -99,6 +104,8 @@ public:
     QAction* Otvori1 = nullptr;
     QAction* Uloi1 = nullptr;
     QAction* Uloiako1 = nullptr;
+    QMenu* Nedavne1 = nullptr;
+    QAction* Koniec1 = nullptr;
     QMenu* pravy1 = nullptr;
     QAction* Sp1 = nullptr;
     QAction* Opakova1 = nullptr;
@@ -159,6 +166,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Closing the window asks about unsaved changes first.
     void closeEvent(QCloseEvent* event) override;
+    // A drawing dragged from a file manager opens (MainForm_Desktop.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     enum class TWidthBox { Enabled, Disabled, Unchanged };
@@ -174,6 +184,7 @@ private:
     void BuildMenus();
     void AddMenuItem(QMenu* menu, const TMenuItem& item);
     void OpenFirstMenuOnF10();
+    void BuildDesktopMenuItems();
     void BuildStatusBar();
     void SetTabOrder();
     void TakeFocusOnPresses();
@@ -200,6 +211,10 @@ private:
     bool ExportPictureTo(const QString& path, TPictureType type);
     void DrawingReplaced(const QString& fileName);
     void ShowFileError(const QString& text);
+    // The recent drawings and dropped files (MainForm_Desktop.cpp).
+    void ShowRecentDrawings();
+    void OpenRecentDrawing(const QString& path);
+    void OpenDroppedFile(const QString& path);
     // The title and the object controls, after anything that may have
     // changed the drawing or the chosen object.
     void ShowDrawingState();

@@ -60,6 +60,8 @@ void TMainForm::BuildWindow() {
     BuildDrawing(client);
     column->addWidget(Image1, 1);
     BuildMenus();
+    // A drawing dropped from a file manager opens (MainForm_Desktop.cpp).
+    setAcceptDrops(true);
     BuildStatusBar();
     SetTabOrder();
     TakeFocusOnPresses();

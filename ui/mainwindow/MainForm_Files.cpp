@@ -6,6 +6,7 @@
 #include "format/DrawingFile.h"
 #include "format/PictureExport.h"
 #include "format/StoredDrawing.h"
+#include "ui/desktop/RecentDrawings.h"
 #include "ui/dialogs/FileListDetails.h"
 #include "ui/dialogs/SaveFileDialog.h"
 
@@ -82,6 +83,7 @@ bool TMainForm::OpenDrawingFile(const QString& path) {
         return false;
     }
     DrawingReplaced(QFileInfo(path).absoluteFilePath());
+    RememberRecentDrawing(drawingFile_);
     return true;
 }
 
@@ -139,6 +141,7 @@ bool TMainForm::SaveDrawingTo(const QString& path) {
     drawingFile_ = QFileInfo(path).absoluteFilePath();
     saved_.Remember(Editor);
     ShowDrawingState();
+    RememberRecentDrawing(drawingFile_);
     return true;
 }
 

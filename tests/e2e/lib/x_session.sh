@@ -4,6 +4,9 @@
 # when the sourcing script exits.
 
 session_dir=$(mktemp -d)
+# The recent drawings and the desktop's recently-used list the program keeps
+# go into the session's folder, never the user's.
+export XDG_CONFIG_HOME="$session_dir/config" XDG_DATA_HOME="$session_dir/data"
 xvfb_pid=""
 wm_pid=""
 app_pid=""
