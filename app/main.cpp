@@ -1,7 +1,11 @@
 // Mavelo starts into its window and runs until the window is closed. It reads
 // only the drawing the command line names, and writes only what the user
-// saves; --export writes a drawing's picture without a window.
+// saves, and recovery copies of unsaved drawings in a folder of its own
+// (format/RecoveryStore.h); --export writes a drawing's picture without a
+// window.
 #include "CommandLine.h"
+#include "RecoverySettings.h"
+#include "format/RecoveryStore.h"
 #include "ui/MainUnit.h"
 #include "ui/application/Application.h"
 
@@ -22,8 +26,13 @@ int main(int argc, char** argv) {
     application.setDesktopFileName("org.example.mavelo");
     TMainForm MainForm;
     MainForm.show();
+    // Copies left by a Mavelo that did not end well are offered first; one
+    // restored takes the place of the drawing the command line names.
+    const bool restored =
+        MainForm.KeepRecoveryCopies(RecoveryFolder(), RecoveryTimesFromEnvironment());
     // A drawing that cannot be opened is told about over the window, which
     // then holds a new drawing.
-    if (!commandLine.DrawingFile.isEmpty()) MainForm.OpenDrawingFile(commandLine.DrawingFile);
+    if (!restored && !commandLine.DrawingFile.isEmpty())
+        MainForm.OpenDrawingFile(commandLine.DrawingFile);
     return application.exec();
 }

@@ -8,6 +8,7 @@
 #include "format/StoredDrawing.h"
 #include "ui/dialogs/FileListDetails.h"
 #include "ui/dialogs/SaveFileDialog.h"
+#include "ui/mainwindow/RecoveryKeeper.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -95,6 +96,7 @@ bool TMainForm::HasUnsavedChanges() const {
 void TMainForm::DrawingReplaced(const QString& fileName) {
     drawingFile_ = fileName;
     saved_.Remember(Editor);
+    if (recovery_) recovery_->DrawingSettled();
     ShowDrawingState();
 }
 
@@ -138,6 +140,7 @@ bool TMainForm::SaveDrawingTo(const QString& path) {
     }
     drawingFile_ = QFileInfo(path).absoluteFilePath();
     saved_.Remember(Editor);
+    if (recovery_) recovery_->DrawingSettled();
     ShowDrawingState();
     return true;
 }
@@ -188,6 +191,7 @@ void TMainForm::ShowDrawingState() {
     if (!drawingFile_.isEmpty()) title = QFileInfo(drawingFile_).fileName() + " – Mavelo";
     setWindowTitle(HasUnsavedChanges() ? "*" + title : title);
     ShowChosenObject();
+    if (recovery_) recovery_->DrawingShown();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
