@@ -3,6 +3,7 @@
 // whose lock is stale are found, once, and a copy that does not read falls
 // back to the previous one or is set aside.
 #include "DrawingMaker.h"
+#include "LeftRecoveryCopy.h"
 
 #include "format/RecoveryStore.h"
 
@@ -13,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -29,37 +28,15 @@ TRecoveryHeader HeaderAt(const char* made, std::int32_t restored = 0) {
     return {"/home/ja/dom.mvl", QDateTime::fromString(made, Qt::ISODate), restored};
 }
 
-// A pid no process has now: a child that has ended and been waited for.
-pid_t DeadPid() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
-
 class RecoveryStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
     QString Folder() const { return folder.filePath("mavelo/recovery"); }
 
-    // A store that has written `copies` and whose process then died: its
-    // lock file stays, naming a process that is gone.
     QString LeaveDead(const std::vector<std::pair<TRecoveryHeader, TStoredDrawing>>& copies) {
-        auto store = std::make_unique<TRecoveryStore>(Folder());
-        EXPECT_FALSE(store->Start().has_value());
-        for (const auto& [header, drawing] : copies)
-            EXPECT_FALSE(store->Write(header, drawing).has_value());
-        const QString lockPath = store->LockPath();
-        QFile lock(lockPath);
-        EXPECT_TRUE(lock.open(QIODevice::ReadOnly));
-        QByteArray info = lock.readAll();
-        lock.close();
-        info.replace(0, info.indexOf('\n'), QByteArray::number(DeadPid()));
-        const QString session = QFileInfo(store->CopyPath()).fileName().section('.', 0, 0);
-        store.reset();  // takes its lock file with it, as a clean end would
-        EXPECT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write(info);
+        const QString session = LeaveDeadCopies(Folder(), copies);
+        EXPECT_FALSE(session.isEmpty());
         return session;
     }
 
