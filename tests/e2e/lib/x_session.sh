@@ -4,6 +4,9 @@
 # when the sourcing script exits.
 
 session_dir=$(mktemp -d)
+# Recovery copies of the drawings a test leaves unsaved stay in the session,
+# never offered to the next test or the user.
+export XDG_STATE_HOME="$session_dir/state"
 xvfb_pid=""
 wm_pid=""
 app_pid=""
