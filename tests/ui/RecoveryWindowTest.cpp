@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -206,4 +209,41 @@ TEST_F(RecoveryWindowTest, AFolderThatCannotBeWrittenIsToldOnce) {
     ASSERT_TRUE(QFile::remove(blocked));
     DrawRectangle({40, 20}, {80, 60});
     QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 2000);
+}
+
+// A full 64 KiB disk as the state folder: the drawing goes on, the note shows
+// once however many copies fail, and a copy is written once there is room.
+TEST_F(RecoveryWindowTest, AFullDiskIsToldOnceAndTheDrawingGoesOn) {
+    const QString state = folder_.filePath("state");
+    QDir().mkpath(state);
+    if (mount("tmpfs", QFile::encodeName(state).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
+    const auto unmount = qScopeGuard([&] {
+        form_.reset();
+        umount2(QFile::encodeName(state).constData(), MNT_DETACH);
+    });
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    QFile filler(QDir(state).filePath("plný"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+    }
+    filler.close();
+
+    Form().KeepRecoveryCopies(Folder(), shortTimes);
+    const QString note = "Záložné kópie kresby sa nedajú ukladať.";
+    int told = 0;
+    for (int i = 0; i < 5; ++i) {
+        DrawRectangle({20 + 10 * i, 20}, {300, 200});
+        QTest::qWait(200);
+        if (Form().StatusText().startsWith(note)) ++told;
+        MoveTo({5, 5});  // the position takes the note's place
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Editor().Shapes.size(), 5u);
+    EXPECT_FALSE(Exists(OwnCopy()));
+
+    ASSERT_TRUE(filler.remove());
+    DrawRectangle({20, 30}, {300, 200});
+    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 2000);
+    EXPECT_EQ(CopiedDrawing(OwnCopy()), StoreShapes(Editor().Shapes));
 }
