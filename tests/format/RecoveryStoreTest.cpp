@@ -52,6 +52,12 @@ protected:
 TEST_F(RecoveryStoreTest, OnlyTheCopiesOfAProcessThatIsGoneAreFound) {
     TRecoveryStore running(Folder());
     ASSERT_FALSE(running.Write(HeaderAt("2026-01-01T10:00:00Z"), DrawingOfSeed(1)).has_value());
+    // Its lock an hour old: a Mavelo may run for days.
+    QFile lock(running.LockPath());
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    lock.close();
     const QString older = LeaveDead({{HeaderAt("2026-01-01T09:00:00Z"), DrawingOfSeed(2)}});
     const QString newer = LeaveDead({{HeaderAt("2026-01-01T11:00:00Z"), DrawingOfSeed(3)}});
 

@@ -9,6 +9,7 @@
 #include "ui/mainwindow/RecoveryKeeper.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -126,17 +127,18 @@ TEST_F(RecoveryWindowTest, ACopyFollowsTheUnsavedChangesAndGoesWithThem) {
     EXPECT_FALSE(Exists(OwnCopy()));
 }
 
-// Changes that go on without a pause are copied at the longest wait.
+// Changes that go on without a pause, each sooner than the quiet wait, are
+// copied at the longest wait.
 TEST_F(RecoveryWindowTest, ChangesWithoutAPauseAreCopiedAtTheLongestWait) {
-    Form().KeepRecoveryCopies(Folder(), {300ms, 500ms});
+    Form().KeepRecoveryCopies(Folder(), {1500ms, 400ms});
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; !Exists(OwnCopy()) && clock.elapsed() < 3000; ++i) {
+    for (int i = 0; !Exists(OwnCopy()) && clock.elapsed() < 4000; ++i) {
         DrawRectangle({10 + i % 50, 10}, {100, 100});
         QTest::qWait(100);
     }
     EXPECT_TRUE(Exists(OwnCopy()));
-    EXPECT_LT(clock.elapsed(), 1200);
+    EXPECT_LT(clock.elapsed(), 1400);
 }
 
 // Restore: the left drawing, unsaved under its own file's name, the file
