@@ -58,12 +58,14 @@ bool TMainForm::KeepRecoveryCopies(const QString& folder, const TRecoveryTimes& 
 bool TMainForm::OfferLeftCopies(TLeftCopies& left) {
     QStringList lines;
     for (const TLeftCopy& copy : left.Readable) lines << CopyLine(copy.Copy.Header);
-    QMessageBox box(QMessageBox::Question, "Mavelo",
-                    "Mavelo sa minule neukončil správne. Ostali záložné kópie neuložených kresieb:",
-                    QMessageBox::NoButton, this);
+    QMessageBox box(
+        QMessageBox::Question, "Mavelo",
+        "Mavelo sa minule neukončil správne. Zostali záložné kópie neuložených kresieb:",
+        QMessageBox::NoButton, this);
     box.setObjectName("RecoveryQuestion");
     QString details = lines.join('\n');
-    if (left.Readable.size() > 1) details += "\n\nObnoví sa najnovšia; ostatné ostanú na budúce.";
+    if (left.Readable.size() > 1)
+        details += "\n\nObnoví sa najnovšia; ostatné zostanú na ďalšie spustenie.";
     if (left.SetAside > 0)
         details += "\n\n" + SetAsideText(left.SetAside, recovery_->Store().Folder());
     box.setInformativeText(details);
