@@ -125,6 +125,17 @@ TEST_F(RecoveryWindowTest, ACopyFollowsTheUnsavedChangesAndGoesWithThem) {
         [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); });
     Form().Nov1Click();
     EXPECT_FALSE(Exists(OwnCopy()));
+
+    // Closed without saving: nothing is left for the next start.
+    DrawRectangle({50, 30}, {90, 90});
+    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 2000);
+    const QString copy = OwnCopy();
+    WhenModalShows<QMessageBox>(
+        [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); });
+    EXPECT_TRUE(Form().close());
+    form_.reset();
+    EXPECT_FALSE(Exists(copy));
+    EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files).isEmpty());
 }
 
 // Changes that go on without a pause, each sooner than the quiet wait, are
@@ -248,4 +259,31 @@ TEST_F(RecoveryWindowTest, AFullDiskIsToldOnceAndTheDrawingGoesOn) {
     DrawRectangle({20, 30}, {300, 200});
     QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 2000);
     EXPECT_EQ(CopiedDrawing(OwnCopy()), StoreShapes(Editor().Shapes));
+}
+
+// Copies that do not read, however they were cut or damaged, are never
+// offered; the start says where they were put.
+TEST_F(RecoveryWindowTest, CopiesSetAsideAreToldAtStart) {
+    const QString session = LeaveCopy("");
+    ASSERT_FALSE(session.isEmpty());
+    QFile::resize(QDir(Folder()).filePath(session + ".mvl-recovery"), 40);
+    QString told;
+    WhenModalShows<QMessageBox>([&told](QMessageBox& box) {
+        EXPECT_EQ(box.objectName(), "RecoverySetAsideMessage");
+        told = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_FALSE(Form().KeepRecoveryCopies(Folder(), shortTimes));
+    EXPECT_TRUE(told.contains("(1)") && told.contains(Folder())) << told.toStdString();
+    EXPECT_TRUE(Editor().Shapes.empty());
+
+    // Beside a copy that reads, the question itself says so.
+    const QString bad = LeaveCopy("");
+    QFile::resize(QDir(Folder()).filePath(bad + ".mvl-recovery"), 40);
+    LeaveCopy("");
+    form_ = std::make_unique<TMainForm>();
+    Answer("RestoreButton", &told);
+    EXPECT_TRUE(Form().KeepRecoveryCopies(Folder(), shortTimes));
+    EXPECT_TRUE(told.contains("(1)") && told.contains(Folder())) << told.toStdString();
+    EXPECT_EQ(StoreShapes(Editor().Shapes), LeftDrawing());
 }
