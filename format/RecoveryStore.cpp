@@ -92,6 +92,8 @@ std::optional<TFormatError> TRecoveryStore::Start() {
     if (lock_) return std::nullopt;
     errno = 0;
     if (!QDir().mkpath(folder_)) return CannotKeep(errno != 0 ? errno : EACCES);
+    // The copies are the user's unsaved drawings: theirs alone to read.
+    QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     auto lock = MakeLock(LockPath());
     errno = 0;
     if (!lock->tryLock(0)) return CannotKeep(errno != 0 ? errno : EACCES);

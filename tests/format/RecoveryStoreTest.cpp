@@ -144,6 +144,8 @@ TEST_F(RecoveryStoreTest, DeletedCopiesLeaveNothingBehind) {
     ASSERT_FALSE(own.Write(HeaderAt("2026-01-01T09:00:00Z"), DrawingOfSeed(8)).has_value());
     ASSERT_FALSE(own.Write(HeaderAt("2026-01-01T09:00:05Z"), DrawingOfSeed(9)).has_value());
     EXPECT_EQ(Files().size(), 3u);
+    // The folder is the user's alone: it holds their unsaved drawings.
+    EXPECT_EQ(QFileInfo(Folder()).permissions() & 0x0077, 0);
     own.DeleteOwn();
     EXPECT_EQ(Files(), QStringList{QFileInfo(own.LockPath()).fileName()});
 
