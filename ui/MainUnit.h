@@ -40,6 +40,9 @@ class QStatusBar;
 class QToolButton;
 class TInUseComboBox;
 class TObjectListModel;
+class TRecoveryKeeper;
+struct TLeftCopies;
+struct TRecoveryTimes;
 class TPictureView;
 class TSaveFileDialog;
 enum class TSaveChoice;
@@ -66,6 +69,12 @@ public:
     bool HasUnsavedChanges() const;
     // The drawing's own .mvl file, absolute; empty while it has none.
     const QString& DrawingFile() const { return drawingFile_; }
+    // Keeps recovery copies of the drawing in `folder` from now on, after
+    // offering the copies other Mavelo processes left there when they ended
+    // without cleaning up. True when one of them is now the drawing.
+    bool KeepRecoveryCopies(const QString& folder, const TRecoveryTimes& times);
+    // Null until KeepRecoveryCopies.
+    TRecoveryKeeper* Recovery() { return recovery_.get(); }
     // The text of the status bar's only panel.
     QString StatusText() const;
     // The file dialogs and the colour dialog, each built on first use; until
@@ -215,6 +224,10 @@ private:
     void ShowRecentDrawings();
     void OpenRecentDrawing(const QString& path);
     void OpenDroppedFile(const QString& path);
+    // Recovery copies (MainForm_Recovery.cpp).
+    bool OfferLeftCopies(TLeftCopies& left);
+    bool RestoreLeftCopy(TLeftCopies& left);
+    void TellSetAside(int setAside);
     // The title and the object controls, after anything that may have
     // changed the drawing or the chosen object.
     void ShowDrawingState();
@@ -244,6 +257,7 @@ private:
     QLabel* statusPanel_ = nullptr;
     QString drawingFile_;
     TSavedState saved_;
+    std::unique_ptr<TRecoveryKeeper> recovery_;
     TObjectListModel* objectList_ = nullptr;
     // Declared after the editor, which it acts on.
     TStyleBoxes styleBoxes_{Editor};

@@ -2,6 +2,7 @@
 
 #include "core/PalettePicture.h"
 #include "ui/mainwindow/ObjectList.h"
+#include "ui/mainwindow/RecoveryKeeper.h"
 #include "ui/qt/DesignMetrics.h"
 #include "ui/qt/QtConversion.h"
 #include "ui/scaling/PictureEdgeFilter.h"

@@ -9,6 +9,7 @@
 #include "ui/desktop/RecentDrawings.h"
 #include "ui/dialogs/FileListDetails.h"
 #include "ui/dialogs/SaveFileDialog.h"
+#include "ui/mainwindow/RecoveryKeeper.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -97,6 +98,7 @@ bool TMainForm::HasUnsavedChanges() const {
 void TMainForm::DrawingReplaced(const QString& fileName) {
     drawingFile_ = fileName;
     saved_.Remember(Editor);
+    if (recovery_) recovery_->DrawingSettled();
     ShowDrawingState();
 }
 
@@ -140,6 +142,7 @@ bool TMainForm::SaveDrawingTo(const QString& path) {
     }
     drawingFile_ = QFileInfo(path).absoluteFilePath();
     saved_.Remember(Editor);
+    if (recovery_) recovery_->DrawingSettled();
     ShowDrawingState();
     RememberRecentDrawing(drawingFile_);
     return true;
@@ -191,6 +194,7 @@ void TMainForm::ShowDrawingState() {
     if (!drawingFile_.isEmpty()) title = QFileInfo(drawingFile_).fileName() + " – Mavelo";
     setWindowTitle(HasUnsavedChanges() ? "*" + title : title);
     ShowChosenObject();
+    if (recovery_) recovery_->DrawingShown();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
