@@ -130,7 +130,9 @@ std::optional<TLeftCopy> TRecoveryStore::ReadOne(const QString& session, const c
                                                  int& setAside) {
     const QString path = PathOf(session, suffix);
     if (!QFileInfo::exists(path)) return std::nullopt;
-    TFormatResult<QByteArray> bytes = ReadRegularFile(path);
+    // A copy is a drawing as large as a file may be, and its header.
+    TFormatResult<QByteArray> bytes =
+        ReadRegularFile(path, mvlMaxFileBytes + recoveryMaxHeaderBytes);
     TFormatResult<TRecoveryCopy> copy =
         std::holds_alternative<QByteArray>(bytes)
             ? RecoveryCopyFromBytes(std::get<QByteArray>(bytes))

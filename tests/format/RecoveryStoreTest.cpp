@@ -5,6 +5,8 @@
 #include "DrawingMaker.h"
 #include "LeftRecoveryCopy.h"
 
+#include "format/DrawingWriter.h"
+#include "format/FormatLimits.h"
 #include "format/RecoveryStore.h"
 
 #include <QDir>
@@ -180,4 +182,35 @@ TEST_F(RecoveryStoreTest, AFullDiskKeepsTheLastGoodCopy) {
     umount2(QFile::encodeName(Folder()).constData(), MNT_DETACH);
     ASSERT_EQ(left.Readable.size(), 1u);
     EXPECT_EQ(left.Readable[0].Copy.Drawing, DrawingOfSeed(10));
+}
+
+// A drawing as large as a file may be still has its copy offered: the
+// copy's header (here a long file name) comes on top of the file's limit.
+TEST_F(RecoveryStoreTest, ACopyOfADrawingAtTheFileLimitReads) {
+    const auto size = [](const TStoredDrawing& drawing) {
+        return std::int64_t(std::get<QByteArray>(DrawingToBytes(drawing)).size());
+    };
+    TStoredShape text;
+    text.Kind = kindText;
+    text.Text = std::string(std::size_t(mvlMaxTextLength), 'x');
+    TStoredDrawing drawing;
+    drawing.Shapes.assign(2, text);
+    const std::int64_t perText = size(drawing) - size({{text}});
+    drawing.Shapes.assign(std::size_t((mvlMaxFileBytes - size({})) / perText), text);
+    const std::int64_t room = mvlMaxFileBytes - size(drawing);
+    const std::int64_t aroundText = perText - mvlMaxTextLength;
+    if (room > aroundText) {
+        text.Text.resize(std::size_t(room - aroundText));
+        drawing.Shapes.push_back(text);
+    }
+    ASSERT_LE(size(drawing), mvlMaxFileBytes);
+    ASSERT_GT(size(drawing), mvlMaxFileBytes - 1000);
+
+    TRecoveryHeader header = HeaderAt("2026-01-01T09:00:00Z");
+    header.DrawingFile = "/home/" + QString(2000, 'd') + "/dom.mvl";
+    LeaveDead({{header, drawing}});
+    const TLeftCopies left = TRecoveryStore(Folder()).FindLeft();
+    ASSERT_EQ(left.Readable.size(), 1u);
+    EXPECT_EQ(left.Readable[0].Copy.Drawing.Shapes.size(), drawing.Shapes.size());
+    EXPECT_EQ(left.SetAside, 0);
 }
