@@ -35,10 +35,10 @@ public:
 
 private:
     TTextBand(const TArea& area, std::uint32_t ink);
-    std::uint64_t BitsFrom(const std::uint64_t* row, std::size_t first) const;
+    std::size_t BitIndex(std::size_t column, std::size_t row) const;
+    std::uint64_t BitsFrom(std::size_t first, std::size_t count) const;
 
     TArea area_;
     std::uint32_t ink_;
-    std::size_t wordsPerRow_;
     std::vector<std::uint64_t> bits_;
 };

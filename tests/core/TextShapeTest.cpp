@@ -222,6 +222,7 @@ TEST_F(TextShapeTest, AMovedTextHoldsWhatATextMadeThereHolds) {
          {20, 150},
          {{{23, 152}},
           {{-300, 150}},
+          {{-700, 150}},
           {{-1500, 40}},
           {{-1200, -10}},
           {{-1210, -5}, true},
