@@ -1,5 +1,7 @@
 // The text shape: the text rendered once, at creation, into a bitmap of its
-// own, then copied onto the drawing whenever the picture is rebuilt.
+// own, then copied onto the drawing whenever the picture is rebuilt. A move
+// that shows another part of its box cuts that part from a band of the box
+// rendered around it (TextBand.h) rather than rendering the letters again.
 #include "core/Shapes.h"
 #include "core/TextSizing.h"
 
