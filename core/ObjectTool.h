@@ -17,9 +17,10 @@ class TObjectTool final : public TPointerTool {
 public:
     explicit TObjectTool(Tmavelo& editor) : editor_(editor) {}
 
-    // A press chooses the object under the pointer, or nothing on bare
-    // picture, and starts dragging it; the release makes the drag's move one
-    // step of the history.
+    // A press on a handle of the chosen object starts resizing it; any
+    // other chooses the object under the pointer, or nothing on bare
+    // picture, and starts dragging it. The release makes the drag's change
+    // one step of the history.
     void Press(std::int32_t x, std::int32_t y, TShiftState shift) override;
     void Move(std::int32_t x, std::int32_t y, TShiftState shift) override;
     void Release(std::int32_t x, std::int32_t y) override;
@@ -28,7 +29,10 @@ public:
     // tool change, another change to an object), as the release would.
     void EndDrag();
     // Forgets a drag without a step: the drawing it moved is gone.
-    void ForgetDrag() { drag_ = TObjectDrag{}; }
+    void ForgetDrag() {
+        drag_ = TObjectDrag{};
+        resize_ = TResizeDrag{};
+    }
 
     // See Tmavelo::ObjectAt and SetPickSlack.
     std::int32_t ObjectAt(std::int32_t x, std::int32_t y, std::int32_t slack);
@@ -48,4 +52,10 @@ private:
     std::uint64_t chosenSerial_ = 0;
     std::int32_t pickSlack_ = 0;
     TObjectDrag drag_;
+    TResizeDrag resize_;
+    // A press on one of the chosen object's handles starts resizing it.
+    bool PressHandle(std::int32_t x, std::int32_t y);
+    void MoveHandle(std::int32_t x, std::int32_t y, TShiftState shift);
+    void EndResize();
+    void CancelResize();
 };
