@@ -84,7 +84,7 @@ void TObjectTool::Press(std::int32_t x, std::int32_t y, TShiftState shift) {
     if ((shift & ssLeft) == 0 && !editor_.Drawing) return;
     editor_.PrepareObjectChange();
     editor_.Drawing = true;
-    if (PressHandle(x, y)) return;
+    PressHandle(x, y);
     Choose(ObjectAt(x, y, pickSlack_));
     drag_ = TObjectDrag{};
     drag_.Serial = chosenSerial_;

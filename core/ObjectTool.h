@@ -17,10 +17,10 @@ class TObjectTool final : public TPointerTool {
 public:
     explicit TObjectTool(Tmavelo& editor) : editor_(editor) {}
 
-    // A press on a handle of the chosen object starts resizing it; any
-    // other chooses the object under the pointer, or nothing on bare
-    // picture, and starts dragging it. The release makes the drag's change
-    // one step of the history.
+    // A press chooses the object under the pointer, or nothing on bare
+    // picture, and starts dragging it; a drag from a handle of the object
+    // chosen before the press resizes that one instead. The release makes
+    // the drag's change one step of the history.
     void Press(std::int32_t x, std::int32_t y, TShiftState shift) override;
     void Move(std::int32_t x, std::int32_t y, TShiftState shift) override;
     void Release(std::int32_t x, std::int32_t y) override;
@@ -53,8 +53,9 @@ private:
     std::int32_t pickSlack_ = 0;
     TObjectDrag drag_;
     TResizeDrag resize_;
-    // A press on one of the chosen object's handles starts resizing it.
-    bool PressHandle(std::int32_t x, std::int32_t y);
+    // A press on one of the chosen object's handles readies a resize of it,
+    // which its drag makes; a click there chooses as any other click does.
+    void PressHandle(std::int32_t x, std::int32_t y);
     void MoveHandle(std::int32_t x, std::int32_t y, TShiftState shift);
     void EndResize();
     void CancelResize();

@@ -130,6 +130,7 @@ protected:
         ChooseTool(kindRectangle);
         Drag({20, 20}, {}, {60, 40});
         ChooseTool(toolObject);
+        editor.SetPickSlack(3);
         editor.ChooseObject(0);
         return *editor.Shapes[0];
     }
@@ -231,12 +232,23 @@ TEST_F(ObjectResizeTest, EscapeOrUndoMidDragTakesItBackAndAWobbleChangesNothing)
     EXPECT_EQ(Text(GeometryOf(box)), "5,20 60,40");
 }
 
-// The handles belong to the chosen object only: a press on another one's
-// corner chooses and drags it.
-TEST_F(ObjectResizeTest, APressAwayFromTheHandlesChoosesAndMovesAsBefore) {
+// The handles belong to the chosen object only; a click on one chooses as
+// any click does, a drag from it resizes the object chosen before.
+TEST_F(ObjectResizeTest, AClickChoosesAsBeforeADragFromAHandleResizes) {
     Tnastroj& box = ChosenBox();
+    ChooseTool(kindLine);
+    Drag({62, 10}, {}, {62, 60});  // through the right side's handle
+    ChooseTool(toolObject);
+    editor.ChooseObject(0);
+    const TPoint right = HandleAt(TResizeHandle::Right);
+    Click(right);
+    EXPECT_EQ(editor.ChosenObject(), 1) << "the line under the handle";
+    editor.ChooseObject(0);
+    Drag(right, {{right.X + 10, right.Y}}, {right.X + 10, right.Y});
+    EXPECT_EQ(Text(GeometryOf(box)), "20,20 70,40");
+    EXPECT_EQ(editor.ChosenObject(), 0);
     Drag({40, 30}, {{50, 35}}, {50, 35});
-    EXPECT_EQ(Text(GeometryOf(box)), "30,25 70,45");
+    EXPECT_EQ(Text(GeometryOf(box)), "30,25 80,45") << "away from the handles it moves";
     editor.ChooseNothing();
     EXPECT_TRUE(editor.ChosenHandles().empty());
 }
