@@ -249,7 +249,7 @@ std::vector<THandlePlace> HandlePlaces(const Tnastroj& shape, const TReach& box)
 
 TResizeHandle HandleNear(const std::vector<THandlePlace>& handles, std::int32_t x, std::int32_t y,
                          std::int32_t reach) {
-    std::int64_t nearest = std::max(reach, 1);
+    std::int64_t nearest = std::max(reach, 2);
     TResizeHandle found = TResizeHandle::None;
     for (const THandlePlace& place : handles) {
         const std::int64_t distance = std::max(std::llabs(std::int64_t(x) - place.At.X),
@@ -259,6 +259,13 @@ TResizeHandle HandleNear(const std::vector<THandlePlace>& handles, std::int32_t 
         found = place.Handle;
     }
     return found;
+}
+
+bool HandleResizes(const Tnastroj& shape, TResizeHandle handle) {
+    if (handle == TResizeHandle::None) return false;
+    if (shape.Kind != kindText) return true;
+    const TSides sides = SidesOf(handle);
+    return sides.X != 0 && sides.Y != 0;
 }
 
 TShapeGeometry ResizedGeometry(const TResizeStart& start, TResizeHandle handle, std::int64_t dx,

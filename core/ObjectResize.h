@@ -70,10 +70,13 @@ TResizeStart ResizeStartOf(const Tnastroj& shape);
 // an empty box.
 std::vector<THandlePlace> HandlePlaces(const Tnastroj& shape, const TReach& box);
 // The handle nearest (x, y), no farther than `reach` pixels across and down
-// from its centre (at least 1: a handle is 3 pixels square); the first of
+// from its centre (at least 2: a handle is 5 pixels square); the first of
 // equally near ones, corners before sides. None when none is so near.
 TResizeHandle HandleNear(const std::vector<THandlePlace>& handles, std::int32_t x, std::int32_t y,
                          std::int32_t reach);
+
+// Whether a drag of the handle changes the shape: all do but a text's sides.
+bool HandleResizes(const Tnastroj& shape, TResizeHandle handle);
 
 // The object's geometry when the pointer has gone `dx`, `dy` from the press
 // on `handle`; `keepProportions` (Shift) keeps the box's width to height.

@@ -103,7 +103,8 @@ TEST(HandlesTest, EightAroundTheMarkOrALinesTwoEndsAndTheNearestIsTaken) {
     EXPECT_EQ(handles[5].At, (TPoint{31, 30})) << "the right side's middle";
     EXPECT_EQ(HandleNear(handles, 33, 43, 2), TResizeHandle::BottomRight);
     EXPECT_EQ(HandleNear(handles, 34, 43, 2), TResizeHandle::None);
-    EXPECT_EQ(HandleNear(handles, 10, 19, 0), TResizeHandle::TopLeft) << "a handle is 3 wide";
+    EXPECT_EQ(HandleNear(handles, 11, 17, 0), TResizeHandle::TopLeft) << "a handle is 5 wide";
+    EXPECT_EQ(HandleNear(handles, 12, 17, 0), TResizeHandle::None);
     EXPECT_TRUE(HandlePlaces(box, {}).empty());
     Trovna_ciara line(kindLine, 5, 6, 1, clBlack, drawing.image);
     line.X2 = 40;
