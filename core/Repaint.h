@@ -16,21 +16,13 @@
 
 #include "core/Editor.h"
 #include "core/KeptPictures.h"
+#include "core/ObjectChange.h"
 #include "core/ObjectLayers.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-// The object a change is made to: at Index of the list while InList, else
-// just taken out of that place.
-struct TObjectChange {
-    std::uint64_t Serial = 0;
-    std::size_t Index = 0;
-    bool InList = true;
-    bool Inserted = false;  // it has just come into the list at Index
-};
 
 class TRepaint {
 public:

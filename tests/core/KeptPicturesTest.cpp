@@ -132,7 +132,8 @@ private:
     // With the object tool: an object chosen from the list, then changed.
     std::string ObjectChange() {
         const int index = Pick(-1, int(twin_.Editor().Shapes.size()));
-        const int change = Pick(0, 8);
+        const int change = Pick(0, 10);
+        const int handle = Pick(0, 7);
         const TPoint by{Pick(-30, 30), Pick(-30, 30)};
         const TColor color = Pick(0, 2) == 0 ? clNone : RGB(std::uint8_t(Pick(0, 255)), 90, 0);
         const int width = Pick(1, 12);
@@ -155,11 +156,24 @@ private:
                     return editor.SetChosenPenColor(color == clNone ? clBlack : color);
                 case 7:
                     return editor.SetChosenFillColor(color);
+                case 9:
+                    return editor.ResizeChosenObject(by.X / 10, by.Y / 10);
+                case 10:
+                    return PressHandle(editor, handle);
                 default:
                     return editor.SetChosenPenWidth(width);
             }
         });
         return "object " + std::to_string(index) + ", change " + std::to_string(change);
+    }
+
+    // A press on one of the chosen object's handles: the moves that follow
+    // resize it.
+    static void PressHandle(Tmavelo& editor, int handle) {
+        const std::vector<THandlePlace> handles = editor.ChosenHandles();
+        if (handles.empty() || editor.Drawing) return;
+        const TPoint at = handles[std::size_t(handle) % handles.size()].At;
+        editor.MouseDown(at.X, at.Y, ssLeft);
     }
 
     std::string Settings() {
