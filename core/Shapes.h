@@ -213,6 +213,8 @@ public:
 private:
     void Measure();
     void Render();
+    // Renders a text whose font changed, dropping the band of the old font.
+    void RenderAnew();
     bool CutFromBand();
     std::unique_ptr<TTextBand> RenderBand(const TTextBand::TArea& shown) const;
     void FindInk();

@@ -90,6 +90,12 @@ void Ttext::SetFontHeight(std::int32_t height) {
     if (Font == nullptr) return;
     ownFont_.Height = height;
     Measure();
+    RenderAnew();
+}
+
+// Another look: the band was rendered in the old one.
+void Ttext::RenderAnew() {
+    band_.reset();
     Render();
 }
 
@@ -105,8 +111,7 @@ void Ttext::Moved() {
 void Ttext::SetColor(TColor color) {
     if (Font == nullptr) return;
     ownFont_.Color = color;
-    band_.reset();
-    Render();
+    RenderAnew();
 }
 
 // The part of the box that shows at (X1, Y1), cut from the band, which is
