@@ -122,6 +122,10 @@ void Tmavelo::ShowChangedObject(const TObjectChange& change, const TReach& area)
 // with the canvas the shapes leave, whatever was done to it since.
 void Tmavelo::KeepWholePicture() {
     TCanvas& canvas = Image->Canvas();
+    // The change has ended: the checkpoints it left stale are mended now, so
+    // that the first change of the next object costs what it costs in a
+    // drawing as made.
+    if (kept_) MendCheckpoints(Shapes.size(), canvas.Pen.Width);
     if (!kept_ || !ShowsWholeDrawing() || !IsEmpty(canvas.ChangedArea())) return;
     const TBrush brush = canvas.Brush;
     const TPoint penPos = canvas.PenPos();
@@ -152,39 +156,35 @@ const TKeptPicture* Tmavelo::KeptToStartFrom(std::size_t count, std::int32_t pen
     return picture;
 }
 
-// The checkpoint of the first `count` shapes is repainted within its stale
-// area as RepaintArea repaints the image, from a picture good there: the
-// shapes that reach the area are drawn within it. The stale checkpoints it
-// passes, stale within that area too, are mended on the way. Costs the shapes
-// since the lowest change that reach the area, not a repaint of the list.
+// Every stale checkpoint of at most `count` shapes is repainted within its
+// stale area as RepaintArea repaints the image, from a picture good there:
+// the shapes that reach the area are drawn within it. Lowest first, so that
+// each starts from the one below it, mended already: the shapes since the
+// lowest change are looked at once, not once for every checkpoint.
 void Tmavelo::MendCheckpoints(std::size_t count, std::int32_t penWidth) {
-    TKeptPicture* stale = kept_->StaleCheckpoint(Shapes, count, penWidth);
-    if (stale == nullptr) return;
-    TKeptPicture& checkpoint = *stale;
-    const TRect area = *checkpoint.Stale;
     TImage& work = Scratch();
-    if (IsEmpty(area)) return kept_->Mend(checkpoint, work.Picture(), StateAfter(count, work));
     TCanvas& canvas = work.Canvas();
     canvas.Pen.Width = penWidth;
-    canvas.SetClipRect(area);
-    std::size_t drawn = 0;
-    if (const TKeptPicture* base = kept_->GoodBelow(Shapes, count, penWidth, area)) {
-        canvas.CopyRect(area, base->Pixels->Canvas(), area);
-        drawn = base->Shapes;
-    } else {
-        canvas.Brush.SetColor(clWhite);
-        canvas.FillRect(area);
-    }
-    for (;; ++drawn) {
-        TKeptPicture* passed = kept_->StaleCheckpoint(Shapes, drawn, penWidth);
-        if (passed != nullptr && Union(*passed->Stale, area) == area) {
-            kept_->Mend(*passed, work.Picture(), StateAfter(drawn, work));
+    while (TKeptPicture* stale = kept_->LowestStale(Shapes, count, penWidth)) {
+        const std::size_t shapes = stale->Shapes;
+        const TRect area = *stale->Stale;
+        std::size_t drawn = shapes;
+        if (!IsEmpty(area)) {
             canvas.SetClipRect(area);
+            if (const TKeptPicture* base = kept_->GoodBelow(Shapes, shapes, penWidth, area)) {
+                canvas.CopyRect(area, base->Pixels->Canvas(), area);
+                drawn = base->Shapes;
+            } else {
+                canvas.Brush.SetColor(clWhite);
+                canvas.FillRect(area);
+                drawn = 0;
+            }
         }
-        if (drawn == count) break;
-        if (ReachMeets(ShapeReach(*Shapes[drawn]), area)) DrawRepainted(*Shapes[drawn], work);
+        for (; drawn < shapes; ++drawn) {
+            if (ReachMeets(ShapeReach(*Shapes[drawn]), area)) DrawRepainted(*Shapes[drawn], work);
+        }
+        kept_->Mend(*stale, work.Picture(), StateAfter(shapes, work));
     }
-    canvas.ClearClipRect();
 }
 
 // As LeaveCanvasAsRepainted, for the first `count` shapes, on `work`; its

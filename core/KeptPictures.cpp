@@ -48,13 +48,13 @@ const TKeptPicture* TKeptPictures::GoodBelow(const TShapeList& shapes, std::size
     return best;
 }
 
-TKeptPicture* TKeptPictures::StaleCheckpoint(const TShapeList& shapes, std::size_t count,
-                                             std::int32_t penWidth) {
-    if (count == 0 || count % spacing_ != 0 || count / spacing_ > checkpoints_.size())
-        return nullptr;
-    TKeptPicture& checkpoint = checkpoints_[count / spacing_ - 1];
-    if (!checkpoint.Stale || !checkpoint.Shows(shapes, penWidth)) return nullptr;
-    return &checkpoint;
+TKeptPicture* TKeptPictures::LowestStale(const TShapeList& shapes, std::size_t count,
+                                         std::int32_t penWidth) {
+    for (TKeptPicture& checkpoint : checkpoints_) {
+        if (checkpoint.Shapes > count) break;
+        if (checkpoint.Stale && checkpoint.Shows(shapes, penWidth)) return &checkpoint;
+    }
+    return nullptr;
 }
 
 void TKeptPictures::Mend(TKeptPicture& checkpoint, const TBitmap& image, const TDrawnState& state) {

@@ -16,7 +16,8 @@
 //
 // A change to a shape that leaves the list's order as it was (a move, a
 // restyle) changes a checkpoint above it only within the change's area: the
-// checkpoint stays, stale there, and is mended when next used (Stale).
+// checkpoint stays, stale there, and is mended when the change ends, or
+// before it is next started from (Stale).
 
 #include "core/Shapes.h"
 
@@ -84,10 +85,10 @@ public:
     // within `area`: where a stale checkpoint is mended from.
     const TKeptPicture* GoodBelow(const TShapeList& shapes, std::size_t count,
                                   std::int32_t penWidth, const TRect& area) const;
-    // The checkpoint of the first `count` shapes when it is kept, shows them
-    // and is stale; null otherwise.
-    TKeptPicture* StaleCheckpoint(const TShapeList& shapes, std::size_t count,
-                                  std::int32_t penWidth);
+    // The stale checkpoint of the fewest shapes, at most `count`, that still
+    // shows them; null when there is none. Mending them lowest first, each is
+    // mended from the one below it.
+    TKeptPicture* LowestStale(const TShapeList& shapes, std::size_t count, std::int32_t penWidth);
     // A stale checkpoint made good: `image` shows its shapes within its stale
     // area, and `state` is the canvas state they leave.
     void Mend(TKeptPicture& checkpoint, const TBitmap& image, const TDrawnState& state);
