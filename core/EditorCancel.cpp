@@ -5,6 +5,7 @@
 #include "core/EditHistory.h"
 #include "core/Editor.h"
 #include "core/GestureStart.h"
+#include "core/KeptPictures.h"
 
 // Keeps what a press is about to change. Every press starts anew: one made
 // while a drag is in progress ends that drag for good.
@@ -20,7 +21,7 @@ void Tmavelo::RememberGestureStart() {
     start.UndoneSteps.clear();
     start.DroppedFrame.reset();
     start.Corners = 0;
-    start.Picture.Stop();
+    start.Picture.Forget();
     start.PictureTaken = false;
     start.PictureOutOfDate = false;
 }
@@ -32,16 +33,24 @@ void Tmavelo::RememberCorners(const Tnastroj* shape) {
     if (!polygon->Vertices.empty()) start_->LastCorner = polygon->Vertices.back();
 }
 
-// Before the first move of the gesture draws over the picture.
+// Before the first move of the gesture draws over the picture. The kept
+// picture the image shows (ShowPicture) holds the same pixels but where
+// either was drawn on since: the journal copies none of the tiles it holds
+// too, so putting that picture back, most of what a move draws, costs
+// nothing to keep.
 void Tmavelo::KeepPictureBeforePress() {
     TGestureStart& start = *start_;
     if (start.PictureTaken || start.PictureOutOfDate) return;
     start.Picture.Start(Image->Picture());
     start.PictureTaken = true;
+    TBitmap* const shown = kept_ ? kept_->PixelsOf(shownStamp_) : nullptr;
+    if (shown != nullptr)
+        start.Picture.StartTwin(
+            *shown, Union(Image->Canvas().ChangedArea(), shown->Canvas().ChangedArea()));
 }
 
 void Tmavelo::ForgetGestureStart() {
-    start_->Picture.Stop();
+    start_->Picture.Forget();
     start_->RedoList.clear();
     start_->UndoneSteps.clear();
     start_->DroppedFrame.reset();
@@ -53,7 +62,7 @@ void Tmavelo::ForgetGestureStart() {
 void Tmavelo::DrawingChangedMidGesture() {
     if (!Drawing) return;
     start_->PictureOutOfDate = true;
-    start_->Picture.Stop();
+    start_->Picture.Forget();
 }
 
 // A text is placed by its dialog's OK, not dragged: it is not taken back. A

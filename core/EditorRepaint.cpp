@@ -5,6 +5,8 @@
 #include "core/EditorDrawing.h"
 #include "core/KeptPictures.h"
 
+#include "platform/PixelJournal.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -48,6 +50,34 @@ bool SetsBrush(const Tnastroj& shape) {
             return false;
     }
     return false;
+}
+
+bool SameWithin(const TBitmap& a, const TBitmap& b, const TRect& area) {
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        if (!std::equal(a.ScanLine(y) + area.Left, a.ScanLine(y) + area.Right,
+                        b.ScanLine(y) + area.Left))
+            return false;
+    }
+    return true;
+}
+
+// `from` copied onto `image` within `area`, tile by tile of a pixel
+// journal's tiles, leaving out the tiles where the two are alike already:
+// a journal on the image keeps only what the copy changes. The window hears
+// of it once.
+void CopyUnlikeTiles(TBitmap& image, TBitmap& from, const TRect& changed) {
+    const TRect area = Intersection(changed, {0, 0, std::min(image.Width(), from.Width()),
+                                              std::min(image.Height(), from.Height())});
+    if (IsEmpty(area)) return;
+    constexpr int tile = TPixelJournal::TileSize;
+    TCanvas& canvas = image.Canvas();
+    const THeldChanges oneNotice(canvas);
+    for (int top = area.Top / tile * tile; top < area.Bottom; top += tile) {
+        for (int left = area.Left / tile * tile; left < area.Right; left += tile) {
+            const TRect part = Intersection(area, {left, top, left + tile, top + tile});
+            if (!SameWithin(image, from, part)) canvas.CopyRect(part, from.Canvas(), part);
+        }
+    }
 }
 
 }  // namespace
@@ -230,13 +260,15 @@ void Tmavelo::RepaintArea(const TReach& area) {
 
 // Pen and font are not the picture's: every repaint hands them on as found.
 // When the image showed this same picture last, only what was drawn since,
-// on the image or on the picture, differs: that area is copied back alone.
+// on the image or on the picture, differs: that area is copied back alone,
+// and of it only the tiles that differ. A line drawn on both since, as the
+// growing line's settled part is, leaves most of its area alike.
 void Tmavelo::ShowPicture(const TKeptPicture& picture) {
     TCanvas& canvas = Image->Canvas();
     TCanvas& kept = picture.Pixels->Canvas();
     if (picture.Stamp == shownStamp_) {
-        const TRect area = Union(canvas.ChangedArea(), kept.ChangedArea());
-        if (!IsEmpty(area)) canvas.CopyRect(area, kept, area);
+        CopyUnlikeTiles(Image->Picture(), *picture.Pixels,
+                        Union(canvas.ChangedArea(), kept.ChangedArea()));
     } else {
         canvas.Draw(0, 0, *picture.Pixels);
     }

@@ -137,6 +137,16 @@ void TKeptPictures::ChangedWithin(std::size_t lowest, std::size_t highest, const
     }
 }
 
+TBitmap* TKeptPictures::PixelsOf(std::uint64_t stamp) {
+    if (stamp == 0) return nullptr;
+    if (under_.Stamp == stamp) return under_.Pixels.get();
+    if (growing_.Below.Stamp == stamp) return growing_.Below.Pixels.get();
+    for (TKeptPicture& checkpoint : checkpoints_) {
+        if (checkpoint.Stamp == stamp) return checkpoint.Pixels.get();
+    }
+    return nullptr;
+}
+
 void TKeptPictures::Drop(TKeptPicture& picture) {
     if (picture.Pixels) spare_.push_back(std::move(picture.Pixels));
     picture.Pixels = nullptr;

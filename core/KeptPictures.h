@@ -108,6 +108,8 @@ public:
     void ChangedWithin(std::size_t lowest, std::size_t highest, const TRect& area);
 
     TGrowingPicture& Growing() { return growing_; }
+    // The pixels of the picture of this stamp, null when none has it.
+    TBitmap* PixelsOf(std::uint64_t stamp);
     // Makes `picture` a copy of the image with the given contents.
     void Fill(TKeptPicture& picture, std::size_t count, const TShapeList& shapes,
               const TBitmap& image, std::int32_t penWidth, const TDrawnState& state);

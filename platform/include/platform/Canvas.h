@@ -173,6 +173,10 @@ public:
 
 private:
     friend class TPixelJournal;
+    friend class TBitmap;
+    // The bitmap's pixels are about to be replaced other than by drawing:
+    // an attached journal keeps what it needs of them first.
+    void PixelsReplacing();
     // The journal told of every write from now on, in place of any other;
     // none for nullptr.
     void AttachJournal(TPixelJournal* journal);
