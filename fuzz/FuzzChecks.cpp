@@ -1,5 +1,7 @@
 #include "FuzzChecks.h"
 
+#include "core/KresliaciUnit.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

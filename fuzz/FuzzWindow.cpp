@@ -1,6 +1,7 @@
 #include "FuzzWindow.h"
 
 #include "FuzzInput.h"
+#include "core/KresliaciUnit.h"
 #include "core/PalettePicture.h"
 
 namespace {
