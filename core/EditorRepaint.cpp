@@ -3,6 +3,7 @@
 // gesture is drawn to the pointer.
 #include "core/Editor.h"
 #include "core/EditorDrawing.h"
+#include "core/GestureStart.h"
 #include "core/KeptPictures.h"
 
 #include "platform/PixelJournal.h"
@@ -260,15 +261,20 @@ void Tmavelo::RepaintArea(const TReach& area) {
 
 // Pen and font are not the picture's: every repaint hands them on as found.
 // When the image showed this same picture last, only what was drawn since,
-// on the image or on the picture, differs: that area is copied back alone,
-// and of it only the tiles that differ. A line drawn on both since, as the
-// growing line's settled part is, leaves most of its area alike.
+// on the image or on the picture, differs: that area is copied back alone.
+// Where the press's journal would keep tiles of it, only the tiles that
+// differ are: a line drawn on both since, as the growing line's settled part
+// is, leaves most of its area alike.
 void Tmavelo::ShowPicture(const TKeptPicture& picture) {
     TCanvas& canvas = Image->Canvas();
     TCanvas& kept = picture.Pixels->Canvas();
     if (picture.Stamp == shownStamp_) {
-        CopyUnlikeTiles(Image->Picture(), *picture.Pixels,
-                        Union(canvas.ChangedArea(), kept.ChangedArea()));
+        const TRect area = Union(canvas.ChangedArea(), kept.ChangedArea());
+        if (start_->Picture.WouldCopy(area)) {
+            CopyUnlikeTiles(Image->Picture(), *picture.Pixels, area);
+        } else if (!IsEmpty(area)) {
+            canvas.CopyRect(area, kept, area);
+        }
     } else {
         canvas.Draw(0, 0, *picture.Pixels);
     }

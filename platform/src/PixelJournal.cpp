@@ -127,6 +127,17 @@ void TPixelJournal::BeforeTwinWrite(const TRect& area) {
     }
 }
 
+bool TPixelJournal::WouldCopy(const TRect& area) const {
+    if (bitmap_ == nullptr || IsEmpty(area)) return false;
+    const TRect tiles = TilesUnder(area);
+    for (int row = tiles.Top; row < tiles.Bottom; ++row) {
+        for (int column = tiles.Left; column < tiles.Right; ++column) {
+            if (Tile(column, row) == TTile::InBitmap) return true;
+        }
+    }
+    return false;
+}
+
 TRect TPixelJournal::PutBack(TBitmap& bitmap, const TRect& clip) {
     const TBitmap* twin = twin_;
     Detach();

@@ -55,6 +55,8 @@ public:
     // nothing was kept there. The journal stops first, so the writing back
     // is not kept.
     TRect PutBack(TBitmap& bitmap, const TRect& clip);
+    // Whether a write within `area` would copy tiles into the journal now.
+    bool WouldCopy(const TRect& area) const;
     // The tiles copied so far, into the journal: what keeping has cost.
     std::size_t CopiedTiles() const { return copied_; }
 
@@ -78,6 +80,9 @@ private:
     // Tiles [Left, Right) x [Top, Bottom) under `area`.
     TRect TilesUnder(const TRect& area) const;
     TTile& Tile(int column, int row) {
+        return tiles_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)];
+    }
+    TTile Tile(int column, int row) const {
         return tiles_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)];
     }
     void Copy(const TBitmap& from, int column, int row);
