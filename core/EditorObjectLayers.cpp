@@ -48,7 +48,7 @@ void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& abo
         below.Canvas().FillRect(area);
     }
     for (; drawn < change.Index; ++drawn) {
-        if (ReachMeets(ShapeReach(*Shapes[drawn]), area)) DrawRepainted(*Shapes[drawn], below);
+        if (ReachMeets(kept_->ReachOf(Shapes, drawn), area)) DrawRepainted(*Shapes[drawn], below);
     }
     below.Canvas().ClearClipRect();
     TBitmap& abovePixels = above.Picture();
@@ -58,7 +58,7 @@ void Tmavelo::DrawLayers(const TObjectChange& change, TImage& below, TImage& abo
     above.Canvas().Pen.Width = penWidth;
     above.Canvas().SetClipRect(area);
     for (std::size_t i = change.Index + (change.InList ? 1 : 0); i < Shapes.size(); ++i) {
-        if (ReachMeets(ShapeReach(*Shapes[i]), area)) DrawRepainted(*Shapes[i], above);
+        if (ReachMeets(kept_->ReachOf(Shapes, i), area)) DrawRepainted(*Shapes[i], above);
     }
     above.Canvas().ClearClipRect();
 }
@@ -181,7 +181,8 @@ void Tmavelo::MendCheckpoints(std::size_t count, std::int32_t penWidth) {
             }
         }
         for (; drawn < shapes; ++drawn) {
-            if (ReachMeets(ShapeReach(*Shapes[drawn]), area)) DrawRepainted(*Shapes[drawn], work);
+            if (ReachMeets(kept_->ReachOf(Shapes, drawn), area))
+                DrawRepainted(*Shapes[drawn], work);
         }
         kept_->Mend(*stale, work.Picture(), StateAfter(shapes, work));
     }

@@ -246,9 +246,10 @@ void Tmavelo::RepaintArea(const TReach& area) {
     canvas.SetClipRect(clip);
     ClearArea(0, 0, Image->Width(), Image->Height(), clWhite);
     if (!IsEmpty(clip)) {
-        for (const auto& shape : Shapes) {
-            if (!ReachMeets(ShapeReach(*shape), clip)) continue;
-            DrawStoredShape(*shape);
+        for (std::size_t i = 0; i < Shapes.size(); ++i) {
+            const TReach reach = kept_ ? kept_->ReachOf(Shapes, i) : ShapeReach(*Shapes[i]);
+            if (!ReachMeets(reach, clip)) continue;
+            DrawStoredShape(*Shapes[i]);
             ++shapesRepainted_;
         }
     }

@@ -19,6 +19,7 @@
 // checkpoint stays, stale there, and is mended when the change ends, or
 // before it is next started from (Stale).
 
+#include "core/Reach.h"
 #include "core/Shapes.h"
 
 #include "platform/Bitmap.h"
@@ -107,6 +108,13 @@ public:
     // stays, stale there; ForgetShape(lowest) for the other pictures.
     void ChangedWithin(std::size_t lowest, std::size_t highest, const TRect& area);
 
+    // ShapeReach of shape `index`, kept from call to call while the shape
+    // stays in its place unchanged (every change comes with Forget,
+    // ForgetShape or ChangedWithin) and the canvas pen that some kinds are
+    // drawn with keeps its width: a mend and a repaint of an area look at
+    // the reach of every shape in the list.
+    const TReach& ReachOf(const TShapeList& shapes, std::size_t index);
+
     TGrowingPicture& Growing() { return growing_; }
     // The pixels of the picture of this stamp, null when none has it.
     TBitmap* PixelsOf(std::uint64_t stamp);
@@ -136,4 +144,10 @@ private:
     // checkpoints_[i] shows (i + 1) * spacing_ shapes.
     std::vector<TKeptPicture> checkpoints_;
     std::vector<std::unique_ptr<TBitmap>> spare_;
+    struct TKnownReach {
+        const Tnastroj* Shape = nullptr;  // none: not known
+        std::int32_t CanvasPenWidth = 0;
+        TReach Reach;
+    };
+    std::vector<TKnownReach> reaches_;
 };
