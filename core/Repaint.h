@@ -77,6 +77,10 @@ public:
     void ForgetWholeShown() { wholeShownAtPenWidth_.reset(); }
 
     bool KeepsPictures() const { return kept_ != nullptr; }
+    // The pixels of the kept picture the image shows but within the changed
+    // areas of both (ShowPicture), for a journal of the image to share; null
+    // for none.
+    TBitmap* ShownKeptPixels() const { return kept_ ? kept_->PixelsOf(shownStamp_) : nullptr; }
     // The area of the image, in its bounds (OnPicture).
     TRect ClipToImage(const TReach& area) const;
     std::size_t KeptPictureBytes() const { return kept_ ? kept_->Bytes() : 0; }

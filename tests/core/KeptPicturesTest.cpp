@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -460,6 +461,43 @@ TEST(KeptPicturesTest, AChangeLowInTheListLeavesTheFirstMoveOfAnotherAsCheap) {
         BoxesEditor boxes;
         c.change(boxes);
         EXPECT_LE(boxes.FirstMoveNearTheTop(), asMade + c.changed) << c.name;
+    }
+}
+
+// The checkpoints a change left stale are mended once it ends, so the first
+// move of an object chosen after it draws what it draws in the drawing as
+// made, not the changed objects again.
+TEST(KeptPicturesTest, AChangeLowInTheListIsMendedWhenItEnds) {
+    const std::pair<const char*, void (*)(BoxesEditor&)> changes[] = {
+        {"a drag", [](BoxesEditor& boxes) { boxes.DragBox(1); }},
+        {"two drags",
+         [](BoxesEditor& boxes) {
+             boxes.DragBox(1);
+             boxes.DragBox(11);
+         }},
+        {"the arrow keys",
+         [](BoxesEditor& boxes) {
+             boxes.editor.ChooseObject(1);
+             boxes.editor.MoveChosenObject(2, 0);
+         }},
+        {"a colour",
+         [](BoxesEditor& boxes) {
+             boxes.editor.ChooseObject(1);
+             boxes.editor.SetChosenFillColor(clRed);
+         }},
+        {"a drag undone and redone",
+         [](BoxesEditor& boxes) {
+             boxes.DragBox(1);
+             boxes.editor.Undo();
+             boxes.editor.Redo();
+         }},
+    };
+    BoxesEditor fresh;
+    const std::uint64_t asMade = fresh.FirstMoveNearTheTop();
+    for (const auto& [name, change] : changes) {
+        BoxesEditor boxes;
+        change(boxes);
+        EXPECT_EQ(boxes.FirstMoveNearTheTop(), asMade) << name;
     }
 }
 
