@@ -14,11 +14,29 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 // The kinds of step the history keeps: a shape added, and the changes to an
-// object.
-enum class TEditKind : std::uint8_t { Added, Moved, Restacked, Restyled, Deleted };
+// object. Pasted: objects put on top at once (a paste, a duplicate), taken
+// back together. Retexted: a text's words and font replaced.
+enum class TEditKind : std::uint8_t {
+    Added,
+    Moved,
+    Restacked,
+    Restyled,
+    Deleted,
+    Pasted,
+    Retexted
+};
+
+// What a text says and the font it shows in; none for a text made without one.
+struct TTextContent {
+    std::string Text;
+    std::optional<TFont> Font;
+    bool operator==(const TTextContent&) const = default;
+};
 
 struct TEditStep {
     TEditKind Kind = TEditKind::Moved;
@@ -38,6 +56,12 @@ struct TEditStep {
     TObjectStyle After;
     // Deleted: the object itself while the deletion stands.
     std::unique_ptr<Tnastroj> Removed;
+    // Pasted: the objects at [From, To) of the list, with the serials from
+    // Serial on, in order; held here while the paste is undone.
+    TShapeList Held;
+    // Retexted: the text before and after.
+    TTextContent TextBefore;
+    TTextContent TextAfter;
 
     // Where the history stands once this step is done, by its two other
     // names (TEditHistory::EditMark and DrawingMark).

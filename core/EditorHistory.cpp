@@ -133,6 +133,15 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
             ++Current;
             ShowChangedObject(InsertedAt(step.From), ShapeReach(*Shapes[step.From]));
             break;
+        case TEditKind::Pasted:
+            if (!forward) return TakeOutObjects(step);
+            if (!PutBackObjects(step)) return false;
+            break;
+        case TEditKind::Retexted:
+            if (index < 0) return false;
+            if (!RetextObject(std::size_t(index), forward ? step.TextAfter : step.TextBefore))
+                return false;
+            break;
     }
     if (Tool == toolObject) objectTool_->ChooseSerial(step.Serial);
     return true;

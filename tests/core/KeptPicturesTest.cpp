@@ -3,6 +3,7 @@
 // clears and draws every shape each time. After every step their images must
 // match pixel for pixel and their canvases in every setting.
 #include "EditorTest.h"
+#include "core/ShapeCopy.h"
 
 #include <array>
 #include <cstdint>
@@ -132,7 +133,8 @@ private:
     // With the object tool: an object chosen from the list, then changed.
     std::string ObjectChange() {
         const int index = Pick(-1, int(twin_.Editor().Shapes.size()));
-        const int change = Pick(0, 8);
+        const int change = Pick(0, 11);
+        const int other = Pick(-1, int(twin_.Editor().Shapes.size()) - 1);
         const TPoint by{Pick(-30, 30), Pick(-30, 30)};
         const TColor color = Pick(0, 2) == 0 ? clNone : RGB(std::uint8_t(Pick(0, 255)), 90, 0);
         const int width = Pick(1, 12);
@@ -155,11 +157,29 @@ private:
                     return editor.SetChosenPenColor(color == clNone ? clBlack : color);
                 case 7:
                     return editor.SetChosenFillColor(color);
-                default:
+                case 8:
                     return editor.SetChosenPenWidth(width);
+                case 9:
+                    return editor.DuplicateChosenObject();
+                case 10:
+                    return editor.PasteObjects(CopiesOf(editor, {editor.ChosenObject(), other}));
+                default:
+                    return editor.RetextChosenObject(width % 2 ? "Bj" : "Wq", &twin_.font);
             }
         });
         return "object " + std::to_string(index) + ", change " + std::to_string(change);
+    }
+
+    // A paste of copies of these objects of the drawing (-1: none), made on
+    // its image.
+    static TShapeList CopiesOf(Tmavelo& editor, std::initializer_list<std::int32_t> indexes) {
+        TShapeList copies;
+        for (const std::int32_t index : indexes) {
+            if (index < 0 || std::size_t(index) >= editor.Shapes.size()) continue;
+            if (auto copy = CopyShape(*editor.Shapes[std::size_t(index)], *editor.Image))
+                copies.push_back(std::move(copy));
+        }
+        return copies;
     }
 
     std::string Settings() {
