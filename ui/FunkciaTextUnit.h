@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 class QLineEdit;
@@ -24,6 +25,11 @@ public:
     // Shows the dialog and returns when it has closed. Its result is not
     // looked at: Accepted is.
     void ShowModal();
+    // Shows the dialog on a text already placed: `text` in the box and
+    // `font` for the font button. True for OK, with `text` and `font` then
+    // the ones confirmed. What the text tool goes on with (the dialog's own
+    // font, TextFont, EnteredText, Accepted) stays as it was either way.
+    bool EditModal(std::string& text, TFont& font);
 
     // Controls; the dialog owns them as their Qt parent.
     QLineEdit* FunkciaTextEdit = nullptr;
@@ -51,4 +57,6 @@ private:
     void CancelBitBtnClick();
 
     TSharedState& state_;
+    // The text the next showing puts in the box; none: an empty box.
+    std::optional<std::string> shownText_;
 };

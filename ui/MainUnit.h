@@ -104,6 +104,9 @@ public:
     QAction* Opakova1 = nullptr;
     QAction* Ciara1 = nullptr;
     QAction* Kopirovat = nullptr;
+    QAction* Vystrihnut = nullptr;
+    QAction* Prilepit = nullptr;
+    QAction* Duplikovat = nullptr;
     TSaveFileDialog* SaveDialog2 = nullptr;
     QLabel* Vyber_objekty_Label1 = nullptr;
     TInUseComboBox* Vyber_objektyComboBox = nullptr;
@@ -142,6 +145,9 @@ public:
     void Sp1Click();
     void Opakova1Click();
     void KopirovatClick();
+    void VystrihnutClick();
+    void PrilepitClick();
+    void DuplikovatClick();
     void PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shift);
     void More_colorsClick();
     void HrubkaComboBoxSelect();
@@ -208,6 +214,17 @@ private:
     // buttons can be used where they would act on it, the drawing marks it.
     void ShowChosenObject();
     void ShowChosenMark();
+
+    // Objects through the clipboard (MainForm_Clipboard.cpp); false when the
+    // user was told why the copy failed.
+    bool CopyObject();
+    void ShowClipboardError(const char* name, const QString& text);
+    // The chosen text's words and font through the text dialog
+    // (MainForm_TextEdit.cpp): a double click's release on a text with the
+    // object tool, or Enter. False when no text is chosen.
+    bool EditChosenText();
+    // Set by the double click of the object tool, for its release.
+    bool editTextOnRelease_ = false;
 
     // The colour indicators and the width and fill-style boxes show `shown`
     // (MainForm_Palette.cpp): the chosen object's style, or the next shapes'.
