@@ -105,11 +105,14 @@ void Tmavelo::InsertObjects(TShapeList shapes) {
     PushEdit(std::move(step));
 }
 
-// One object shows through the pictures below and above it; several are
-// repainted within their area.
+// One object shows through the pictures below and above it. Several, which
+// may cover the whole picture, are drawn on the kept picture of the shapes
+// below them, as a redo of added shapes is: a repaint of the area would draw
+// every shape there again.
 void Tmavelo::ShowInserted(std::size_t from, const TReach& area) {
     if (Shapes.size() == from + 1) return ShowChangedObject(InsertedAt(from), area);
-    RepaintShapesFrom(from, noShape, area);
+    ListChanged(std::int32_t(from));
+    Redraw(Current);
 }
 
 // The objects must stand where the step put them, and nothing above them
@@ -131,7 +134,8 @@ bool Tmavelo::TakeOutObjects(TEditStep& step) {
     if (step.To - step.From == 1) {
         ShowChangedObject({step.Serial, step.From, false}, area);
     } else {
-        RepaintShapesFrom(step.From, noShape, area);
+        ListChanged(std::int32_t(step.From));
+        Redraw(Current);
     }
     return true;
 }
