@@ -14,8 +14,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 // The kinds of step the history keeps: a shape added, and the changes to an
@@ -29,13 +27,6 @@ enum class TEditKind : std::uint8_t {
     Deleted,
     Pasted,
     Retexted
-};
-
-// What a text says and the font it shows in; none for a text made without one.
-struct TTextContent {
-    std::string Text;
-    std::optional<TFont> Font;
-    bool operator==(const TTextContent&) const = default;
 };
 
 struct TEditStep {
@@ -57,11 +48,10 @@ struct TEditStep {
     // Deleted: the object itself while the deletion stands.
     std::unique_ptr<Tnastroj> Removed;
     // Pasted: the objects at [From, To) of the list, with the serials from
-    // Serial on, in order; held here while the paste is undone.
+    // Serial on, in order; held here while the paste is undone. Retexted:
+    // the one text of the two, as it was and as it became, that is not in
+    // the drawing; undo and redo swap it with the one that is.
     TShapeList Held;
-    // Retexted: the text before and after.
-    TTextContent TextBefore;
-    TTextContent TextAfter;
 
     // Where the history stands once this step is done, by its two other
     // names (TEditHistory::EditMark and DrawingMark).

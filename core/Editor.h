@@ -26,7 +26,6 @@ struct TSharedState {
 struct TDrawnState;
 enum class TEditKind : std::uint8_t;
 struct TEditStep;
-struct TTextContent;
 class TEditHistory;
 class TObjectTool;
 class TPointerTool;
@@ -389,7 +388,7 @@ private:
     void ShowInserted(std::size_t from, const TReach& area);
     bool TakeOutObjects(TEditStep& step);
     bool PutBackObjects(TEditStep& step);
-    // A text made again with `content` in place of the one at `index`
-    // (ObjectRetext.cpp); false when that is no text.
-    bool RetextObject(std::size_t index, const TTextContent& content);
+    // Swaps the text at `index` with `other`, the same text with other
+    // words (ObjectRetext.cpp); false when either is missing or no text.
+    bool SwapText(std::size_t index, std::unique_ptr<Tnastroj>& other);
 };

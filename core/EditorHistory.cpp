@@ -138,9 +138,8 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
             if (!PutBackObjects(step)) return false;
             break;
         case TEditKind::Retexted:
-            if (index < 0) return false;
-            if (!RetextObject(std::size_t(index), forward ? step.TextAfter : step.TextBefore))
-                return false;
+            if (index < 0 || step.Held.size() != 1) return false;
+            if (!SwapText(std::size_t(index), step.Held.front())) return false;
             break;
     }
     if (Tool == toolObject) objectTool_->ChooseSerial(step.Serial);

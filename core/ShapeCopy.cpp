@@ -121,9 +121,7 @@ std::unique_ptr<Tnastroj> CopyShape(const Tnastroj& shape, TImage& image) {
 
 // The cheap values first: most shapes differ in their place.
 bool SameShapeMoved(const Tnastroj& shape, TPoint offset, const Tnastroj& other) {
-    const auto moved = [offset](std::int32_t value, std::int32_t by) {
-        return std::int64_t(value) + by;
-    };
+    const auto moved = [](std::int32_t value, std::int32_t by) { return std::int64_t(value) + by; };
     if (shape.Kind != other.Kind) return false;
     if (moved(shape.X1, offset.X) != other.X1 || moved(shape.Y1, offset.Y) != other.Y1 ||
         moved(shape.X2, offset.X) != other.X2 || moved(shape.Y2, offset.Y) != other.Y2)
