@@ -13,9 +13,10 @@
 class QLineEdit;
 class QPushButton;
 
-// Shown modally before every press with the text tool. Its outcome is the
-// shared Accepted flag: each showing clears it, OK sets it; Cancel, Esc and
-// closing by the frame leave it cleared, and the editor then drops the press.
+// Shown modally before every press with the text tool, and on a placed text
+// to edit it (EditModal). Its outcome is the shared Accepted flag: each
+// showing clears it, OK sets it; Cancel, Esc and closing by the frame leave it
+// cleared, and the editor then drops the press.
 class TFunkciaTextForm : public QDialog {
     Q_OBJECT
 

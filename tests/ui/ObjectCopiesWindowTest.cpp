@@ -54,14 +54,12 @@ TEST_F(ObjectCopiesWindowTest, ADoubleClickOnATextEditsItAndUndoTakesTheEditBack
     EXPECT_EQ(BoxText(), QString::fromUtf8("1 Text: Plán bytu"));
     EXPECT_NE(Screen(), before);
     EXPECT_TRUE(Form().HasUnsavedChanges());
-    // The desktop gives the window back the keyboard once the dialog has
-    // gone; the offscreen screen has no desktop to do it.
-    Form().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
-    Keys(QKeySequence("Ctrl+Z"));
+    // (The offscreen screen gives the window no keyboard back after the
+    // dialog, as a desktop does: the menu items themselves.)
+    Form().Sp1->trigger();
     EXPECT_EQ(Text().Text, "Plán");
     EXPECT_EQ(BoxText(), QString::fromUtf8("1 Text: Plán"));
-    Keys(QKeySequence("Ctrl+Y"));
+    Form().Opakova1->trigger();
     EXPECT_EQ(Text().Text, "Plán bytu");
 }
 
