@@ -157,7 +157,10 @@ const MenuItemCase menuItems[] = {
     {"Uloiako1", "Uložit &ako", "Ctrl+Alt+S", true},
     {"Sp1", "&Spät", "Ctrl+Z", true},
     {"Opakova1", "&Opakovat", "F4", true},
+    {"Vystrihnut", "&Vystrihnúť", "Ctrl+X", false},
     {"Kopirovat", "&Kopirovat", "Ctrl+C", true},
+    {"Prilepit", "&Prilepiť", "Ctrl+V", false},
+    {"Duplikovat", "&Duplikovať", "Ctrl+D", false},
 };
 
 TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
@@ -176,7 +179,7 @@ TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
         EXPECT_EQ(!action->icon().isNull(), item.hasIcon);
     }
     const QList<QAction*> edit = Form().pravy1->actions();
-    ASSERT_EQ(edit.size(), 4);
+    ASSERT_EQ(edit.size(), 7);
     EXPECT_TRUE(edit[2]->isSeparator());
 }
 
