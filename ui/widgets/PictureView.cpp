@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -103,9 +104,36 @@ QRect TPictureView::AreaShowing(const TRect& area) const {
     return QRect(topLeft, bottomRight - QPoint(1, 1));
 }
 
+namespace {
+
+qint64 AreaOf(const QRect& rect) {
+    return qint64(rect.width()) * rect.height();
+}
+
+qint64 AreaOf(const QRegion& region) {
+    qint64 area = 0;
+    for (const QRect& rect : region) area += AreaOf(rect);
+    return area;
+}
+
+}  // namespace
+
+// The pieces changed until the next paint are repainted as the one
+// rectangle round them when that paints few more pixels (a moved object and
+// its mark's handles, just off it): Qt paints a region of several pieces the
+// slow way, handing the work to other threads and waiting for them. Far
+// apart pieces (a mark's four sides round a large object) stay apart.
 void TPictureView::ShowChanged(const TRect& area) {
     if (IsEmpty(area)) return;
-    update(AreaShowing(area).intersected(rect()));
+    const QRect showing = AreaShowing(area).intersected(rect());
+    waitingRepaint_ += showing;
+    const QRect round = waitingRepaint_.boundingRect();
+    if (waitingRepaint_.rectCount() > 1 && AreaOf(round) * 4 <= AreaOf(waitingRepaint_) * 5) {
+        waitingRepaint_ = round;
+        update(round);
+        return;
+    }
+    update(showing);
 }
 
 // The handles' squares are painted after the outline, over it.
@@ -136,6 +164,7 @@ QSize TPictureView::sizeHint() const {
 // Paints in device pixels: the painter's own mapping says where the widget
 // lies on the device it paints (the window, or a grab of the widget alone).
 void TPictureView::paintEvent(QPaintEvent* event) {
+    waitingRepaint_ = {};
     if (bitmap_.Width() == 0 || bitmap_.Height() == 0) return;
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
@@ -151,17 +180,40 @@ void TPictureView::paintEvent(QPaintEvent* event) {
     painter.drawImage(shown.topLeft(), enlarged);
 }
 
+namespace {
+
+// The first device pixel of each picture pixel from `first` to `last` + 1,
+// looked up once for all the dashes of a mark that share them.
+class TEdges {
+public:
+    TEdges(const TPixelBlocks& blocks, int first, int last) : first_(first) {
+        for (int pixel = first; pixel <= last + 1; ++pixel) edges_.push_back(blocks.Edge(pixel));
+    }
+    int operator[](int pixel) const { return edges_[std::size_t(pixel - first_)]; }
+
+private:
+    int first_;
+    std::vector<int> edges_;
+};
+
+}  // namespace
+
 // Each dash covers the blocks of its pixels, as the bitmap's pixels do, so
 // it is set in the enlarged picture before that is drawn: a mark round a
 // wide object is hundreds of dashes, which one painter call each would cost
 // more than the picture.
 void TPictureView::PaintMark(QImage& enlarged, const QPoint& origin, const TPixelBlocks& columns,
                              const TPixelBlocks& rows) const {
+    if (markDashes_.empty()) return;
+    TRect extent = markDashes_.front().Pixels;
+    for (const TMarkDash& dash : markDashes_) extent = Union(extent, dash.Pixels);
+    const TEdges across(columns, extent.Left, extent.Right);
+    const TEdges down(rows, extent.Top, extent.Bottom);
     const QRect inside(origin, enlarged.size());
     for (const TMarkDash& dash : markDashes_) {
         const QRect blocks =
-            QRect(QPoint(columns.Edge(dash.Pixels.Left), rows.Edge(dash.Pixels.Top)),
-                  QPoint(columns.Edge(dash.Pixels.Right) - 1, rows.Edge(dash.Pixels.Bottom) - 1))
+            QRect(QPoint(across[dash.Pixels.Left], down[dash.Pixels.Top]),
+                  QPoint(across[dash.Pixels.Right] - 1, down[dash.Pixels.Bottom] - 1))
                 .intersected(inside)
                 .translated(-origin);
         const QRgb color = dash.Black ? qRgb(0, 0, 0) : qRgb(255, 255, 255);

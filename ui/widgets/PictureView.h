@@ -7,6 +7,7 @@
 #include "ui/widgets/ObjectMark.h"
 
 #include <QEvent>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -103,4 +104,6 @@ private:
     TRect mark_;
     std::vector<TPoint> handles_;
     std::vector<TMarkDash> markDashes_;
+    // What changed since the last paint, as the window will repaint it.
+    QRegion waitingRepaint_;
 };
