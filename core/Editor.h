@@ -156,6 +156,8 @@ public:
     void SetChosenPenColor(TColor color);
     void SetChosenFillColor(TColor color);
     void SetChosenPenWidth(std::int32_t width);
+    // A chosen line's arrowheads; nothing for any other object.
+    void SetChosenLineHeads(TLineHeads heads);
     // The last fill colour the chosen object had, as the changes to it that
     // stand (not undone) tell; none when none of them filled it or took a
     // fill away (StyleBoxes.cpp).
@@ -194,6 +196,7 @@ public:
     TColor PenColor = clBlack;
     TColor FillColor = clBlack;
     std::int32_t PenWidth = 5;
+    TLineHeads LineHeads = TLineHeads::None;  // the next straight lines' arrowheads
     TImage* Image = nullptr;
     TTool Tool = kindPencil;
     std::string Text;
