@@ -158,6 +158,10 @@ const MenuItemCase menuItems[] = {
     {"Sp1", "&Spät", "Ctrl+Z", true},
     {"Opakova1", "&Opakovat", "F4", true},
     {"Kopirovat", "&Kopirovat", "Ctrl+C", true},
+    {"Bez_sipky1", "&Bez šípky", "", true},
+    {"Sipka_na_konci1", "Šípka na kon&ci", "", true},
+    {"Sipka_na_zaciatku1", "Šípka na &začiatku", "", true},
+    {"Sipky_na_oboch1", "Šípky &na oboch koncoch", "", true},
 };
 
 TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
@@ -176,8 +180,9 @@ TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
         EXPECT_EQ(!action->icon().isNull(), item.hasIcon);
     }
     const QList<QAction*> edit = Form().pravy1->actions();
-    ASSERT_EQ(edit.size(), 4);
+    ASSERT_EQ(edit.size(), 9);
     EXPECT_TRUE(edit[2]->isSeparator());
+    EXPECT_TRUE(edit[4]->isSeparator()) << "the choice of arrowheads below a line of its own";
 }
 
 TEST_F(StartupTest, WindowHasItsMinimumSize) {

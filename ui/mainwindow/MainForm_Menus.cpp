@@ -89,6 +89,7 @@ void TMainForm::BuildMenus() {
     Ciara1 = pravy1->addSeparator();
     Ciara1->setObjectName("Ciara1");
     AddMenuItem(pravy1, editItems[2]);
+    BuildArrowItems();
     OpenFirstMenuOnF10();
     connect(Nov1, &QAction::triggered, this, &TMainForm::Nov1Click);
     connect(Otvori1, &QAction::triggered, this, &TMainForm::Otvori1Click);

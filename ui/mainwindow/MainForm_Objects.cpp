@@ -154,6 +154,7 @@ void TMainForm::ShowChosenObject() {
     O_uroven_nizsieSpeedButton->setEnabled(Editor.CanRestackChosenObject(-1));
     Zmaz_objektSpeedButton->setEnabled(chosen >= 0);
     ShowStyleBoxes(styleBoxes_.Shown());
+    ShowArrowItems();
     ShowChosenMark();
 }
 
