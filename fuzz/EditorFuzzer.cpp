@@ -51,7 +51,8 @@ enum class Step : std::uint8_t {
     RestyleObject,
     DeleteObject,
     WholeHistory,
-    kMaxValue = WholeHistory  // the name FuzzedDataProvider::ConsumeEnum looks for
+    ArrowItem,
+    kMaxValue = ArrowItem  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
 
 constexpr std::array<TTool, 8> toolCodes = {kindSelection, kindRectangle, kindEllipse, kindPencil,
@@ -279,6 +280,10 @@ void Player::Play(Step step) {
             if (wholeHistoriesLeft_ == 0) return;
             --wholeHistoriesLeft_;
             return WholeHistory(wholeHistoryShapes);
+        case Step::ArrowItem:
+            return Operate(StyleOperation(), [&, heads = PickedHeads(input_)](TFuzzWindow& w) {
+                w.ArrowItem(heads);
+            });
     }
 }
 
