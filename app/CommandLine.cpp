@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -16,6 +17,11 @@ const QCommandLineOption exportOption(
     "export",
     "Writes the picture of DRAWING.mvl to PICTURE (.png or .bmp) and exits; "
     "needs no display.");
+const QCommandLineOption thumbnailOption(
+    "thumbnail",
+    "Writes the picture of DRAWING.mvl shrunk to fit SIZE x SIZE pixels (smoothed, never "
+    "enlarged) to PICTURE as a PNG, and exits; for file managers' thumbnails, needs no display.",
+    "SIZE");
 
 // A word with one dash is one option, as Qt's own (-platform, -reverse):
 // "-view.mvl" is an unknown option, never -v followed by letters.
@@ -29,8 +35,10 @@ void DescribeCommandLine(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(exportOption);
+    parser.addOption(thumbnailOption);
     parser.addPositionalArgument("DRAWING.mvl", "A drawing to open.", "[DRAWING.mvl]");
-    parser.addPositionalArgument("PICTURE", "With --export: the picture to write.", "[PICTURE]");
+    parser.addPositionalArgument("PICTURE", "With --export or --thumbnail: the picture to write.",
+                                 "[PICTURE]");
 }
 
 [[noreturn]] void Refuse(const QString& message) {
@@ -63,6 +71,12 @@ QString WrittenAs(const QString& name, const QStringList& arguments) {
     std::exit(ExportPictureOfDrawing(arguments.Count(), arguments.Values(), names[0], names[1]));
 }
 
+[[noreturn]] void Thumbnail(TArguments& arguments, const QString& size, const QStringList& names) {
+    if (names.size() != 2) Refuse("--thumbnail needs a size, a drawing and a picture file.");
+    std::exit(
+        WriteThumbnailOfDrawing(arguments.Count(), arguments.Values(), size, names[0], names[1]));
+}
+
 }  // namespace
 
 TArguments::TArguments(int argc, char** argv) {
@@ -78,6 +92,7 @@ void AnswerWithoutWindow(TArguments& arguments) {
     // A plain core application knows none of Qt's window options; those are
     // only looked at once the real application object has taken them out.
     QStringList names;
+    std::optional<QString> thumbnailSize;
     {
         const QCoreApplication commandLineOnly(arguments.Count(), arguments.Values());
         QCommandLineParser parser;
@@ -85,17 +100,23 @@ void AnswerWithoutWindow(TArguments& arguments) {
         const QStringList words = QCoreApplication::arguments();
         const bool parsed = parser.parse(words);
         const bool asked = parser.isSet("help") || parser.isSet("version");
-        if (!parser.isSet(exportOption)) {
+        const bool exporting = parser.isSet(exportOption);
+        const bool thumbnail = parser.isSet(thumbnailOption);
+        if (!exporting && !thumbnail) {
             if (parser.isSet("help")) parser.showHelp(EXIT_SUCCESS);
             if (parser.isSet("version")) parser.showVersion();
             return;
         }
+        const char* const option = exporting ? "--export" : "--thumbnail";
         // Only a picture written is a success: --export asked together with
         // a question is refused rather than answered without writing.
-        if (asked) Refuse("--export takes neither --help nor --version.");
+        if (asked) Refuse(QString("%1 takes neither --help nor --version.").arg(option));
         if (!parsed) RefuseUnparsed(parser, words);
+        if (exporting && thumbnail) Refuse("--export and --thumbnail are asked one at a time.");
         names = parser.positionalArguments() + arguments.FileNames();
+        if (thumbnail) thumbnailSize = parser.value(thumbnailOption);
     }
+    if (thumbnailSize) Thumbnail(arguments, *thumbnailSize, names);
     Export(arguments, names);
 }
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 // Mavelo's command line: a drawing to open at start, the picture of a
-// drawing exported without a window (--export DRAWING.mvl PICTURE.png|.bmp),
+// drawing exported without a window (--export DRAWING.mvl PICTURE.png|.bmp)
+// or shrunk for a file manager (--thumbnail SIZE DRAWING.mvl PICTURE.png),
 // and the two usual questions, --help and --version. Qt's own options
 // (-platform, -style ...) are taken as by every Qt program. `--` ends the
 // options, Mavelo's and Qt's alike: whatever follows it is a file name.
@@ -42,7 +43,8 @@ struct TCommandLine {
 };
 
 // Prints the help or the version and ends the program when either is asked
-// for; exports a picture and ends the program when that is asked for. Runs
+// for; exports a picture or a thumbnail and ends the program when that is
+// asked for. Runs
 // before the application object, so neither needs a display.
 // (--help-all also lists Qt's window options, which only the application
 // object knows: that one is answered after it, like any Qt option.)

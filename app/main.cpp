@@ -1,7 +1,12 @@
 // Mavelo starts into its window and runs until the window is closed. It reads
-// only the drawing the command line names, and writes only what the user
-// saves; --export writes a drawing's picture without a window.
+// only the drawing the command line names, the list of recent drawings and
+// the recovery copies of unsaved drawings, and writes only what the user
+// saves, those lists (ui/desktop/) and those copies, in a folder of their own
+// (format/RecoveryStore.h); --export and --thumbnail write a drawing's
+// picture without a window.
 #include "CommandLine.h"
+#include "RecoverySettings.h"
+#include "format/RecoveryStore.h"
 #include "ui/MainUnit.h"
 #include "ui/application/Application.h"
 
@@ -22,8 +27,13 @@ int main(int argc, char** argv) {
     application.setDesktopFileName("org.example.mavelo");
     TMainForm MainForm;
     MainForm.show();
+    // Copies left by a Mavelo that did not end well are offered first; one
+    // restored takes the place of the drawing the command line names.
+    const bool restored =
+        MainForm.KeepRecoveryCopies(RecoveryFolder(), RecoveryTimesFromEnvironment());
     // A drawing that cannot be opened is told about over the window, which
     // then holds a new drawing.
-    if (!commandLine.DrawingFile.isEmpty()) MainForm.OpenDrawingFile(commandLine.DrawingFile);
+    if (!restored && !commandLine.DrawingFile.isEmpty())
+        MainForm.OpenOrStartDrawingFile(commandLine.DrawingFile);
     return application.exec();
 }

@@ -5,6 +5,7 @@
 // reach, the pixels it paints, its style, a move).
 
 #include "core/Reach.h"
+#include "core/TextBand.h"
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 #include "platform/Font.h"
@@ -193,8 +194,10 @@ public:
     void Draw(std::int32_t x, std::int32_t y);
     // After the text moved: a text drawn at a new place is the same pixels
     // shifted, so the rendered part is kept while the same part of its box
-    // shows at (X1, Y1) (all of it, for a text within the picture), and
-    // rendered again otherwise, as a text made there is.
+    // shows at (X1, Y1) (all of it, for a text within the picture), and cut
+    // out of a band of the box rendered around it otherwise; the band is
+    // rendered again only when the part that shows leaves it. Either way the
+    // text holds what a text made there holds.
     void Moved();
     // Gives the text's own font another colour and renders it again.
     void SetColor(TColor color);
@@ -218,12 +221,17 @@ public:
 
 private:
     void Render();
+    bool CutFromBand();
+    std::unique_ptr<TTextBand> RenderBand(const TTextBand::TArea& shown) const;
     void FindInk();
     TFont ownFont_;
     TReach ink_;
     // The box's extent from (X1, Y1), as measured when the text was made.
     std::int64_t across_ = 0;
     std::int64_t down_ = 0;
+    // Made by the first move that shows another part of the box: the band
+    // that part is cut from, null until then.
+    std::unique_ptr<TTextBand> band_;
 };
 
 // The one checked way from a shape to its kind: null when the kind differs.

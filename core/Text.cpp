@@ -1,5 +1,7 @@
 // The text shape: the text rendered once, at creation, into a bitmap of its
-// own, then copied onto the drawing whenever the picture is rebuilt.
+// own, then copied onto the drawing whenever the picture is rebuilt. A move
+// that shows another part of its box cuts that part from a band of the box
+// rendered around it (TextBand.h) rather than rendering the letters again.
 #include "core/Shapes.h"
 #include "core/TextSizing.h"
 
@@ -29,6 +31,22 @@ KeptSpan SpanOnCanvas(std::int64_t origin, std::int64_t extent, std::int64_t lim
 bool SameSpan(std::int64_t first, std::int64_t count, const KeptSpan& span) {
     return span.First == first && span.Count == count;
 }
+
+// A band reaches as far again as the picture on every side of the part that
+// shows, within the box: a drag across the picture cuts from one band for
+// many moves. It keeps at most 3 x 3 pictures' worth of bits, 9/32 of the
+// bytes of the picture-sized bitmap the text budget counts a text for, and
+// is a bitmap of that size only while it is rendered.
+KeptSpan SpanAround(const KeptSpan& shown, std::int64_t limit, std::int64_t extent) {
+    const std::int64_t first = std::max<std::int64_t>(0, shown.First - limit);
+    const std::int64_t end = std::min(extent, shown.First + shown.Count + limit);
+    return {first, end - first};
+}
+
+// Glyphs are laid out in fixed point that holds a few million pixels: a band
+// reaching farther, or a text wider, is rendered where it shows, as a text
+// made there is, since shifting it might not give the same pixels.
+constexpr std::int64_t farthestBandPixel = std::int64_t(1) << 22;
 
 // The pixels Draw copies: every one but the transparent white.
 bool Inked(std::uint32_t pixel) {
@@ -67,14 +85,51 @@ Ttext::Ttext(TShapeKind kind, std::int32_t x, std::int32_t y, const std::string&
 void Ttext::Moved() {
     const KeptSpan columns = SpanOnCanvas(X1, across_, Image->Width());
     const KeptSpan rows = SpanOnCanvas(Y1, down_, Image->Height());
-    if (Bitmap == nullptr || !SameSpan(BitmapLeft, Bitmap->Width(), columns) ||
-        !SameSpan(BitmapTop, Bitmap->Height(), rows))
-        Render();
+    if (Bitmap != nullptr && SameSpan(BitmapLeft, Bitmap->Width(), columns) &&
+        SameSpan(BitmapTop, Bitmap->Height(), rows))
+        return;
+    if (!CutFromBand()) Render();
 }
+
 void Ttext::SetColor(TColor color) {
     if (Font == nullptr) return;
     ownFont_.Color = color;
+    band_.reset();
     Render();
+}
+
+// The part of the box that shows at (X1, Y1), cut from the band, which is
+// rendered first when it does not hold that part; false when the text shows
+// nothing (rendering it costs nothing then) or no band can stand for it.
+bool Ttext::CutFromBand() {
+    const KeptSpan columns = SpanOnCanvas(X1, across_, Image->Width());
+    const KeptSpan rows = SpanOnCanvas(Y1, down_, Image->Height());
+    if (Bitmap == nullptr || Font == nullptr || columns.Count == 0 || rows.Count == 0) return false;
+    const TTextBand::TArea shown{columns.First, rows.First, columns.Count, rows.Count};
+    if (band_ == nullptr || !band_->Holds(shown)) band_ = RenderBand(shown);
+    if (band_ == nullptr) return false;
+    band_->CutInto(*Bitmap, shown);
+    BitmapLeft = shown.Left;
+    BitmapTop = shown.Top;
+    FindInk();
+    return true;
+}
+
+// Rendered the way Render renders the part that shows, in a bitmap of the
+// band's size with the text shifted by the band's corner.
+std::unique_ptr<TTextBand> Ttext::RenderBand(const TTextBand::TArea& shown) const {
+    const KeptSpan columns = SpanAround({shown.Left, shown.Width}, Image->Width(), across_);
+    const KeptSpan rows = SpanAround({shown.Top, shown.Height}, Image->Height(), down_);
+    if (columns.First + columns.Count > farthestBandPixel ||
+        rows.First + rows.Count > farthestBandPixel)
+        return nullptr;
+    TBitmap rendered(int(columns.Count), int(rows.Count));
+    TCanvas& canvas = rendered.Canvas();
+    canvas.Font = *Font;
+    if (canvas.TextWidth(Text) > farthestBandPixel || canvas.TextHeight(Text) > farthestBandPixel)
+        return nullptr;
+    canvas.TextOut(std::int32_t(-columns.First), std::int32_t(-rows.First), Text);
+    return TTextBand::Pack(rendered, {columns.First, rows.First, columns.Count, rows.Count});
 }
 
 TReach TextBox(const Ttext& text) {

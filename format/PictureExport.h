@@ -6,6 +6,7 @@
 #include "format/FormatError.h"
 #include "platform/Bitmap.h"
 
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -22,3 +23,12 @@ std::optional<TPictureType> PictureTypeOf(const QString& path);
 // Writes the picture atomically: an earlier file stays as it was on failure.
 std::optional<TFormatError> ExportPicture(const TBitmap& picture, const QString& path,
                                           TPictureType type);
+
+// The picture's size shrunk to fit a square of `size` pixels (at least 1),
+// keeping its shape, never enlarged, and never thinner than one pixel.
+QSize ThumbnailSize(const TBitmap& picture, int size);
+
+// A file manager's thumbnail: the picture at ThumbnailSize, smoothed (each
+// pixel the average of the area it covers, so thin lines stay visible as
+// lighter ones rather than vanish), written as a PNG atomically.
+std::optional<TFormatError> ExportThumbnail(const TBitmap& picture, int size, const QString& path);

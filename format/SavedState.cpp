@@ -15,10 +15,15 @@ std::optional<TStoredShape> TopOf(const TShapeList& shapes) {
 }  // namespace
 
 void TSavedState::Remember(const Tmavelo& editor) {
+    known_ = true;
     mark_ = editor.History().DrawingMark();
     top_ = TopOf(editor.Shapes);
 }
 
+void TSavedState::Forget() {
+    known_ = false;
+}
+
 bool TSavedState::Matches(const Tmavelo& editor) const {
-    return editor.History().DrawingMark() == mark_ && TopOf(editor.Shapes) == top_;
+    return known_ && editor.History().DrawingMark() == mark_ && TopOf(editor.Shapes) == top_;
 }

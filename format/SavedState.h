@@ -16,9 +16,13 @@
 class TSavedState {
 public:
     void Remember(const Tmavelo& editor);
+    // Matches no drawing until the next Remember: a drawing restored from a
+    // recovery copy is unsaved until it is saved.
+    void Forget();
     bool Matches(const Tmavelo& editor) const;
 
 private:
+    bool known_ = true;
     std::uint64_t mark_ = 0;
     std::optional<TStoredShape> top_;
 };

@@ -1,10 +1,13 @@
-// Feeds any bytes to the drawing file's reader. Whatever it refuses it must
+// Feeds any bytes to the drawing file's reader, and to the recovery copy's
+// (the same reader behind a header line of its own): a copy that reads must
+// write and read back the same. Whatever it refuses it must
 // refuse with a message (also texts past their budget, refused when built); whatever it opens must
 // save, open again to the same drawing and save to the same bytes, and be built and painted as the
 // window would show it.
 #include "core/EditorOnImage.h"
 #include "format/DrawingReader.h"
 #include "format/DrawingWriter.h"
+#include "format/RecoveryCopy.h"
 
 #include <QGuiApplication>
 
@@ -21,6 +24,7 @@ struct FormatRun {
     TEditorOnImage Drawn{680, 320, TRepaintOptions{false}};
     unsigned long long Inputs = 0;
     unsigned long long Opened = 0;
+    unsigned long long Copies = 0;
 };
 
 FormatRun& Run() {
@@ -29,6 +33,7 @@ FormatRun& Run() {
 }
 
 void ReportCounts() {
+    std::fprintf(stderr, "recovery copies read: %llu\n", Run().Copies);
     std::fprintf(stderr, "drawings opened: %llu of %llu inputs\n", Run().Opened, Run().Inputs);
 }
 
@@ -55,6 +60,25 @@ void CheckSavedAgain(const TStoredDrawing& opened) {
         Fault("saving an opened drawing again gives other bytes");
 }
 
+void CheckRecoveryCopy(QByteArrayView bytes) {
+    TFormatResult<TRecoveryCopy> copy = RecoveryCopyFromBytes(bytes);
+    if (const auto* error = std::get_if<TFormatError>(&copy)) {
+        if (error->Message.isEmpty()) Fault("a copy refused without a message");
+        return;
+    }
+    ++Run().Copies;
+    const TRecoveryCopy& read = std::get<TRecoveryCopy>(copy);
+    TFormatResult<QByteArray> written = RecoveryCopyToBytes(read.Header, read.Drawing);
+    if (const auto* error = std::get_if<TFormatError>(&written))
+        Fault("a copy that read does not write:", error->Message);
+    TFormatResult<TRecoveryCopy> again = RecoveryCopyFromBytes(std::get<QByteArray>(written));
+    if (const auto* error = std::get_if<TFormatError>(&again))
+        Fault("a written copy does not read:", error->Message);
+    const TRecoveryCopy& reread = std::get<TRecoveryCopy>(again);
+    if (!(reread.Header == read.Header) || !(reread.Drawing == read.Drawing))
+        Fault("a written copy reads as another");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -72,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FormatRun& run = Run();
     ++run.Inputs;
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    CheckRecoveryCopy(bytes);
     TFormatResult<TStoredDrawing> opened = DrawingFromBytes(bytes);
     if (const auto* error = std::get_if<TFormatError>(&opened)) {
         if (error->Message.isEmpty()) Fault("a refusal without a message");

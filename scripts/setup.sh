@@ -10,10 +10,10 @@
 set -euo pipefail
 
 # Building and running, and making the Debian package (dpkg-shlibdeps and file
-# compute its dependencies).
+# compute its dependencies); GLib writes the desktop's recently-used list.
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libglib2.0-dev
   fonts-dejavu-core fonts-liberation
   dpkg-dev file
 )

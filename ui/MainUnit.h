@@ -27,6 +27,8 @@ class QAction;
 class QButtonGroup;
 class QColorDialog;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QFileDialog;
 class QFrame;
 class QKeyEvent;
@@ -38,6 +40,9 @@ class QStatusBar;
 class QToolButton;
 class TInUseComboBox;
 class TObjectListModel;
+class TRecoveryKeeper;
+struct TLeftCopies;
+struct TRecoveryTimes;
 class TPictureView;
 class TSaveFileDialog;
 enum class TSaveChoice;
@@ -56,11 +61,20 @@ public:
     // one, without asking about unsaved changes. On failure the user is told
     // why and the drawing stays as it was; the result says which.
     bool OpenDrawingFile(const QString& path);
+    // The drawing the command line names: opened, or a new drawing under its
+    // name when no file has it yet but its folder exists.
+    bool OpenOrStartDrawingFile(const QString& path);
     // The drawing differs from the one last opened or saved as .mvl (an empty
     // one at start and after New).
     bool HasUnsavedChanges() const;
     // The drawing's own .mvl file, absolute; empty while it has none.
     const QString& DrawingFile() const { return drawingFile_; }
+    // Keeps recovery copies of the drawing in `folder` from now on, after
+    // offering the copies other Mavelo processes left there when they ended
+    // without cleaning up. True when one of them is now the drawing.
+    bool KeepRecoveryCopies(const QString& folder, const TRecoveryTimes& times);
+    // Null until KeepRecoveryCopies.
+    TRecoveryKeeper* Recovery() { return recovery_.get(); }
     // The text of the status bar's only panel.
     QString StatusText() const;
     // The file dialogs and the colour dialog, each built on first use; until
@@ -99,6 +113,8 @@ public:
     QAction* Otvori1 = nullptr;
     QAction* Uloi1 = nullptr;
     QAction* Uloiako1 = nullptr;
+    QMenu* Nedavne1 = nullptr;
+    QAction* Koniec1 = nullptr;
     QMenu* pravy1 = nullptr;
     QAction* Sp1 = nullptr;
     QAction* Opakova1 = nullptr;
@@ -166,6 +182,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Closing the window asks about unsaved changes first.
     void closeEvent(QCloseEvent* event) override;
+    // A drawing dragged from a file manager opens (MainForm_Desktop.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     enum class TWidthBox { Enabled, Disabled, Unchanged };
@@ -182,6 +201,7 @@ private:
     void AddMenuItem(QMenu* menu, const TMenuItem& item);
     void OpenFirstMenuOnF10();
     void BuildArrowItems();
+    void BuildDesktopMenuItems();
     void BuildStatusBar();
     void SetTabOrder();
     void TakeFocusOnPresses();
@@ -208,6 +228,14 @@ private:
     bool ExportPictureTo(const QString& path, TPictureType type);
     void DrawingReplaced(const QString& fileName);
     void ShowFileError(const QString& text);
+    // The recent drawings and dropped files (MainForm_Desktop.cpp).
+    void ShowRecentDrawings();
+    void OpenRecentDrawing(const QString& path);
+    void OpenDroppedFile(const QString& path);
+    // Recovery copies (MainForm_Recovery.cpp).
+    bool OfferLeftCopies(TLeftCopies& left);
+    bool RestoreLeftCopy(TLeftCopies& left);
+    void TellSetAside(int setAside);
     // The title and the object controls, after anything that may have
     // changed the drawing or the chosen object.
     void ShowDrawingState();
@@ -240,6 +268,7 @@ private:
     QLabel* statusPanel_ = nullptr;
     QString drawingFile_;
     TSavedState saved_;
+    std::unique_ptr<TRecoveryKeeper> recovery_;
     TObjectListModel* objectList_ = nullptr;
     // Declared after the editor, which it acts on.
     TStyleBoxes styleBoxes_{Editor};

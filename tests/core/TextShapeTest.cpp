@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -142,6 +143,116 @@ TEST_F(TextShapeTest, AMovedTextShowsAsIfMadeThere) {
         const TReach made = TextReach(Place("Mavelo", c.to));
         EXPECT_EQ((std::array{reach.Left, reach.Top, reach.Right, reach.Bottom}),
                   (std::array{made.Left, made.Top, made.Right, made.Bottom}));
+    }
+}
+
+// Where a text's values and the pixels it keeps first differ from another
+// text's; empty when they are the same.
+std::string FirstDifference(const Ttext& text, const Ttext& other) {
+    const TReach& ink = text.InkFromCorner();
+    const TReach& otherInk = other.InkFromCorner();
+    const std::array values{std::int64_t(text.X1),
+                            std::int64_t(text.Y1),
+                            std::int64_t(text.X2),
+                            std::int64_t(text.Y2),
+                            text.BoxWidth(),
+                            text.BoxHeight(),
+                            text.BitmapLeft,
+                            text.BitmapTop,
+                            ink.Left,
+                            ink.Top,
+                            ink.Right,
+                            ink.Bottom,
+                            std::int64_t(text.Bitmap->Width()),
+                            std::int64_t(text.Bitmap->Height())};
+    const std::array others{std::int64_t(other.X1),
+                            std::int64_t(other.Y1),
+                            std::int64_t(other.X2),
+                            std::int64_t(other.Y2),
+                            other.BoxWidth(),
+                            other.BoxHeight(),
+                            other.BitmapLeft,
+                            other.BitmapTop,
+                            otherInk.Left,
+                            otherInk.Top,
+                            otherInk.Right,
+                            otherInk.Bottom,
+                            std::int64_t(other.Bitmap->Width()),
+                            std::int64_t(other.Bitmap->Height())};
+    static constexpr const char* names[] = {
+        "X1",         "Y1",         "X2",           "Y2",           "box width",
+        "box height", "BitmapLeft", "BitmapTop",    "ink left",     "ink top",
+        "ink right",  "ink bottom", "bitmap width", "bitmap height"};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] != others[i])
+            return std::string(names[i]) + " " + std::to_string(values[i]) + " against " +
+                   std::to_string(others[i]);
+    }
+    for (int y = 0; y < text.Bitmap->Height(); ++y) {
+        for (int x = 0; x < text.Bitmap->Width(); ++x) {
+            if (text.Bitmap->ScanLine(y)[x] != other.Bitmap->ScanLine(y)[x])
+                return "pixel " + std::to_string(x) + ", " + std::to_string(y);
+        }
+    }
+    return {};
+}
+
+// A text moved step after step, across the picture, partly off each edge,
+// out of it and back, far off and back, recoloured on the way, holds after
+// every step what a text made at its new place holds: the same values and the
+// same pixels, however it came by them.
+TEST_F(TextShapeTest, AMovedTextHoldsWhatATextMadeThereHolds) {
+    struct Step {
+        TPoint to;
+        bool recolour = false;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::int32_t fontHeight;
+        TPoint from;
+        std::vector<Step> steps;
+    };
+    std::string wide;
+    while (wide.size() < 300) wide += "Mavelo kreslí. ";
+    const Case cases[] = {
+        {"a text wider than the picture",
+         wide,
+         -16,
+         {20, 150},
+         {{{23, 152}},
+          {{-300, 150}},
+          {{-700, 150}},
+          {{-1500, 40}},
+          {{-1200, -10}},
+          {{-1210, -5}, true},
+          {{400, 300}},
+          {{900, 100}},
+          {{-2200, 100}},
+          {{100, 100}},
+          {{-5000000, 100}},
+          {{10, -2000}},
+          {{50, 60}}}},
+        {"a text taller and wider than the picture",
+         "Mavelo",
+         -300,
+         {600, 250},
+         {{{-200, -100}}, {{100, 50}}, {{-700, -300}}, {{-690, -290}}, {{300, 200}}}},
+    };
+    for (const Case& c : cases) {
+        font.Height = c.fontHeight;
+        font.Color = clBlue;
+        Ttext moved(kindText, c.from.X, c.from.Y, c.text, &font, image);
+        ASSERT_GT(moved.BoxWidth(), image.Width()) << c.name;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(testing::Message() << c.name << ", moved to " << step.to.X << ", "
+                                            << step.to.Y << (step.recolour ? ", recoloured" : ""));
+            if (step.recolour) moved.SetColor(clRed);
+            MoveShapeBy(moved, step.to.X - moved.X1, step.to.Y - moved.Y1);
+            TImage scratch(image.Width(), image.Height());
+            const Ttext made(kindText, step.to.X, step.to.Y, c.text, moved.Font, scratch);
+            EXPECT_EQ(FirstDifference(moved, made), "");
+        }
     }
 }
 

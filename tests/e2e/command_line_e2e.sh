@@ -88,6 +88,43 @@ Check "--export without a picture" 1 "needs a drawing and a picture" -- --export
     failures=$((failures + 1))
 }
 
+# --thumbnail: the picture shrunk to fit the size asked, never enlarged, as a
+# PNG whatever the name (a file manager picks the name), with no display.
+PngSize() {
+    python3 -c '
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+print("%dx%d" % struct.unpack(">II", data[16:24]) if data[:8] == b"\x89PNG\r\n\x1a\n" else "none")
+' "$1"
+}
+for case in "128 128x60" "256 256x120" "4096 680x320" "1 1x1"; do
+    read -r size expected <<<"$case"
+    rm -f "$work/nahlad"
+    timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$program" --thumbnail "$size" "$drawing" "$work/nahlad"
+    status=$?
+    shown=$([[ -f "$work/nahlad" ]] && PngSize "$work/nahlad")
+    if [[ $status -ne 0 || "$shown" != "$expected" ]]; then
+        echo "FAIL: --thumbnail $size: status $status, a picture of ${shown:-nothing}, not $expected"
+        failures=$((failures + 1))
+    else
+        echo "ok: --thumbnail $size is $expected"
+    fi
+done
+for size in 0 -5 12px ""; do
+    Check "--thumbnail '$size'" 1 "'$size' is no size" -- --thumbnail="$size" "$drawing" "$work/t.png"
+done
+Check "--thumbnail of a missing drawing" 1 "nie.mvl: Súbor neexistuje" -- \
+    --thumbnail 128 "$work/nie.mvl" "$work/t.png"
+Check "--thumbnail without a picture" 1 "needs a size, a drawing and a picture" -- \
+    --thumbnail 128 "$drawing"
+Check "--thumbnail with --export" 1 "one at a time" -- \
+    --thumbnail 128 --export "$drawing" "$work/t.png"
+[[ ! -e "$work/t.png" ]] || {
+    echo "FAIL: a failed thumbnail left a file"
+    failures=$((failures + 1))
+}
+
 # Names that begin with '-'. Without '--' Mavelo cannot tell them from an
 # option and says how to give them; after '--' they are names, for Qt too:
 # a second name after a Qt option's name shows that neither was taken as an

@@ -5,8 +5,10 @@
 # window closes at once when all is saved and asks first when it is not
 # (Cancel keeps everything, Discard lets it go without touching the file);
 # a drawing saved as a picture stays unsaved; a file that cannot be opened
-# is told about in a message box over an empty drawing; and --export writes
-# the same picture with no display at all.
+# is told about in a message box over an empty drawing; --export writes
+# the same picture with no display at all; a name no file has yet starts a
+# drawing saved there, Ctrl+Q asks as closing does, and the drawings are in
+# the desktop's recently-used list.
 set -euo pipefail
 program=${1:?usage: files_e2e.sh PATH_TO_MAVELO}
 source "$(dirname "$0")/lib/x_session.sh"
@@ -221,12 +223,13 @@ Xdo key space
 ExpectEnded "Discard"
 [[ "$(md5sum <"$drawing")" == "$saved_sum" ]] || Fail "Discard changed kresba.mvl"
 
-# 6. A file that is no drawing (a PNG picture named .mvl), and one that is
-# not there: a message box over the window tells so; after it the drawing
-# area is all white and the drawing is a new one, with nothing to save.
+# 6. A file that is no drawing (a PNG picture named .mvl), and one in a
+# folder that is not there: a message box over the window tells so; after it
+# the drawing area is all white and the drawing is a new one, with nothing to
+# save. (A name no file has yet, in a folder that is there, is step 9.)
 convert -size 680x320 xc:white "$shots/white.png"
 cp "$shots/drawn.png" "$work/obrazok.mvl"
-for bad in obrazok.mvl chyba.mvl; do
+for bad in obrazok.mvl chyba/kresba.mvl; do
     Launch "$work/$bad"
     WaitForDialog "message about the $bad that cannot be opened"
     [[ "$(xdotool getwindowname "$dialog")" == Mavelo ]] ||
@@ -291,4 +294,61 @@ Export "$work/plan v1.2.mvl" "$work/plan.png" ||
 differ=$(DifferentPixels "$work/plan.png" "$shots/before-closing.png")
 [[ "$differ" == 0 ]] || Fail "the drawing saved from the question differs from the screen in $differ pixels"
 
-echo "PASS: saving, opening, closing with and without changes, bad files, --export, and saving after an export"
+# 9. A name no file has yet: the window starts a new drawing under it, with
+# no message; Ctrl+S writes it there without a dialog. Ctrl+Q asks about
+# unsaved changes as closing does: Escape keeps everything, Discard ends the
+# program and leaves the saved file as it was.
+Launch "$work/nova.mvl"
+ExpectTitle "nova.mvl – Mavelo" "a drawing under a name no file has"
+NoDialog || Fail "a name no file has brought a message"
+ClickPanel 43 44
+DragOnImage 100 50 200 120
+WaitFor 10 ScreenShows 150 50 000000 || Fail "the rectangle in the new drawing is not on the screen"
+ExpectTitle "*nova.mvl – Mavelo" "the new drawing drawn on"
+Xdo key --clearmodifiers ctrl+s
+ExpectTitle "nova.mvl – Mavelo" "the new drawing after Ctrl+S"
+NoDialog || Fail "Ctrl+S asked where to save the drawing under its new name"
+GrabDrawing "$shots/nova.png"
+nova_sum=$(md5sum <"$work/nova.mvl")
+DragOnImage 300 150 420 260
+ExpectTitle "*nova.mvl – Mavelo" "the new drawing changed after saving"
+Xdo key --clearmodifiers ctrl+q
+WaitForDialog "question about the unsaved changes on Ctrl+Q"
+Xdo key Escape
+WaitFor 10 NoDialog || Fail "Escape did not take Ctrl+Q's question away"
+Ended && Fail "Cancel after Ctrl+Q ended the program"
+Xdo windowfocus --sync "$window"
+Xdo key --clearmodifiers ctrl+q
+WaitForDialog "question about the unsaved changes on Ctrl+Q (second time)"
+Xdo key Tab
+Xdo key space
+ExpectEnded "Ctrl+Q and Discard"
+[[ "$(md5sum <"$work/nova.mvl")" == "$nova_sum" ]] || Fail "Discard after Ctrl+Q changed nova.mvl"
+Export "$work/nova.mvl" "$work/nova.png" || Fail "nova.mvl does not export: $(cat "$session_dir/export.err")"
+differ=$(DifferentPixels "$work/nova.png" "$shots/nova.png")
+[[ "$differ" == 0 ]] || Fail "the drawing saved under its new name differs from the screen in $differ pixels"
+
+# 10. The drawings opened and saved are in the desktop's recently-used list
+# of the session (x_session.sh), read here as the freedesktop bookmark
+# format says (the window's test reads it through GLib, as GTK does): each
+# with its type and Mavelo among the programs that used it.
+python3 - "$XDG_DATA_HOME/recently-used.xbel" "$work" <<'PY' || Fail "the desktop's recently-used list lacks the drawings"
+import pathlib, sys, xml.etree.ElementTree as tree
+bookmark = "{http://www.freedesktop.org/standards/desktop-bookmarks}"
+mime = "{http://www.freedesktop.org/standards/shared-mime-info}"
+root = tree.parse(sys.argv[1]).getroot()
+if root.tag != "xbel":
+    sys.exit(f"the list's root is {root.tag}")
+entries = {item.get("href"): item for item in root.findall("bookmark")}
+for name in ["kresba.mvl", "nova.mvl", "plan v1.2.mvl"]:
+    uri = pathlib.Path(sys.argv[2], name).as_uri()
+    item = entries.get(uri)
+    if item is None:
+        sys.exit(f"no entry for {uri}; the list holds {list(entries)}")
+    types = [t.get("type") for t in item.iter(mime + "mime-type")]
+    programs = [a.get("name") for a in item.iter(bookmark + "application")]
+    if types != ["application/x-mavelo-drawing"] or "Mavelo" not in programs:
+        sys.exit(f"{uri}: types {types}, programs {programs}")
+PY
+
+echo "PASS: saving, opening, closing with and without changes, bad files, --export, saving after an export, a new name, Ctrl+Q, the desktop's recent list"

@@ -40,7 +40,7 @@ for path in ./usr/bin/mavelo ./usr/share/applications/org.example.mavelo.desktop
     ./usr/share/icons/hicolor/scalable/apps/mavelo.svg \
     ./usr/share/icons/hicolor/{16x16,32x32,48x48}/apps/mavelo.png \
     ./usr/share/man/man1/mavelo.1.gz ./usr/share/metainfo/org.example.mavelo.metainfo.xml \
-    ./usr/share/mime/packages/org.example.mavelo.xml \
+    ./usr/share/mime/packages/org.example.mavelo.xml ./usr/share/thumbnailers/mavelo.thumbnailer \
     ./usr/share/doc/mavelo/copyright ./usr/share/doc/mavelo/changelog.gz; do
     grep -qx -- "$path" <<<"$contents" || Fail "the package lacks $path"
 done
@@ -135,6 +135,36 @@ done
 echo "xdg-mime knows a drawing by its name and by its first bytes"
 
 answer=$(env -u DISPLAY -u QT_QPA_PLATFORM "$program" --version) || Fail "$program --version failed"
+
+# The thumbnailer entry's own command, as a file manager runs it: its %s,
+# %i and %o filled in (the size, the drawing, the picture to write), without
+# a display. A red square in the drawing is red in the middle of its place.
+entry=$unpacked/usr/share/thumbnailers/mavelo.thumbnailer
+grep -qx 'MimeType=application/x-mavelo-drawing;' "$entry" || Fail "the thumbnailer is not for drawings"
+grep -qx 'TryExec=mavelo' "$entry" || Fail "the thumbnailer does not try for mavelo"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+square="$session_dir/stvorec.mvl"
+printf '%s\n' '{"format":"Mavelo drawing","version":1,"minReaderVersion":1,"shapes":[' \
+    '{"fillColor":"#ff0000","kind":"rectangle","penColor":"#ff0000","penWidth":1,"x1":100,"x2":300,"y1":50,"y2":250}' \
+    ']}' >"$square"
+thumbnail="$session_dir/thumbnail-output"
+command=()
+for word in $exec_line; do
+    case "$word" in
+        mavelo) command+=("$program") ;;
+        %s) command+=(128) ;;
+        %i) command+=("$square") ;;
+        %o) command+=("$thumbnail") ;;
+        %*) Fail "the thumbnailer's command has $word, which a file manager may not fill in" ;;
+        *) command+=("$word") ;;
+    esac
+done
+timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${command[@]}" ||
+    Fail "the thumbnailer's command failed: $exec_line"
+[[ "$(identify -format '%m %wx%h' "$thumbnail")" == "PNG 128x60" ]] ||
+    Fail "the thumbnail is $(identify -format '%m %wx%h' "$thumbnail"), not a 128x60 PNG"
+[[ "$(PixelOf "$thumbnail" 37 28)" == FF0000 ]] || Fail "the thumbnail shows no red square"
+echo "The thumbnailer's command writes the drawing's picture in 128x60: $exec_line"
 echo "$program --version: $answer"
 StartMavelo "$program"
 WaitFor 10 ScreenShows 340 160 FFFFFF || Fail "the packaged program shows no white drawing"

@@ -4,8 +4,10 @@
 
 #include "format/DrawingFile.h"
 #include "format/DrawingReader.h"
+#include "format/RecoveryCopy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -250,6 +252,15 @@ TEST(RoundTripTest, TheFuzzersSeedsAreDrawings) {
     ASSERT_FALSE(names.isEmpty());
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
+        // A recovery copy's seed: the same drawing behind its header line.
+        if (name.endsWith(".mvl-recovery")) {
+            QFile copy(seeds.filePath(name));
+            ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+            TFormatResult<TRecoveryCopy> read = RecoveryCopyFromBytes(copy.readAll());
+            EXPECT_TRUE(std::holds_alternative<TRecoveryCopy>(read))
+                << std::get<TFormatError>(read).Message.toStdString();
+            continue;
+        }
         TFormatResult<TStoredDrawing> opened = ReadDrawingFile(seeds.filePath(name));
         const auto* drawing = std::get_if<TStoredDrawing>(&opened);
         ASSERT_NE(drawing, nullptr) << std::get<TFormatError>(opened).Message.toStdString();

@@ -2,6 +2,7 @@
 
 #include "core/PalettePicture.h"
 #include "ui/mainwindow/ObjectList.h"
+#include "ui/mainwindow/RecoveryKeeper.h"
 #include "ui/qt/DesignMetrics.h"
 #include "ui/qt/QtConversion.h"
 #include "ui/scaling/PictureEdgeFilter.h"
@@ -60,6 +61,8 @@ void TMainForm::BuildWindow() {
     BuildDrawing(client);
     column->addWidget(Image1, 1);
     BuildMenus();
+    // A drawing dropped from a file manager opens (MainForm_Desktop.cpp).
+    setAcceptDrops(true);
     BuildStatusBar();
     SetTabOrder();
     TakeFocusOnPresses();

@@ -6,8 +6,10 @@
 #include "format/DrawingFile.h"
 #include "format/PictureExport.h"
 #include "format/StoredDrawing.h"
+#include "ui/desktop/RecentDrawings.h"
 #include "ui/dialogs/FileListDetails.h"
 #include "ui/dialogs/SaveFileDialog.h"
+#include "ui/mainwindow/RecoveryKeeper.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -82,6 +84,7 @@ bool TMainForm::OpenDrawingFile(const QString& path) {
         return false;
     }
     DrawingReplaced(QFileInfo(path).absoluteFilePath());
+    RememberRecentDrawing(drawingFile_);
     return true;
 }
 
@@ -95,6 +98,7 @@ bool TMainForm::HasUnsavedChanges() const {
 void TMainForm::DrawingReplaced(const QString& fileName) {
     drawingFile_ = fileName;
     saved_.Remember(Editor);
+    if (recovery_) recovery_->DrawingSettled();
     ShowDrawingState();
 }
 
@@ -138,7 +142,9 @@ bool TMainForm::SaveDrawingTo(const QString& path) {
     }
     drawingFile_ = QFileInfo(path).absoluteFilePath();
     saved_.Remember(Editor);
+    if (recovery_) recovery_->DrawingSettled();
     ShowDrawingState();
+    RememberRecentDrawing(drawingFile_);
     return true;
 }
 
@@ -188,6 +194,7 @@ void TMainForm::ShowDrawingState() {
     if (!drawingFile_.isEmpty()) title = QFileInfo(drawingFile_).fileName() + " – Mavelo";
     setWindowTitle(HasUnsavedChanges() ? "*" + title : title);
     ShowChosenObject();
+    if (recovery_) recovery_->DrawingShown();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

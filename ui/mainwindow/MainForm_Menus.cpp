@@ -83,6 +83,7 @@ void TMainForm::BuildMenus() {
     MainMenu1->setFont(font());
     Sbor1 = AddMenu(MainMenu1, "Sbor1", "&Súbor");
     for (const TMenuItem& item : fileItems) AddMenuItem(Sbor1, item);
+    BuildDesktopMenuItems();
     pravy1 = AddMenu(MainMenu1, "pravy1", "Ú&pravy");
     AddMenuItem(pravy1, editItems[0]);
     AddMenuItem(pravy1, editItems[1]);

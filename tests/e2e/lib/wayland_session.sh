@@ -12,6 +12,8 @@
 # device pixel floor(scale * u). Scales are whole or halves.
 
 session_dir=$(mktemp -d)
+# Recovery copies of the drawings a test leaves unsaved stay in the session.
+export XDG_STATE_HOME="$session_dir/state"
 # Nothing of a desktop the test may have been started from reaches this one.
 unset WAYLAND_DISPLAY DISPLAY SWAYSOCK QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1

@@ -4,6 +4,12 @@
 # when the sourcing script exits.
 
 session_dir=$(mktemp -d)
+# The recent drawings and the desktop's recently-used list the program keeps
+# go into the session's folder, never the user's.
+export XDG_CONFIG_HOME="$session_dir/config" XDG_DATA_HOME="$session_dir/data"
+# Recovery copies of the drawings a test leaves unsaved stay in the session,
+# never offered to the next test or the user.
+export XDG_STATE_HOME="$session_dir/state"
 xvfb_pid=""
 wm_pid=""
 app_pid=""
