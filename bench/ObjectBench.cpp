@@ -15,6 +15,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,21 +167,31 @@ TDragPixels FindDragPixels(Tmavelo& editor, std::size_t fromTop, std::size_t wan
 }
 
 // A drag with the object tool from `at`, 20 pixels right and back by 10:
-// the time of its first move alone, the press that chooses the object left
-// out.
-TClock::duration DragFrom(Tmavelo& editor, TPoint at) {
+// the times of its first move and of its release, the press that chooses
+// the object left out.
+struct TDragTimes {
+    TClock::duration FirstMove{};
+    TClock::duration Release{};
+};
+
+TDragTimes DragFrom(Tmavelo& editor, TPoint at) {
+    TDragTimes times;
     editor.MouseDown(at.X, at.Y, ssLeft);
     const TClock::time_point start = TClock::now();
     editor.MouseMove(at.X + 20, at.Y, ssLeft);
-    const TClock::duration first = TClock::now() - start;
+    times.FirstMove = TClock::now() - start;
     editor.MouseMove(at.X + 10, at.Y, ssLeft);
+    const TClock::time_point release = TClock::now();
     editor.MouseUp(at.X + 10, at.Y);
-    return first;
+    times.Release = TClock::now() - release;
+    return times;
 }
 
 // Each iteration's first move is of an object near the top that the one
 // before did not move (two take turns); `beforeEach` runs untimed first, and
 // the moves are undone after, so every iteration finds the same drawing.
+// It returns how many steps it made and the time of the release that ended
+// them (release_us, the mean), where what a change left behind is put right.
 template <class Before>
 void MeasureFirstMoves(benchmark::State& state, Before beforeEach) {
     const TWorkload workload = MakeWorkload(int(state.range(0)));
@@ -192,32 +203,41 @@ void MeasureFirstMoves(benchmark::State& state, Before beforeEach) {
     if (pixels.NearTop.size() < 2) return state.SkipWithError("no two objects near the top show");
     std::size_t step = 0;
     std::uint64_t repainted = 0;
+    TClock::duration releases{};
     for (auto _ : state) {
-        const std::size_t undos = beforeEach(editor, pixels);
+        const auto [undos, release] = beforeEach(editor, pixels);
+        releases += release;
         const std::uint64_t before = editor.ShapesRepainted();
         state.SetIterationTime(
-            std::chrono::duration<double>(DragFrom(editor, pixels.NearTop[step % 2])).count());
+            std::chrono::duration<double>(DragFrom(editor, pixels.NearTop[step % 2]).FirstMove)
+                .count());
         repainted += editor.ShapesRepainted() - before;
         for (std::size_t i = 0; i <= undos; ++i) editor.Undo();
         ++step;
     }
     state.counters["low_index"] = pixels.LowIndex;
+    state.counters["release_us"] = Microseconds(releases) / double(state.iterations());
     // Shapes drawn by the first move and the release after it.
     state.counters["shapes_repainted"] = double(repainted) / double(state.iterations());
 }
 
 void BM_FirstMove(benchmark::State& state) {
-    MeasureFirstMoves(state, [](Tmavelo&, const TDragPixels&) { return std::size_t(0); });
+    MeasureFirstMoves(state, [](Tmavelo&, const TDragPixels&) {
+        return std::pair<std::size_t, TClock::duration>{0, {}};
+    });
 }
 
 // Before each first move, the object that lies lowest in the list of those
 // a press can reach is dragged (and undone with it after).
 void BM_FirstMoveAfterLowEdit(benchmark::State& state) {
     MeasureFirstMoves(state, [](Tmavelo& editor, const TDragPixels& pixels) {
-        DragFrom(editor, pixels.Low);
-        return std::size_t(1);
+        return std::pair<std::size_t, TClock::duration>{1, DragFrom(editor, pixels.Low).Release};
     });
 }
+
+// The untimed steps around each first move cost a few repaints: a fixed
+// count keeps the run short however quick the moves.
+constexpr benchmark::IterationCount firstMoves = 500;
 
 }  // namespace
 
@@ -229,10 +249,12 @@ BENCHMARK(BM_FirstMove)
     ->Arg(1000)
     ->Arg(10000)
     ->UseManualTime()
+    ->Iterations(firstMoves)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstMoveAfterLowEdit)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
     ->UseManualTime()
+    ->Iterations(firstMoves)
     ->Unit(benchmark::kMicrosecond);

@@ -3,11 +3,13 @@
 // the drawing, the editor repaints the image, and the window paints Image1
 // before the next move comes. BM_DragMove/N of the same run is the editor's
 // share of it. BM_WindowObjectDrag/N drags an object from the middle of the
-// list the same way: each move moves the object and repaints what shows it.
+// list the same way: each move moves the object and repaints what shows it;
+// BM_WindowObjectResize/N drags one of its handles.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "EditorScene.h"
 #include "Workload.h"
+#include "core/EditHistory.h"
 #include "core/Editor.h"
 #include "platform/Clipboard.h"
 #include "ui/MainUnit.h"
@@ -160,6 +162,39 @@ void BM_WindowObjectDrag(benchmark::State& state) {
     MeasureObjectDrag(state, form, at, index);
 }
 
+// A handle of the chosen object whose drag stays on the picture; false for
+// none.
+bool HandleToDrag(Tmavelo& editor, TPoint& at) {
+    for (const THandlePlace& place : editor.ChosenHandles()) {
+        if (place.At.X < 0 || place.At.Y < 0 ||
+            place.At.X + dragAcross + 16 >= editor.Image->Width() ||
+            place.At.Y + dragDown >= editor.Image->Height())
+            continue;
+        at = place.At;
+        return true;
+    }
+    return false;
+}
+
+// The same drag of a handle of the object from the middle of the list, once
+// it is chosen: each move resizes it from its size at the press.
+void BM_WindowObjectResize(benchmark::State& state) {
+    TMainForm form(std::make_unique<TMemoryClipboard>());
+    if (!ShowWithDrawing(form, int(state.range(0)))) return state.SkipWithError("no window");
+    if (!ChooseObjectTool(form)) return state.SkipWithError("no object tool");
+    std::int32_t index = -1;
+    const TPoint on = PixelOfMiddleObject(form.Editor, index);
+    if (index < 0) return state.SkipWithError("no object shows on the picture");
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(on.X, on.Y));
+    TPoint handle;
+    if (!HandleToDrag(form.Editor, handle)) return state.SkipWithError("no handle to drag");
+    const std::uint64_t steps = form.Editor.History().Steps().size();
+    MeasureObjectDrag(state, form, handle, index);
+    if (form.Editor.History().Steps().size() != steps + 1 ||
+        form.Editor.History().Steps().back().Kind != TEditKind::Resized)
+        state.SkipWithError("the drag did not resize");
+}
+
 // The same drag of a text of 1,000 characters laid on top of the drawing,
 // far wider than the picture.
 void BM_WindowTextDrag(benchmark::State& state) {
@@ -188,4 +223,5 @@ void BM_WindowTextDrag(benchmark::State& state) {
 
 BENCHMARK(BM_WindowDragMove)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowObjectDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowObjectResize)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowTextDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 // the editor's lists: in Shapes while its step is done, in RedoList while it
 // is undone, so the two lists and the steps always tell the same order.
 
+#include "core/ObjectResize.h"
 #include "core/Shapes.h"
 
 #include <cstddef>
@@ -18,7 +19,7 @@
 
 // The kinds of step the history keeps: a shape added, and the changes to an
 // object.
-enum class TEditKind : std::uint8_t { Added, Moved, Restacked, Restyled, Deleted };
+enum class TEditKind : std::uint8_t { Added, Moved, Restacked, Restyled, Deleted, Resized };
 
 struct TEditStep {
     TEditKind Kind = TEditKind::Moved;
@@ -36,6 +37,9 @@ struct TEditStep {
     // Restyled: its style before and after.
     TObjectStyle Before;
     TObjectStyle After;
+    // Resized: its geometry before and after.
+    TShapeGeometry GeometryBefore;
+    TShapeGeometry GeometryAfter;
     // Deleted: the object itself while the deletion stands.
     std::unique_ptr<Tnastroj> Removed;
 

@@ -4,6 +4,8 @@
 // the tools that add shapes by mouse gestures, the object tool that chooses
 // and changes shapes already drawn, and the repaint of its picture.
 
+#include "core/ObjectChange.h"
+#include "core/ObjectResize.h"
 #include "core/Shapes.h"
 #include "platform/Clipboard.h"
 #include "platform/ShiftState.h"
@@ -13,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Flags shared by the window, the text dialog and the editor. The window owns
 // one and hands it to the others, so every editor starts from a clean state.
@@ -29,7 +32,6 @@ class TEditHistory;
 class TObjectTool;
 class TPointerTool;
 class TShapeTool;
-struct TObjectChange;
 class TRepaint;
 
 // How the editor rebuilds its picture. With KeepPictures it starts a repaint
@@ -153,6 +155,12 @@ public:
     void ChosenObjectToTop();
     void ChosenObjectToBottom();
     void DeleteChosenObject();
+    // The chosen object's handles (ObjectResize.h), which a press of the
+    // object tool within the pick slack drags; none while none is chosen.
+    std::vector<THandlePlace> ChosenHandles();
+    // Moves the chosen object's bottom-right corner by (dx, dy), the top-left
+    // one fixed, as a drag of that handle would (the keys' resize).
+    void ResizeChosenObject(std::int32_t dx, std::int32_t dy);
     void SetChosenPenColor(TColor color);
     void SetChosenFillColor(TColor color);
     void SetChosenPenWidth(std::int32_t width);
@@ -276,6 +284,11 @@ private:
     TObjectChange ChangeAt(std::size_t index) const;
     TObjectChange InsertedAt(std::size_t index) const;
     void MoveObject(std::size_t index, std::int32_t dx, std::int32_t dy);
+    // A resize's geometry given to the object at `index` and shown
+    // (EditorResize.cpp); SetObjectGeometry sets one kept by the history.
+    void ResizeObject(std::size_t index, const TResizeStart& start, TResizeHandle handle,
+                      const TShapeGeometry& geometry);
+    void SetObjectGeometry(std::size_t index, const TShapeGeometry& geometry);
     void MoveInList(std::size_t from, std::size_t to);
     void RestackTo(std::size_t to);
     void Restyle(const TObjectStyle& style);

@@ -127,6 +127,11 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
             if (index < 0) return false;
             RestyleObject(std::size_t(index), forward ? step.After : step.Before);
             break;
+        case TEditKind::Resized:
+            if (index < 0) return false;
+            SetObjectGeometry(std::size_t(index),
+                              forward ? step.GeometryAfter : step.GeometryBefore);
+            break;
         case TEditKind::Deleted:
             if (forward) return Delete(step);
             if (!step.Removed || step.From > Shapes.size()) return false;

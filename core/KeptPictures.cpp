@@ -48,13 +48,13 @@ const TKeptPicture* TKeptPictures::GoodBelow(const TShapeList& shapes, std::size
     return best;
 }
 
-TKeptPicture* TKeptPictures::StaleCheckpoint(const TShapeList& shapes, std::size_t count,
-                                             std::int32_t penWidth) {
-    if (count == 0 || count % spacing_ != 0 || count / spacing_ > checkpoints_.size())
-        return nullptr;
-    TKeptPicture& checkpoint = checkpoints_[count / spacing_ - 1];
-    if (!checkpoint.Stale || !checkpoint.Shows(shapes, penWidth)) return nullptr;
-    return &checkpoint;
+TKeptPicture* TKeptPictures::LowestStale(const TShapeList& shapes, std::size_t count,
+                                         std::int32_t penWidth) {
+    for (TKeptPicture& checkpoint : checkpoints_) {
+        if (checkpoint.Shapes > count) break;
+        if (checkpoint.Stale && checkpoint.Shows(shapes, penWidth)) return &checkpoint;
+    }
+    return nullptr;
 }
 
 void TKeptPictures::Mend(TKeptPicture& checkpoint, const TBitmap& image, const TDrawnState& state) {
@@ -98,6 +98,7 @@ void TKeptPictures::Widen() {
 }
 
 void TKeptPictures::Forget(std::size_t index) {
+    reaches_.resize(std::min(reaches_.size(), index));
     ForgetOthers(index);
     while (!checkpoints_.empty() && checkpoints_.size() * spacing_ > index) {
         Drop(checkpoints_.back());
@@ -124,6 +125,7 @@ void TKeptPictures::ForgetGrowing(std::size_t index) {
 
 // A checkpoint between the two holds other shapes now, and goes.
 void TKeptPictures::ChangedWithin(std::size_t lowest, std::size_t highest, const TRect& area) {
+    for (std::size_t i = lowest; i < reaches_.size() && i <= highest; ++i) reaches_[i] = {};
     ForgetOthers(lowest);
     ForgetGrowing(lowest);
     for (std::size_t i = lowest / spacing_; i < checkpoints_.size(); ++i) {
@@ -135,6 +137,26 @@ void TKeptPictures::ChangedWithin(std::size_t lowest, std::size_t highest, const
             checkpoint.Stale = Union(checkpoint.Stale.value_or(TRect{}), area);
         }
     }
+}
+
+const TReach& TKeptPictures::ReachOf(const TShapeList& shapes, std::size_t index) {
+    if (reaches_.size() <= index) reaches_.resize(index + 1);
+    const Tnastroj& shape = *shapes[index];
+    const std::int32_t width = shape.Image != nullptr ? shape.Image->Canvas().Pen.Width : 0;
+    TKnownReach& known = reaches_[index];
+    if (known.Shape != &shape || known.CanvasPenWidth != width)
+        known = {&shape, width, ShapeReach(shape)};
+    return known.Reach;
+}
+
+TBitmap* TKeptPictures::PixelsOf(std::uint64_t stamp) {
+    if (stamp == 0) return nullptr;
+    if (under_.Stamp == stamp) return under_.Pixels.get();
+    if (growing_.Below.Stamp == stamp) return growing_.Below.Pixels.get();
+    for (TKeptPicture& checkpoint : checkpoints_) {
+        if (checkpoint.Stamp == stamp) return checkpoint.Pixels.get();
+    }
+    return nullptr;
 }
 
 void TKeptPictures::Drop(TKeptPicture& picture) {

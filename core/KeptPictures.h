@@ -16,8 +16,10 @@
 //
 // A change to a shape that leaves the list's order as it was (a move, a
 // restyle) changes a checkpoint above it only within the change's area: the
-// checkpoint stays, stale there, and is mended when next used (Stale).
+// checkpoint stays, stale there, and is mended when the change ends, or
+// before it is next started from (Stale).
 
+#include "core/Reach.h"
 #include "core/Shapes.h"
 
 #include "platform/Bitmap.h"
@@ -84,10 +86,10 @@ public:
     // within `area`: where a stale checkpoint is mended from.
     const TKeptPicture* GoodBelow(const TShapeList& shapes, std::size_t count,
                                   std::int32_t penWidth, const TRect& area) const;
-    // The checkpoint of the first `count` shapes when it is kept, shows them
-    // and is stale; null otherwise.
-    TKeptPicture* StaleCheckpoint(const TShapeList& shapes, std::size_t count,
-                                  std::int32_t penWidth);
+    // The stale checkpoint of the fewest shapes, at most `count`, that still
+    // shows them; null when there is none. Mending them lowest first, each is
+    // mended from the one below it.
+    TKeptPicture* LowestStale(const TShapeList& shapes, std::size_t count, std::int32_t penWidth);
     // A stale checkpoint made good: `image` shows its shapes within its stale
     // area, and `state` is the canvas state they leave.
     void Mend(TKeptPicture& checkpoint, const TBitmap& image, const TDrawnState& state);
@@ -106,7 +108,16 @@ public:
     // stays, stale there; ForgetShape(lowest) for the other pictures.
     void ChangedWithin(std::size_t lowest, std::size_t highest, const TRect& area);
 
+    // ShapeReach of shape `index`, kept from call to call while the shape
+    // stays in its place unchanged (every change comes with Forget,
+    // ForgetShape or ChangedWithin) and the canvas pen that some kinds are
+    // drawn with keeps its width: a mend and a repaint of an area look at
+    // the reach of every shape in the list.
+    const TReach& ReachOf(const TShapeList& shapes, std::size_t index);
+
     TGrowingPicture& Growing() { return growing_; }
+    // The pixels of the picture of this stamp, null when none has it.
+    TBitmap* PixelsOf(std::uint64_t stamp);
     // Makes `picture` a copy of the image with the given contents.
     void Fill(TKeptPicture& picture, std::size_t count, const TShapeList& shapes,
               const TBitmap& image, std::int32_t penWidth, const TDrawnState& state);
@@ -133,4 +144,10 @@ private:
     // checkpoints_[i] shows (i + 1) * spacing_ shapes.
     std::vector<TKeptPicture> checkpoints_;
     std::vector<std::unique_ptr<TBitmap>> spare_;
+    struct TKnownReach {
+        const Tnastroj* Shape = nullptr;  // none: not known
+        std::int32_t CanvasPenWidth = 0;
+        TReach Reach;
+    };
+    std::vector<TKnownReach> reaches_;
 };

@@ -85,6 +85,7 @@ void TObjectTool::Press(std::int32_t x, std::int32_t y, TShiftState shift) {
     if ((shift & ssLeft) == 0 && !editor_.Drawing) return;
     editor_.PrepareObjectChange();
     editor_.Drawing = true;
+    PressHandle(x, y);
     Choose(ObjectAt(x, y, pickSlack_));
     drag_ = TObjectDrag{};
     drag_.Serial = chosenSerial_;
@@ -92,7 +93,8 @@ void TObjectTool::Press(std::int32_t x, std::int32_t y, TShiftState shift) {
 }
 
 // The object keeps its place while the press wobbles within a click.
-void TObjectTool::Move(std::int32_t x, std::int32_t y, TShiftState) {
+void TObjectTool::Move(std::int32_t x, std::int32_t y, TShiftState shift) {
+    if (resize_.Serial != 0) return MoveHandle(x, y, shift);
     const std::int32_t index = editor_.IndexOfSerial(drag_.Serial);
     if (index < 0) return;
     if (!drag_.DraggedAway) {
@@ -117,6 +119,7 @@ void TObjectTool::Release(std::int32_t, std::int32_t) {
 void TObjectTool::EndDrag() {
     if (editor_.Tool != toolObject || !editor_.Drawing) return;
     editor_.Drawing = false;
+    if (resize_.Serial != 0) return EndResize();
     const TObjectDrag drag = drag_;
     drag_ = TObjectDrag{};
     if (drag.Moved.X == 0 && drag.Moved.Y == 0) return;
@@ -131,6 +134,7 @@ void TObjectTool::EndDrag() {
 void TObjectTool::Cancel() {
     if (!editor_.Drawing) return;
     editor_.Drawing = false;
+    if (resize_.Serial != 0) return CancelResize();
     const TObjectDrag drag = drag_;
     drag_ = TObjectDrag{};
     const std::int32_t index = editor_.IndexOfSerial(drag.Serial);

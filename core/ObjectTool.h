@@ -18,8 +18,9 @@ public:
     explicit TObjectTool(Tmavelo& editor) : editor_(editor) {}
 
     // A press chooses the object under the pointer, or nothing on bare
-    // picture, and starts dragging it; the release makes the drag's move one
-    // step of the history.
+    // picture, and starts dragging it; a drag from a handle of the object
+    // chosen before the press resizes that one instead. The release makes
+    // the drag's change one step of the history.
     void Press(std::int32_t x, std::int32_t y, TShiftState shift) override;
     void Move(std::int32_t x, std::int32_t y, TShiftState shift) override;
     void Release(std::int32_t x, std::int32_t y) override;
@@ -28,7 +29,10 @@ public:
     // tool change, another change to an object), as the release would.
     void EndDrag();
     // Forgets a drag without a step: the drawing it moved is gone.
-    void ForgetDrag() { drag_ = TObjectDrag{}; }
+    void ForgetDrag() {
+        drag_ = TObjectDrag{};
+        resize_ = TResizeDrag{};
+    }
 
     // See Tmavelo::ObjectAt and SetPickSlack.
     std::int32_t ObjectAt(std::int32_t x, std::int32_t y, std::int32_t slack);
@@ -48,4 +52,11 @@ private:
     std::uint64_t chosenSerial_ = 0;
     std::int32_t pickSlack_ = 0;
     TObjectDrag drag_;
+    TResizeDrag resize_;
+    // A press on one of the chosen object's handles readies a resize of it,
+    // which its drag makes; a click there chooses as any other click does.
+    void PressHandle(std::int32_t x, std::int32_t y);
+    void MoveHandle(std::int32_t x, std::int32_t y, TShiftState shift);
+    void EndResize();
+    void CancelResize();
 };

@@ -4,6 +4,7 @@
 #include "core/Repaint.h"
 
 #include "core/EditorDrawing.h"
+#include "platform/PixelJournal.h"
 
 #include <algorithm>
 #include <limits>
@@ -48,6 +49,34 @@ bool SetsBrush(const Tnastroj& shape) {
             return false;
     }
     return false;
+}
+
+bool SameWithin(const TBitmap& a, const TBitmap& b, const TRect& area) {
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        if (!std::equal(a.ScanLine(y) + area.Left, a.ScanLine(y) + area.Right,
+                        b.ScanLine(y) + area.Left))
+            return false;
+    }
+    return true;
+}
+
+// `from` copied onto `image` within `area`, tile by tile of a pixel
+// journal's tiles, leaving out the tiles where the two are alike already:
+// a journal on the image keeps only what the copy changes. The window hears
+// of it once.
+void CopyUnlikeTiles(TBitmap& image, TBitmap& from, const TRect& changed) {
+    const TRect area = Intersection(changed, {0, 0, std::min(image.Width(), from.Width()),
+                                              std::min(image.Height(), from.Height())});
+    if (IsEmpty(area)) return;
+    constexpr int tile = TPixelJournal::TileSize;
+    TCanvas& canvas = image.Canvas();
+    const THeldChanges oneNotice(canvas);
+    for (int top = area.Top / tile * tile; top < area.Bottom; top += tile) {
+        for (int left = area.Left / tile * tile; left < area.Right; left += tile) {
+            const TRect part = Intersection(area, {left, top, left + tile, top + tile});
+            if (!SameWithin(image, from, part)) canvas.CopyRect(part, from.Canvas(), part);
+        }
+    }
 }
 
 }  // namespace
@@ -277,9 +306,11 @@ void TRepaint::RepaintArea(const TReach& area) {
     canvas.SetClipRect(clip);
     ClearImage();
     if (!IsEmpty(clip)) {
-        for (const auto& shape : editor_.Shapes) {
-            if (!ReachMeets(ShapeReach(*shape), clip)) continue;
-            DrawStoredShape(*shape);
+        const TShapeList& shapes = editor_.Shapes;
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const TReach reach = kept_ ? kept_->ReachOf(shapes, i) : ShapeReach(*shapes[i]);
+            if (!ReachMeets(reach, clip)) continue;
+            DrawStoredShape(*shapes[i]);
             ++shapesRepainted_;
         }
     }
@@ -293,12 +324,19 @@ void TRepaint::RepaintArea(const TReach& area) {
 // Pen and font are not the picture's: every repaint hands them on as found.
 // When the image showed this same picture last, only what was drawn since,
 // on the image or on the picture, differs: that area is copied back alone.
+// Where the press's journal would keep tiles of it, only the tiles that
+// differ are: a line drawn on both since, as the growing line's settled part
+// is, leaves most of its area alike.
 void TRepaint::ShowPicture(const TKeptPicture& picture) {
     TCanvas& canvas = image_.Canvas();
     TCanvas& kept = picture.Pixels->Canvas();
     if (picture.Stamp == shownStamp_) {
         const TRect area = Union(canvas.ChangedArea(), kept.ChangedArea());
-        if (!IsEmpty(area)) canvas.CopyRect(area, kept, area);
+        if (canvas.JournalWouldCopy(area)) {
+            CopyUnlikeTiles(image_.Picture(), *picture.Pixels, area);
+        } else if (!IsEmpty(area)) {
+            canvas.CopyRect(area, kept, area);
+        }
     } else {
         canvas.Draw(0, 0, *picture.Pixels);
     }

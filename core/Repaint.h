@@ -16,21 +16,13 @@
 
 #include "core/Editor.h"
 #include "core/KeptPictures.h"
+#include "core/ObjectChange.h"
 #include "core/ObjectLayers.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-// The object a change is made to: at Index of the list while InList, else
-// just taken out of that place.
-struct TObjectChange {
-    std::uint64_t Serial = 0;
-    std::size_t Index = 0;
-    bool InList = true;
-    bool Inserted = false;  // it has just come into the list at Index
-};
 
 class TRepaint {
 public:
@@ -85,6 +77,10 @@ public:
     void ForgetWholeShown() { wholeShownAtPenWidth_.reset(); }
 
     bool KeepsPictures() const { return kept_ != nullptr; }
+    // The pixels of the kept picture the image shows but within the changed
+    // areas of both (ShowPicture), for a journal of the image to share; null
+    // for none.
+    TBitmap* ShownKeptPixels() const { return kept_ ? kept_->PixelsOf(shownStamp_) : nullptr; }
     // The area of the image, in its bounds (OnPicture).
     TRect ClipToImage(const TReach& area) const;
     std::size_t KeptPictureBytes() const { return kept_ ? kept_->Bytes() : 0; }

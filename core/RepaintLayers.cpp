@@ -48,7 +48,7 @@ void TRepaint::DrawLayers(const TObjectChange& change, TImage& below, TImage& ab
         below.Canvas().FillRect(area);
     }
     for (; drawn < change.Index; ++drawn) {
-        if (ReachMeets(ShapeReach(*editor_.Shapes[drawn]), area))
+        if (ReachMeets(kept_->ReachOf(editor_.Shapes, drawn), area))
             DrawRepainted(*editor_.Shapes[drawn], below);
     }
     below.Canvas().ClearClipRect();
@@ -59,7 +59,7 @@ void TRepaint::DrawLayers(const TObjectChange& change, TImage& below, TImage& ab
     above.Canvas().Pen.Width = penWidth;
     above.Canvas().SetClipRect(area);
     for (std::size_t i = change.Index + (change.InList ? 1 : 0); i < editor_.Shapes.size(); ++i) {
-        if (ReachMeets(ShapeReach(*editor_.Shapes[i]), area))
+        if (ReachMeets(kept_->ReachOf(editor_.Shapes, i), area))
             DrawRepainted(*editor_.Shapes[i], above);
     }
     above.Canvas().ClearClipRect();
@@ -124,6 +124,10 @@ void TRepaint::ShowChangedObject(const TObjectChange& change, const TReach& area
 // with the canvas the shapes leave, whatever was done to it since.
 void TRepaint::KeepWholePicture() {
     TCanvas& canvas = image_.Canvas();
+    // The change has ended: the checkpoints it left stale are mended now, so
+    // that the first change of the next object costs what it costs in a
+    // drawing as made.
+    if (kept_) MendCheckpoints(editor_.Shapes.size(), canvas.Pen.Width);
     if (!kept_ || !ShowsWholeDrawing() || !IsEmpty(canvas.ChangedArea())) return;
     const TBrush brush = canvas.Brush;
     const TPoint penPos = canvas.PenPos();
@@ -155,40 +159,37 @@ const TKeptPicture* TRepaint::KeptToStartFrom(std::size_t count, std::int32_t pe
     return picture;
 }
 
-// The checkpoint of the first `count` shapes is repainted within its stale
-// area as RepaintArea repaints the image, from a picture good there: the
-// shapes that reach the area are drawn within it. The stale checkpoints it
-// passes, stale within that area too, are mended on the way. Costs the shapes
-// since the lowest change that reach the area, not a repaint of the list.
+// Every stale checkpoint of at most `count` shapes is repainted within its
+// stale area as RepaintArea repaints the image, from a picture good there:
+// the shapes that reach the area are drawn within it. Lowest first, so that
+// each starts from the one below it, mended already: the shapes since the
+// lowest change are looked at once, not once for every checkpoint.
 void TRepaint::MendCheckpoints(std::size_t count, std::int32_t penWidth) {
-    TKeptPicture* stale = kept_->StaleCheckpoint(editor_.Shapes, count, penWidth);
-    if (stale == nullptr) return;
-    TKeptPicture& checkpoint = *stale;
-    const TRect area = *checkpoint.Stale;
+    const TShapeList& shapes = editor_.Shapes;
     TImage& work = editor_.Scratch();
-    if (IsEmpty(area)) return kept_->Mend(checkpoint, work.Picture(), StateAfter(count, work));
     TCanvas& canvas = work.Canvas();
     canvas.Pen.Width = penWidth;
-    canvas.SetClipRect(area);
-    std::size_t drawn = 0;
-    if (const TKeptPicture* base = kept_->GoodBelow(editor_.Shapes, count, penWidth, area)) {
-        canvas.CopyRect(area, base->Pixels->Canvas(), area);
-        drawn = base->Shapes;
-    } else {
-        canvas.Brush.SetColor(clWhite);
-        canvas.FillRect(area);
-    }
-    for (;; ++drawn) {
-        TKeptPicture* passed = kept_->StaleCheckpoint(editor_.Shapes, drawn, penWidth);
-        if (passed != nullptr && Union(*passed->Stale, area) == area) {
-            kept_->Mend(*passed, work.Picture(), StateAfter(drawn, work));
+    while (TKeptPicture* stale = kept_->LowestStale(shapes, count, penWidth)) {
+        const std::size_t through = stale->Shapes;
+        const TRect area = *stale->Stale;
+        std::size_t drawn = through;
+        if (!IsEmpty(area)) {
             canvas.SetClipRect(area);
+            if (const TKeptPicture* base = kept_->GoodBelow(shapes, through, penWidth, area)) {
+                canvas.CopyRect(area, base->Pixels->Canvas(), area);
+                drawn = base->Shapes;
+            } else {
+                canvas.Brush.SetColor(clWhite);
+                canvas.FillRect(area);
+                drawn = 0;
+            }
         }
-        if (drawn == count) break;
-        if (ReachMeets(ShapeReach(*editor_.Shapes[drawn]), area))
-            DrawRepainted(*editor_.Shapes[drawn], work);
+        for (; drawn < through; ++drawn) {
+            if (ReachMeets(kept_->ReachOf(shapes, drawn), area))
+                DrawRepainted(*shapes[drawn], work);
+        }
+        kept_->Mend(*stale, work.Picture(), StateAfter(through, work));
     }
-    canvas.ClearClipRect();
 }
 
 // As LeaveCanvasAsRepainted, for the first `count` shapes, on `work`; its

@@ -23,7 +23,7 @@ void TShapeTool::RememberGestureStart() {
     start.UndoneSteps.clear();
     start.DroppedFrame.reset();
     start.Corners = 0;
-    start.Picture.Stop();
+    start.Picture.Forget();
     start.PictureTaken = false;
     start.PictureOutOfDate = false;
 }
@@ -35,16 +35,24 @@ void TShapeTool::RememberCorners(const Tnastroj* shape) {
     if (!polygon->Vertices.empty()) start_.LastCorner = polygon->Vertices.back();
 }
 
-// Before the first move of the gesture draws over the picture.
+// Before the first move of the gesture draws over the picture. The kept
+// picture the image shows (TRepaint::ShownKeptPixels) holds the same pixels
+// but where either was drawn on since: the journal copies none of the tiles
+// it holds too, so putting that picture back, most of what a move draws,
+// costs nothing to keep.
 void TShapeTool::KeepPictureBeforePress() {
     TGestureStart& start = start_;
     if (start.PictureTaken || start.PictureOutOfDate) return;
-    start.Picture.Start(editor_.Image->Picture());
+    TBitmap& image = editor_.Image->Picture();
+    start.Picture.Start(image);
     start.PictureTaken = true;
+    if (TBitmap* shown = editor_.repaint_->ShownKeptPixels())
+        start.Picture.StartTwin(*shown,
+                                Union(image.Canvas().ChangedArea(), shown->Canvas().ChangedArea()));
 }
 
 void TShapeTool::ForgetGestureStart() {
-    start_.Picture.Stop();
+    start_.Picture.Forget();
     start_.RedoList.clear();
     start_.UndoneSteps.clear();
     start_.DroppedFrame.reset();
@@ -56,7 +64,7 @@ void TShapeTool::ForgetGestureStart() {
 void TShapeTool::DrawingChangedMidGesture() {
     if (!editor_.Drawing) return;
     start_.PictureOutOfDate = true;
-    start_.Picture.Stop();
+    start_.Picture.Forget();
 }
 
 // A text is placed by its dialog's OK, not dragged: it is not taken back. A

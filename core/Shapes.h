@@ -201,6 +201,9 @@ public:
     void Moved();
     // Gives the text's own font another colour and renders it again.
     void SetColor(TColor color);
+    // Gives the text's own font another height, sizes its box for it as a
+    // text made with that font is, and renders it again, drawing nothing.
+    void SetFontHeight(std::int32_t height);
     // The size of the box the characters take, from (X1, Y1) right and down.
     std::int64_t BoxWidth() const { return across_; }
     std::int64_t BoxHeight() const { return down_; }
@@ -220,7 +223,10 @@ public:
     std::int64_t BitmapTop = 0;
 
 private:
+    void Measure();
     void Render();
+    // Renders a text whose font changed, dropping the band of the old font.
+    void RenderAnew();
     bool CutFromBand();
     std::unique_ptr<TTextBand> RenderBand(const TTextBand::TArea& shown) const;
     void FindInk();

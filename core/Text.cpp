@@ -71,15 +71,32 @@ Ttext::Ttext(TShapeKind kind, std::int32_t x, std::int32_t y, const std::string&
         Font = &ownFont_;
     }
     Image = &image;
-    TCanvas& canvas = image.Canvas();
+    Measure();
+    Render();
+    Draw(X1, Y1);
+}
+
+void Ttext::Measure() {
+    TCanvas& canvas = Image->Canvas();
     const TextBoxOffset offset = TextBoxOffsetFor(canvas.TextWidth(Text), canvas.TextHeight(Text),
                                                   Font != nullptr ? Font->Height : 0);
     X2 = SaturateToInt32(X1 + offset.Across);
     Y2 = SaturateToInt32(Y1 + offset.Down);
     across_ = std::llabs(offset.Across);
     down_ = std::llabs(offset.Down);
+}
+
+void Ttext::SetFontHeight(std::int32_t height) {
+    if (Font == nullptr) return;
+    ownFont_.Height = height;
+    Measure();
+    RenderAnew();
+}
+
+// Another look: the band was rendered in the old one.
+void Ttext::RenderAnew() {
+    band_.reset();
     Render();
-    Draw(X1, Y1);
 }
 
 void Ttext::Moved() {
@@ -94,8 +111,7 @@ void Ttext::Moved() {
 void Ttext::SetColor(TColor color) {
     if (Font == nullptr) return;
     ownFont_.Color = color;
-    band_.reset();
-    Render();
+    RenderAnew();
 }
 
 // The part of the box that shows at (X1, Y1), cut from the band, which is

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,8 @@ enum class Step : std::uint8_t {
     RestyleObject,
     DeleteObject,
     WholeHistory,
+    HandleDrag,
+    ResizeObject,
     ArrowItem,
     kMaxValue = ArrowItem  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
@@ -197,6 +200,8 @@ private:
     void MoveObject();
     void RestackObject();
     void RestyleObject();
+    void HandleDrag();
+    void ResizeObject();
     void WholeHistory(std::size_t largest);
     // A pixel of the picture within a random shape's reach, where a press
     // likely finds an object; any point while the drawing is empty.
@@ -276,6 +281,10 @@ void Player::Play(Step step) {
             return RestyleObject();
         case Step::DeleteObject:
             return Operate(TOperation::ObjectEdit, [&](TFuzzWindow& w) { w.DeleteButton(); });
+        case Step::HandleDrag:
+            return HandleDrag();
+        case Step::ResizeObject:
+            return ResizeObject();
         case Step::WholeHistory:
             if (wholeHistoriesLeft_ == 0) return;
             --wholeHistoriesLeft_;
@@ -410,6 +419,43 @@ void Player::ObjectDrag() {
     if (ending == 0) Operate(TOperation::Cancel, [&](TFuzzWindow& w) { w.Escape(); });
     if (ending == 1) Operate(TOperation::Undo, [&](TFuzzWindow& w) { w.Undo(); });
     Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
+}
+
+// A drag of one of the chosen object's handles (an object is chosen first
+// when none is), pressed on it or near it, with or without Shift: along a
+// walk, now and then far away, now and then taken back with Escape or ended
+// by an undo before the release.
+void Player::HandleDrag() {
+    Operate(TOperation::Setting, [&](TFuzzWindow& w) { w.ToolButton(toolObject); });
+    if (window_.Editor.ChosenObject() < 0) ChooseObject();
+    const std::vector<THandlePlace> handles = window_.Editor.ChosenHandles();
+    if (handles.empty()) return;
+    TPoint start = handles[input_.ConsumeIntegralInRange<std::size_t>(0, handles.size() - 1)].At;
+    start.X += input_.ConsumeIntegralInRange<std::int32_t>(-3, 3);
+    start.Y += input_.ConsumeIntegralInRange<std::int32_t>(-3, 3);
+    const int moves = BurstLength(input_);
+    const TShiftState shift = input_.ConsumeBool() ? TShiftState(ssLeft | ssShift) : ssLeft;
+    TPointerWalk walk = Walk(start);
+    const TTextDialogAnswer answer;
+    Operate(TOperation::Press, [&](TFuzzWindow& w) { w.Press(start.X, start.Y, ssLeft, answer); });
+    TPoint at = start;
+    for (int i = 0; i < moves && done_ < maxOperations; ++i) {
+        at = walk.Next();
+        if ((walk.Bits() & 31) == 0) at = Point();
+        Operate(TOperation::Move, [&](TFuzzWindow& w) { w.Move(at.X, at.Y, shift); });
+    }
+    const std::uint32_t ending = walk.Bits() & 15;
+    if (ending == 0) Operate(TOperation::Cancel, [&](TFuzzWindow& w) { w.Escape(); });
+    if (ending == 1) Operate(TOperation::Undo, [&](TFuzzWindow& w) { w.Undo(); });
+    Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
+}
+
+// Shift with an arrow key: the bottom-right corner by a pixel.
+void Player::ResizeObject() {
+    const bool across = input_.ConsumeBool();
+    const std::int32_t step = input_.ConsumeBool() ? 1 : -1;
+    Operate(TOperation::ObjectEdit,
+            [&](TFuzzWindow& w) { w.ResizeChosen(across ? step : 0, across ? 0 : step); });
 }
 
 // A press, move or release with any buttons at a pixel of an object, with

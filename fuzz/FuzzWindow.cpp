@@ -138,6 +138,10 @@ void TFuzzWindow::MoveChosen(std::int32_t dx, std::int32_t dy) {
     Editor.MoveChosenObject(dx, dy);
 }
 
+void TFuzzWindow::ResizeChosen(std::int32_t dx, std::int32_t dy) {
+    Editor.ResizeChosenObject(dx, dy);
+}
+
 void TFuzzWindow::LevelButton(int direction) {
     Editor.RestackChosenObject(direction);
 }

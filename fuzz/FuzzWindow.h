@@ -86,6 +86,8 @@ public:
     void ObjectBox(std::int32_t index);
     // An arrow key's move of one pixel, or any other.
     void MoveChosen(std::int32_t dx, std::int32_t dy);
+    // Shift with an arrow key on the drawing.
+    void ResizeChosen(std::int32_t dx, std::int32_t dy);
     // The level buttons: one level up (+1) or down (-1).
     void LevelButton(int direction);
     void ChosenToTop();

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -244,6 +245,8 @@ private:
     // buttons can be used where they would act on it, the drawing marks it.
     void ShowChosenObject();
     void ShowChosenMark();
+    // Over a handle of the chosen object the pointer takes its resize shape.
+    void ShowHandleCursor(std::int32_t x, std::int32_t y);
 
     // The colour indicators and the width and fill-style boxes show `shown`
     // (MainForm_Palette.cpp): the chosen object's style, or the next shapes'.
@@ -277,4 +280,6 @@ private:
     // The width box was disabled for a chosen object that has no width of its
     // own, and is enabled again once the width box applies.
     bool widthBoxHeldBack_ = false;
+    // The chosen object's handles as its mark shows them.
+    std::vector<THandlePlace> chosenHandles_;
 };

@@ -25,6 +25,7 @@ void TBitmap::SetSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_) return;
+    canvas_.PixelsReplacing();
     std::vector<std::uint32_t> resized(std::size_t(width) * std::size_t(height), whitePixel);
     const int keptWidth = std::min(width, width_);
     const int keptHeight = std::min(height, height_);
@@ -39,6 +40,7 @@ void TBitmap::SetSize(int width, int height) {
 
 void TBitmap::AssignPixels(const TBitmap& other) {
     if (&other == this) return;
+    canvas_.PixelsReplacing();
     pixels_.assign(other.pixels_.begin(), other.pixels_.end());
     width_ = other.width_;
     height_ = other.height_;

@@ -15,7 +15,11 @@ using raster::TSurface;
 TCanvas::TCanvas(TBitmap& surface) : surface_(surface) {}
 
 TCanvas::~TCanvas() {
-    if (journal_ != nullptr) journal_->CanvasGone();
+    if (journal_ != nullptr) journal_->CanvasGone(*this);
+}
+
+void TCanvas::PixelsReplacing() {
+    if (journal_ != nullptr) journal_->Writing(*this, {0, 0, Width(), Height()});
 }
 
 TRasterScratch& TCanvas::Scratch() {
@@ -57,7 +61,7 @@ TRect TCanvas::Visible(std::int64_t left, std::int64_t top, std::int64_t right,
     if (left >= right || top >= bottom) return {};
     const TRect area{std::int32_t(left), std::int32_t(top), std::int32_t(right),
                      std::int32_t(bottom)};
-    if (journal_ != nullptr) journal_->BeforeWrite(area);
+    if (journal_ != nullptr) journal_->Writing(*this, area);
     return area;
 }
 
@@ -88,12 +92,18 @@ void TCanvas::ReleaseChanges() {
 }
 
 void TCanvas::AttachJournal(TPixelJournal* journal) {
-    if (journal_ != nullptr && journal_ != journal) journal_->CanvasGone();
+    // A journal detaching itself needs no telling.
+    if (journal_ != nullptr && journal != nullptr && journal_ != journal)
+        journal_->CanvasGone(*this);
     journal_ = journal;
 }
 
 void TCanvas::PutBack(TPixelJournal& journal) {
     Changed(journal.PutBack(surface_, ClipRect()));
+}
+
+bool TCanvas::JournalWouldCopy(const TRect& area) const {
+    return journal_ != nullptr && journal_->WouldCopy(area);
 }
 
 void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -132,7 +133,8 @@ private:
     // With the object tool: an object chosen from the list, then changed.
     std::string ObjectChange() {
         const int index = Pick(-1, int(twin_.Editor().Shapes.size()));
-        const int change = Pick(0, 8);
+        const int change = Pick(0, 10);
+        const int handle = Pick(0, 7);
         const TPoint by{Pick(-30, 30), Pick(-30, 30)};
         const TColor color = Pick(0, 2) == 0 ? clNone : RGB(std::uint8_t(Pick(0, 255)), 90, 0);
         const int width = Pick(1, 12);
@@ -155,11 +157,24 @@ private:
                     return editor.SetChosenPenColor(color == clNone ? clBlack : color);
                 case 7:
                     return editor.SetChosenFillColor(color);
+                case 9:
+                    return editor.ResizeChosenObject(by.X / 10, by.Y / 10);
+                case 10:
+                    return PressHandle(editor, handle);
                 default:
                     return editor.SetChosenPenWidth(width);
             }
         });
         return "object " + std::to_string(index) + ", change " + std::to_string(change);
+    }
+
+    // A press on one of the chosen object's handles: the moves that follow
+    // resize it.
+    static void PressHandle(Tmavelo& editor, int handle) {
+        const std::vector<THandlePlace> handles = editor.ChosenHandles();
+        if (handles.empty() || editor.Drawing) return;
+        const TPoint at = handles[std::size_t(handle) % handles.size()].At;
+        editor.MouseDown(at.X, at.Y, ssLeft);
     }
 
     std::string Settings() {
@@ -446,6 +461,43 @@ TEST(KeptPicturesTest, AChangeLowInTheListLeavesTheFirstMoveOfAnotherAsCheap) {
         BoxesEditor boxes;
         c.change(boxes);
         EXPECT_LE(boxes.FirstMoveNearTheTop(), asMade + c.changed) << c.name;
+    }
+}
+
+// The checkpoints a change left stale are mended once it ends, so the first
+// move of an object chosen after it draws what it draws in the drawing as
+// made, not the changed objects again.
+TEST(KeptPicturesTest, AChangeLowInTheListIsMendedWhenItEnds) {
+    const std::pair<const char*, void (*)(BoxesEditor&)> changes[] = {
+        {"a drag", [](BoxesEditor& boxes) { boxes.DragBox(1); }},
+        {"two drags",
+         [](BoxesEditor& boxes) {
+             boxes.DragBox(1);
+             boxes.DragBox(11);
+         }},
+        {"the arrow keys",
+         [](BoxesEditor& boxes) {
+             boxes.editor.ChooseObject(1);
+             boxes.editor.MoveChosenObject(2, 0);
+         }},
+        {"a colour",
+         [](BoxesEditor& boxes) {
+             boxes.editor.ChooseObject(1);
+             boxes.editor.SetChosenFillColor(clRed);
+         }},
+        {"a drag undone and redone",
+         [](BoxesEditor& boxes) {
+             boxes.DragBox(1);
+             boxes.editor.Undo();
+             boxes.editor.Redo();
+         }},
+    };
+    BoxesEditor fresh;
+    const std::uint64_t asMade = fresh.FirstMoveNearTheTop();
+    for (const auto& [name, change] : changes) {
+        BoxesEditor boxes;
+        change(boxes);
+        EXPECT_EQ(boxes.FirstMoveNearTheTop(), asMade) << name;
     }
 }
 

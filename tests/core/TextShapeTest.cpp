@@ -205,6 +205,7 @@ TEST_F(TextShapeTest, AMovedTextHoldsWhatATextMadeThereHolds) {
     struct Step {
         TPoint to;
         bool recolour = false;
+        std::int32_t resizeTo = 0;  // a font height the text takes first
     };
     struct Case {
         const char* name;
@@ -226,6 +227,9 @@ TEST_F(TextShapeTest, AMovedTextHoldsWhatATextMadeThereHolds) {
           {{-1500, 40}},
           {{-1200, -10}},
           {{-1210, -5}, true},
+          {{-1200, -5}},
+          {{-1190, 0}, false, -12},
+          {{-1500, 10}},
           {{400, 300}},
           {{900, 100}},
           {{-2200, 100}},
@@ -246,8 +250,10 @@ TEST_F(TextShapeTest, AMovedTextHoldsWhatATextMadeThereHolds) {
         ASSERT_GT(moved.BoxWidth(), image.Width()) << c.name;
         for (const Step& step : c.steps) {
             SCOPED_TRACE(testing::Message() << c.name << ", moved to " << step.to.X << ", "
-                                            << step.to.Y << (step.recolour ? ", recoloured" : ""));
+                                            << step.to.Y << (step.recolour ? ", recoloured" : "")
+                                            << (step.resizeTo != 0 ? ", resized" : ""));
             if (step.recolour) moved.SetColor(clRed);
+            if (step.resizeTo != 0) moved.SetFontHeight(step.resizeTo);
             MoveShapeBy(moved, step.to.X - moved.X1, step.to.Y - moved.Y1);
             TImage scratch(image.Width(), image.Height());
             const Ttext made(kindText, step.to.X, step.to.Y, c.text, moved.Font, scratch);

@@ -8,15 +8,17 @@
 # from its file, by keyboard: Tab and the arrow keys choose the tool, the
 # object box chooses the object; once Tab gives the drawing the keyboard,
 # the arrow keys move it a pixel each, Page Down lowers it, Delete
-# deletes it, Ctrl+Z takes each change back and F4 makes it again. Last, a
-# pick from the box's open list gives the drawing the keyboard.
+# deletes it, Ctrl+Z takes each change back and F4 makes it again. Then a
+# pick from the box's open list gives the drawing the keyboard. Last, a
+# rectangle, a line, a polygon and a text are resized by their handles.
 #
 # After every step the drawing on the screen is compared pixel for pixel with
 # the picture that step must leave: a drawing file of the shapes as they must
 # stand, written here by hand and painted by mavelo --export without a
-# window. The chosen object's dashed mark is no part of the picture: the
-# 1-pixel ring just outside the box the chosen object's pixels take must show
-# it, in black and white, and is left out of the comparison. The object box's
+# window. The chosen object's dashed mark and its handles are no part of the
+# picture: the 1-pixel ring just outside the box the chosen object's pixels
+# take must show the mark, in black and white, each handle must show exactly,
+# and both are left out of the comparison. The object box's
 # text is read as a screen reader reads it, over the accessibility bus.
 set -euo pipefail
 program=$(realpath "${1:?usage: objects_e2e.sh PATH_TO_MAVELO}")
@@ -143,12 +145,14 @@ KeepPictures() {
     echo "$kept"
 }
 
-# ExpectScreen WHAT NAME [CHOSEN]: waits until the drawing on the screen is
-# picture NAME, with the mark of the chosen object's shape CHOSEN around it
-# when given and no mark when not.
+# ExpectScreen WHAT NAME [CHOSEN [ENDS]]: waits until the drawing on the
+# screen is picture NAME, with the mark of the chosen object's shape CHOSEN
+# around it when given and no mark when not; ENDS X1,Y1,X2,Y2 when CHOSEN is
+# a straight line, whose handles are its ends.
 ExpectScreen() {
     local what=$1 name=$2 box=()
     [[ $# -lt 3 ]] || box=("$(BoxOf "$3")")
+    [[ $# -lt 4 ]] || box+=("$4")
     WaitFor 10 ScreenShows "$expected/$name.ppm" "${box[@]}" ||
         Fail "$what: $(cat "$session_dir/compare.err") (pictures kept in $(KeepPictures "$name"))"
 }
@@ -323,4 +327,94 @@ Probe focus-on "Kresba" || Fail "a pick from the open list leaves the keyboard o
 Key Right
 ExpectScreen "Right after the pick" a_moved_b "$A_moved"
 
-echo "PASS: the object tool chosen, moved, lowered, deleted and undone with the mouse and with the keyboard"
+StopProcess "$app_pid"
+app_pid=""
+
+# 4. Resizing by the handles, on a drawing opened from its file: a
+# rectangle by its bottom-right corner, then by its right side; a line by
+# its end; a polygon by its bottom-right corner, its corners scaled about
+# the top-left one; a text by its bottom-right corner, its font following
+# the height with the top-left corner of its letters fixed.
+Line() {
+    printf '{"kind":"line","penColor":"%s","penWidth":5,"x1":%d,"x2":%d,"y1":%d,"y2":%d}' \
+        "$black" "$1" "$3" "$2" "$4"
+}
+Polygon() {
+    printf '{"closed":true,"fillColor":"%s","kind":"polygon","penColor":"%s","penWidth":3,"vertices":[%s],"x1":0,"x2":0,"y1":0,"y2":0}' \
+        "$lime" "$black" "$1"
+}
+Text() {
+    printf '{"font":{"bold":false,"color":"#000000","height":%d,"italic":false,"name":"DejaVu Sans","strikeOut":false,"underline":false},"kind":"text","text":"Ahoj","x1":%d,"x2":%d,"y1":%d,"y2":%d}' \
+        "$1" "$2" "$2" "$3" "$3"
+}
+R=$(Rect "$red" "$black" 40 40 160 120)
+R_corner=$(Rect "$red" "$black" 40 40 200 150)
+R_side=$(Rect "$red" "$black" 40 40 220 150)
+L=$(Line 220 200 300 260)
+L_end=$(Line 220 200 340 290)
+P=$(Polygon "[300,40],[380,40],[340,100]")
+P_corner=$(Polygon "[300,40],[420,40],[360,130]")
+T=$(Text -20 480 200)
+# The text's letters alone, at its size and at twice it: where the corner
+# must go for their top-left corner to stay, and how far down to drag.
+read -r t_width t_height t_left t_top <<<"$(BoxOf "$T" | tr 'x+' '  ')"
+read -r _ _ t2_left t2_top <<<"$(BoxOf "$(Text -40 480 200)" | tr 'x+' '  ')"
+T_corner=$(Text -40 $((480 + t_left - t2_left)) $((200 + t_top - t2_top)))
+Picture resize_start "$R" "$L" "$P" "$T"
+Picture resize_r_corner "$R_corner" "$L" "$P" "$T"
+Picture resize_r_side "$R_side" "$L" "$P" "$T"
+Picture resize_l_end "$R_side" "$L_end" "$P" "$T"
+Picture resize_p_corner "$R_side" "$L_end" "$P_corner" "$T"
+Picture resize_t_corner "$R_side" "$L_end" "$P_corner" "$T_corner"
+
+# BoxCorner SHAPE: the centre of the bottom-right handle of the shape's mark
+# (the pixel just past the box its pixels take), as X Y.
+BoxCorner() {
+    local width height left top
+    read -r width height left top <<<"$(BoxOf "$1" | tr 'x+' '  ')"
+    echo $((left + width)) $((top + height))
+}
+# BoxRight SHAPE: the centre of the right side's handle, as X Y.
+BoxRight() {
+    local width height left top
+    read -r width height left top <<<"$(BoxOf "$1" | tr 'x+' '  ')"
+    echo $((left + width)) $(((top - 1 + top + height) / 2))
+}
+
+DrawingFile "$work/resize.mvl" "$R" "$L" "$P" "$T"
+Launch "$work/resize.mvl"
+ExpectScreen "the drawing to resize opened" resize_start
+ClickPanel 100 16
+ClickOnImage 100 80
+ExpectScreen "the rectangle chosen" resize_start "$R"
+read -r x y <<<"$(BoxCorner "$R")"
+DragOnImage "$x" "$y" $((x + 40)) $((y + 30))
+ExpectScreen "the rectangle's corner dragged" resize_r_corner "$R_corner"
+read -r x y <<<"$(BoxRight "$R_corner")"
+DragOnImage "$x" "$y" $((x + 20)) $((y + 15))
+ExpectScreen "the rectangle's side dragged" resize_r_side "$R_side"
+Key ctrl+z
+ExpectScreen "Ctrl+Z after the side" resize_r_corner "$R_corner"
+Key F4
+ExpectScreen "F4 after the side" resize_r_side "$R_side"
+
+ClickOnImage 260 230
+ExpectScreen "the line chosen" resize_r_side "$L" 220,200,300,260
+DragOnImage 300 260 340 290
+ExpectScreen "the line's end dragged" resize_l_end "$L_end" 220,200,340,290
+
+ClickOnImage 340 60
+ExpectScreen "the polygon chosen" resize_l_end "$P"
+read -r x y <<<"$(BoxCorner "$P")"
+DragOnImage "$x" "$y" $((x + 40)) $((y + 30))
+ExpectScreen "the polygon's corner dragged" resize_p_corner "$P_corner"
+
+ClickOnImage $((t_left + t_width / 2)) $((t_top + t_height / 2))
+ExpectScreen "the text chosen" resize_p_corner "$T"
+read -r x y <<<"$(BoxCorner "$T")"
+DragOnImage "$x" "$y" "$x" $((y + t_height))
+ExpectScreen "the text's corner dragged" resize_t_corner "$T_corner"
+Key ctrl+z
+ExpectScreen "Ctrl+Z after the text" resize_p_corner "$T"
+
+echo "PASS: the object tool chosen, moved, lowered, deleted, resized and undone with the mouse and with the keyboard"

@@ -8,6 +8,8 @@
 #include <QRegion>
 
 #include <array>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -60,9 +62,9 @@ TReach InkOn(const TCanvas& drawing, int width, int height) {
 // takes, each of its pixels shown as the block where the drawing's pixel
 // would show: dashes of 2 pixels, black and white in turn, counted along each
 // side from the outline's top-left corner; what lies off the picture is left
-// out. The drawing's own pixels stay as they were, under the mark and beside
-// it. The mark frames what the object paints: for a text, its letters, not
-// the wider box they are given.
+// out; the handles lie over it. The drawing's own pixels stay as they were,
+// under the mark and beside it. The mark frames what the object paints: for a text, its letters,
+// not the wider box they are given.
 TEST_F(HighDensityTest, ChosenObjectsMarkShowsInBlocksAroundIt) {
     for (const MarkCase& c : markCases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +99,19 @@ TEST_F(HighDensityTest, ChosenObjectsMarkShowsInBlocksAroundIt) {
             return BlockShows(shot, QRect(QPoint(columns.Edge(x), rows.Edge(y)),
                                           QPoint(columns.Edge(x + 1) - 1, rows.Edge(y + 1) - 1)));
         };
+        // The handles sit on the mark: a black 3 x 3 square in a white ring
+        // around each centre, over the dashes and the drawing beside them.
+        const std::vector<THandlePlace> handles = Editor().ChosenHandles();
+        ASSERT_EQ(handles.size(), 8u);
+        const auto handleShows = [&handles](int x, int y) {
+            char shown = 0;
+            for (const THandlePlace& handle : handles) {
+                const int distance = std::max(std::abs(x - handle.At.X), std::abs(y - handle.At.Y));
+                if (distance <= 1) return '#';
+                if (distance == 2) shown = '.';
+            }
+            return shown;
+        };
         const auto dash = [](std::int64_t along) { return (along / 2) % 2 == 0 ? '#' : '.'; };
         const int left = int(box.Left) - 1;
         const int top = int(box.Top) - 1;
@@ -105,7 +120,7 @@ TEST_F(HighDensityTest, ChosenObjectsMarkShowsInBlocksAroundIt) {
         std::string shown, expected, under;
         const auto onMark = [&](int x, int y, std::int64_t along) {
             shown += shows(x, y);
-            expected += dash(along);
+            expected += handleShows(x, y) != 0 ? handleShows(x, y) : dash(along);
             under += ColourShows(DrawingPixel(x, y));
         };
         for (const int y : {top, bottom}) {
@@ -123,7 +138,8 @@ TEST_F(HighDensityTest, ChosenObjectsMarkShowsInBlocksAroundIt) {
         const auto beside = [&](int x, int y) {
             if (x < 0 || y < 0) return;
             besideShown += shows(x, y);
-            besideDrawn += ColourShows(DrawingPixel(x, y));
+            besideDrawn +=
+                handleShows(x, y) != 0 ? handleShows(x, y) : ColourShows(DrawingPixel(x, y));
         };
         for (int x = left - 1; x <= right + 1; ++x) {
             beside(x, top - 1);

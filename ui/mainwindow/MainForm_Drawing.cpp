@@ -26,11 +26,13 @@ void TMainForm::Image1MouseDown(std::int32_t x, std::int32_t y, TShiftState shif
     ShowDrawingState();
 }
 
-// An object being dragged takes its mark along.
+// An object being dragged takes its mark along; over a handle the pointer
+// shows how a drag would resize.
 void TMainForm::Image1MouseMove(std::int32_t x, std::int32_t y, TShiftState shift) {
     statusPanel_->setText(QString("[%1,%2]").arg(x).arg(y));
     Editor.MouseMove(x, y, shift);
     if (Editor.Tool == toolObject && Editor.Drawing) ShowChosenMark();
+    ShowHandleCursor(x, y);
 }
 
 void TMainForm::Image1MouseUp(std::int32_t x, std::int32_t y) {

@@ -5,6 +5,7 @@
 
 #include "ui/icons/ButtonGlyphs.h"
 #include "ui/mainwindow/ObjectList.h"
+#include "ui/scaling/PickSlack.h"
 #include "ui/widgets/ControlSetup.h"
 #include "ui/widgets/InUseComboBox.h"
 #include "ui/widgets/PictureView.h"
@@ -53,6 +54,37 @@ const TObjectKey objectKeys[] = {
     {Qt::Key_Delete, [](Tmavelo& editor) { editor.DeleteChosenObject(); }},
     {Qt::Key_Backspace, [](Tmavelo& editor) { editor.DeleteChosenObject(); }},
 };
+
+// Shift with an arrow: the chosen object's bottom-right corner by a pixel.
+const TObjectKey resizeKeys[] = {
+    {Qt::Key_Left, [](Tmavelo& editor) { editor.ResizeChosenObject(-1, 0); }},
+    {Qt::Key_Right, [](Tmavelo& editor) { editor.ResizeChosenObject(1, 0); }},
+    {Qt::Key_Up, [](Tmavelo& editor) { editor.ResizeChosenObject(0, -1); }},
+    {Qt::Key_Down, [](Tmavelo& editor) { editor.ResizeChosenObject(0, 1); }},
+};
+
+Qt::CursorShape HandleCursor(TResizeHandle handle) {
+    switch (handle) {
+        case TResizeHandle::TopLeft:
+        case TResizeHandle::BottomRight:
+            return Qt::SizeFDiagCursor;
+        case TResizeHandle::TopRight:
+        case TResizeHandle::BottomLeft:
+            return Qt::SizeBDiagCursor;
+        case TResizeHandle::Top:
+        case TResizeHandle::Bottom:
+            return Qt::SizeVerCursor;
+        case TResizeHandle::Left:
+        case TResizeHandle::Right:
+            return Qt::SizeHorCursor;
+        case TResizeHandle::LineStart:
+        case TResizeHandle::LineEnd:
+            return Qt::SizeAllCursor;
+        case TResizeHandle::None:
+            return Qt::ArrowCursor;
+    }
+    return Qt::ArrowCursor;
+}
 
 }  // namespace
 
@@ -130,8 +162,16 @@ void TMainForm::Zmaz_objektSpeedButtonClick() {
 bool TMainForm::Image1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (Editor.Tool != toolObject) return false;
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const auto found = std::find_if(std::begin(objectKeys), std::end(objectKeys),
-                                    [key](const TObjectKey& entry) { return entry.Key == key; });
+    const auto isKey = [key](const TObjectKey& entry) { return entry.Key == key; };
+    if (modifiers & Qt::ShiftModifier) {
+        const auto resize = std::find_if(std::begin(resizeKeys), std::end(resizeKeys), isKey);
+        if (resize != std::end(resizeKeys)) {
+            resize->Act(Editor);
+            ShowDrawingState();
+            return true;
+        }
+    }
+    const auto found = std::find_if(std::begin(objectKeys), std::end(objectKeys), isKey);
     if (found == std::end(objectKeys)) return false;
     found->Act(Editor);
     ShowDrawingState();
@@ -158,6 +198,31 @@ void TMainForm::ShowChosenObject() {
     ShowChosenMark();
 }
 
+// The handles' places come from the same box the mark surrounds.
 void TMainForm::ShowChosenMark() {
-    Image1->SetMark(OnPicture(Editor.ChosenBox(), image_.Width(), image_.Height()));
+    const TReach box = Editor.ChosenBox();
+    const std::int32_t chosen = Editor.ChosenObject();
+    chosenHandles_ = chosen < 0 ? std::vector<THandlePlace>{}
+                                : HandlePlaces(*Editor.Shapes[std::size_t(chosen)], box);
+    std::vector<TPoint> centres;
+    for (const THandlePlace& handle : chosenHandles_) centres.push_back(handle.At);
+    Image1->SetMark(OnPicture(box, image_.Width(), image_.Height()), centres);
+}
+
+// A drag keeps the shape its press found; a text's sides, which do nothing,
+// show none.
+void TMainForm::ShowHandleCursor(std::int32_t x, std::int32_t y) {
+    if (Editor.Drawing) return;
+    const std::int32_t chosen = Editor.ChosenObject();
+    TResizeHandle handle = TResizeHandle::None;
+    if (chosen >= 0) {
+        handle = HandleNear(chosenHandles_, x, y, PickSlack(Image1->devicePixelRatioF()));
+        if (!HandleResizes(*Editor.Shapes[std::size_t(chosen)], handle))
+            handle = TResizeHandle::None;
+    }
+    if (handle == TResizeHandle::None) {
+        Image1->unsetCursor();
+    } else {
+        Image1->setCursor(HandleCursor(handle));
+    }
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/ObjectMark.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace {
@@ -61,4 +62,37 @@ std::vector<TMarkDash> MarkDashes(const TRect& box, int width, int height) {
             dashes);
     }
     return dashes;
+}
+
+namespace {
+
+// The pixels [x - reach, x + 1 + reach) x [y - reach, y + 1 + reach) in 32
+// bits, however far out the centre lies.
+TRect Around(const TPoint& centre, std::int64_t reach) {
+    const auto edge = [](std::int64_t value) {
+        return std::int32_t(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+    };
+    return {edge(centre.X - reach), edge(centre.Y - reach), edge(centre.X + 1 + reach),
+            edge(centre.Y + 1 + reach)};
+}
+
+}  // namespace
+
+std::vector<TRect> HandleAreas(const std::vector<TPoint>& centres) {
+    std::vector<TRect> areas;
+    for (const TPoint& centre : centres) areas.push_back(Around(centre, 2));
+    return areas;
+}
+
+std::vector<TMarkDash> HandleSquares(const std::vector<TPoint>& centres, int width, int height) {
+    std::vector<TMarkDash> squares;
+    const TRect picture{0, 0, width, height};
+    for (const TPoint& centre : centres) {
+        const TRect ring = Intersection(Around(centre, 2), picture);
+        if (IsEmpty(ring)) continue;
+        squares.push_back({ring, false});
+        const TRect square = Intersection(Around(centre, 1), picture);
+        if (!IsEmpty(square)) squares.push_back({square, true});
+    }
+    return squares;
 }

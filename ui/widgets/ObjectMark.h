@@ -24,3 +24,11 @@ std::vector<TRect> MarkSides(const TRect& box);
 // picture. Along each side they count from the outline's top-left corner,
 // which is black.
 std::vector<TMarkDash> MarkDashes(const TRect& box, int width, int height);
+
+// The handles on the mark: a black square of 3 x 3 pixels around each
+// centre in a white ring, 5 x 5 in all, so it shows on any colour, drawn
+// like the mark; the parts that lie on a width x height picture, the ring
+// before the square it holds.
+std::vector<TMarkDash> HandleSquares(const std::vector<TPoint>& centres, int width, int height);
+// The pixels each handle's square takes, on the picture or off it.
+std::vector<TRect> HandleAreas(const std::vector<TPoint>& centres);

@@ -107,17 +107,25 @@ void TPictureView::ShowChanged(const TRect& area) {
     update(AreaShowing(area).intersected(rect()));
 }
 
-void TPictureView::SetMark(const TRect& box) {
+// The handles' squares are painted after the outline, over it.
+void TPictureView::SetMark(const TRect& box, const std::vector<TPoint>& handles) {
     const TRect kept = IsEmpty(box) ? TRect{} : box;
-    if (kept == mark_) return;
+    const std::vector<TPoint> keptHandles = IsEmpty(box) ? std::vector<TPoint>{} : handles;
+    if (kept == mark_ && keptHandles == handles_) return;
     ShowMarkSides();
     mark_ = kept;
+    handles_ = keptHandles;
     markDashes_ = MarkDashes(mark_, bitmap_.Width(), bitmap_.Height());
+    const std::vector<TMarkDash> squares =
+        HandleSquares(handles_, bitmap_.Width(), bitmap_.Height());
+    markDashes_.insert(markDashes_.end(), squares.begin(), squares.end());
     ShowMarkSides();
 }
 
 void TPictureView::ShowMarkSides() {
     for (const TRect& side : MarkSides(mark_)) ShowChanged(side);
+    for (const TRect& handle : HandleAreas(handles_))
+        ShowChanged(Intersection(handle, {0, 0, bitmap_.Width(), bitmap_.Height()}));
 }
 
 QSize TPictureView::sizeHint() const {

@@ -65,9 +65,10 @@ public:
     // that shows them is painted again.
     void ShowChanged(const TRect& area);
 
-    // Marks the bitmap's pixels around `box`, or nothing for an empty box.
-    // Only the widget's areas of the old and the new mark are painted again.
-    void SetMark(const TRect& box);
+    // Marks the bitmap's pixels around `box`, or nothing for an empty box,
+    // with handles at `handles` (ObjectMark.h). Only the widget's areas of
+    // the old and the new mark are painted again.
+    void SetMark(const TRect& box, const std::vector<TPoint>& handles = {});
 
     QSize sizeHint() const override;
 
@@ -100,5 +101,6 @@ private:
     const TBitmap& bitmap_;
     TWindowPointer windowPointer_;
     TRect mark_;
+    std::vector<TPoint> handles_;
     std::vector<TMarkDash> markDashes_;
 };

@@ -177,9 +177,17 @@ public:
     // Puts back what `journal` kept of this canvas's bitmap, within the clip
     // rect, and reports it as a change; the journal stops.
     void PutBack(TPixelJournal& journal);
+    // Whether a journal keeping this canvas's pixels would copy tiles of
+    // them for a write within `area` now: a caller about to write there may
+    // then leave out what would change nothing.
+    bool JournalWouldCopy(const TRect& area) const;
 
 private:
     friend class TPixelJournal;
+    friend class TBitmap;
+    // The bitmap's pixels are about to be replaced other than by drawing:
+    // an attached journal keeps what it needs of them first.
+    void PixelsReplacing();
     // The journal told of every write from now on, in place of any other;
     // none for nullptr.
     void AttachJournal(TPixelJournal* journal);
