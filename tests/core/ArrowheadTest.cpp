@@ -214,7 +214,8 @@ TEST_F(ArrowEditorTest, APressOnAHeadChoosesTheLine) {
     EXPECT_EQ(box.Bottom, 106);
 }
 
-// Moving, restyling and restacking a line with heads, undone and redone,
+// Moving, restyling, restacking and resizing a line with heads (its end
+// dragged back past its start, so the heads turn round), undone and redone,
 // paints each step as a repaint of the whole drawing does, and the heads
 // stay the line's through all of it.
 TEST(ArrowRepaint, ChangesToALineWithHeadsShowAsAFullRepaint) {
@@ -239,6 +240,10 @@ TEST(ArrowRepaint, ChangesToALineWithHeadsShowAsAFullRepaint) {
         {"moved", [](Tmavelo& e) { e.MoveChosenObject(-40, 25); }},
         {"wider", [](Tmavelo& e) { e.SetChosenPenWidth(9); }},
         {"below", [](Tmavelo& e) { e.RestackChosenObject(-1); }},
+        {"resized", [](Tmavelo& e) { e.ResizeChosenObject(-250, 60); }},
+        {"undo", [](Tmavelo& e) { e.Undo(); }},
+        {"redo", [](Tmavelo& e) { e.Redo(); }},
+        {"undo", [](Tmavelo& e) { e.Undo(); }},
         {"undo", [](Tmavelo& e) { e.Undo(); }},
         {"undo", [](Tmavelo& e) { e.Undo(); }},
         {"undo", [](Tmavelo& e) { e.Undo(); }},
