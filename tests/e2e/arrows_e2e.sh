@@ -6,8 +6,8 @@
 # koncoch" gives it a head at its start too; Ctrl+Z takes that back, Escape
 # chooses nothing. After every step the drawing on the screen is compared
 # pixel for pixel with the picture mavelo --export paints of a drawing file
-# written here by hand; the chosen line's dashed mark, no part of the
-# picture, is left out (compare_drawing.py).
+# written here by hand; the chosen line's dashed mark and its handles, no
+# part of the picture, are left out (compare_drawing.py).
 set -euo pipefail
 program=$(realpath "${1:?usage: arrows_e2e.sh PATH_TO_MAVELO}")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -51,10 +51,11 @@ ScreenShows() {
 }
 
 # ExpectScreen WHAT NAME [chosen]: waits until the drawing on the screen is
-# picture NAME, with the chosen line's mark round it when told.
+# picture NAME, with the chosen line's mark round it and its two handles on
+# its ends when told.
 ExpectScreen() {
     local box=()
-    [[ $# -lt 3 ]] || box=("$(cat "$expected/$2.box")")
+    [[ $# -lt 3 ]] || box=("$(cat "$expected/$2.box")" 100,100,400,200)
     WaitFor 10 ScreenShows "$expected/$2.ppm" "${box[@]}" ||
         Fail "$1: $(cat "$session_dir/compare.err")"
 }
