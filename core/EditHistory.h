@@ -18,8 +18,18 @@
 #include <vector>
 
 // The kinds of step the history keeps: a shape added, and the changes to an
-// object.
-enum class TEditKind : std::uint8_t { Added, Moved, Restacked, Restyled, Deleted, Resized };
+// object. Pasted: objects put on top at once (a paste, a duplicate), taken
+// back together. Retexted: a text's words and font replaced.
+enum class TEditKind : std::uint8_t {
+    Added,
+    Moved,
+    Restacked,
+    Restyled,
+    Deleted,
+    Resized,
+    Pasted,
+    Retexted
+};
 
 struct TEditStep {
     TEditKind Kind = TEditKind::Moved;
@@ -42,6 +52,11 @@ struct TEditStep {
     TShapeGeometry GeometryAfter;
     // Deleted: the object itself while the deletion stands.
     std::unique_ptr<Tnastroj> Removed;
+    // Pasted: the objects at [From, To) of the list, with the serials from
+    // Serial on, in order; held here while the paste is undone. Retexted:
+    // the one text of the two, as it was and as it became, that is not in
+    // the drawing; undo and redo swap it with the one that is.
+    TShapeList Held;
 
     // Where the history stands once this step is done, by its two other
     // names (TEditHistory::EditMark and DrawingMark).

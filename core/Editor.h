@@ -164,6 +164,22 @@ public:
     void SetChosenPenColor(TColor color);
     void SetChosenFillColor(TColor color);
     void SetChosenPenWidth(std::int32_t width);
+    // Puts a copy of the chosen object on top, pasteStep pixels right and
+    // down (as far as its coordinates allow), and chooses it.
+    void DuplicateChosenObject();
+    // Puts `shapes` (made on Image, without serials) on top in their order,
+    // at their places, or pasteStep pixels right and down as many times as
+    // it takes for none of them to lie exactly on an object like it. Takes
+    // the object tool and chooses the first. Selection frames are left out;
+    // nothing happens for no shapes.
+    void PasteObjects(TShapeList shapes);
+    static constexpr std::int32_t pasteStep = 10;
+    // Gives the chosen text these words and this font (null: none) where it
+    // stands; nothing when it is no text or has them already.
+    void RetextChosenObject(const std::string& text, const TFont* font);
+    // The chosen object drawn alone on white, its ChosenBox's size; null
+    // while none is chosen or it shows nowhere on the picture.
+    std::unique_ptr<TBitmap> ChosenObjectPicture();
     // A chosen line's arrowheads; nothing for any other object.
     void SetChosenLineHeads(TLineHeads heads);
     // The last fill colour the chosen object had, as the changes to it that
@@ -299,4 +315,13 @@ private:
     // The picture's size, for drawing one object alone.
     std::unique_ptr<TImage> scratch_;
     TImage& Scratch();
+    // Objects put on top at once, and taken out again (ObjectPaste.cpp);
+    // false when the step does not find them where it left them.
+    void InsertObjects(TShapeList shapes);
+    void ShowInserted(std::size_t from, const TReach& area);
+    bool TakeOutObjects(TEditStep& step);
+    bool PutBackObjects(TEditStep& step);
+    // Swaps the text at `index` with `other`, the same text with other
+    // words (ObjectRetext.cpp); false when either is missing or no text.
+    bool SwapText(std::size_t index, std::unique_ptr<Tnastroj>& other);
 };

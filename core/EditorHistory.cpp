@@ -139,6 +139,14 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
             ++Current;
             ShowChangedObject(InsertedAt(step.From), ShapeReach(*Shapes[step.From]));
             break;
+        case TEditKind::Pasted:
+            if (!forward) return TakeOutObjects(step);
+            if (!PutBackObjects(step)) return false;
+            break;
+        case TEditKind::Retexted:
+            if (index < 0 || step.Held.size() != 1) return false;
+            if (!SwapText(std::size_t(index), step.Held.front())) return false;
+            break;
     }
     if (Tool == toolObject) objectTool_->ChooseSerial(step.Serial);
     return true;

@@ -203,11 +203,12 @@ TShapeGeometry GeometryOf(const Tnastroj& shape) {
     return geometry;
 }
 
+// A text's end point comes last: a new font measures the text's box anew
+// from its corner, which would put the end point at the box's far corner,
+// not where the geometry had it.
 void ApplyGeometry(Tnastroj& shape, const TShapeGeometry& geometry) {
     shape.X1 = geometry.X1;
     shape.Y1 = geometry.Y1;
-    shape.X2 = geometry.X2;
-    shape.Y2 = geometry.Y2;
     shape.Points = geometry.Points;
     if (auto* polygon = ShapeAs<Tpolygon>(&shape)) polygon->Vertices = geometry.Vertices;
     if (auto* text = ShapeAs<Ttext>(&shape)) {
@@ -217,6 +218,8 @@ void ApplyGeometry(Tnastroj& shape, const TShapeGeometry& geometry) {
             text->Moved();
         }
     }
+    shape.X2 = geometry.X2;
+    shape.Y2 = geometry.Y2;
 }
 
 TResizeStart ResizeStartOf(const Tnastroj& shape) {

@@ -85,7 +85,9 @@ void TObjectTool::Press(std::int32_t x, std::int32_t y, TShiftState shift) {
     if ((shift & ssLeft) == 0 && !editor_.Drawing) return;
     editor_.PrepareObjectChange();
     editor_.Drawing = true;
-    PressHandle(x, y);
+    // On a handle the chosen object stays chosen, its mark in place, until
+    // the release tells a click from a drag (EndResize).
+    if (PressHandle(x, y)) return;
     Choose(ObjectAt(x, y, pickSlack_));
     drag_ = TObjectDrag{};
     drag_.Serial = chosenSerial_;

@@ -55,7 +55,9 @@ private:
     TResizeDrag resize_;
     // A press on one of the chosen object's handles readies a resize of it,
     // which its drag makes; a click there chooses as any other click does.
-    void PressHandle(std::int32_t x, std::int32_t y);
+    // Whether the press is on a handle of the chosen object, which its drag
+    // then resizes.
+    bool PressHandle(std::int32_t x, std::int32_t y);
     void MoveHandle(std::int32_t x, std::int32_t y, TShiftState shift);
     void EndResize();
     void CancelResize();

@@ -8,30 +8,27 @@
 
 #include <algorithm>
 
-void TObjectTool::PressHandle(std::int32_t x, std::int32_t y) {
+bool TObjectTool::PressHandle(std::int32_t x, std::int32_t y) {
     resize_ = TResizeDrag{};
+    drag_ = TObjectDrag{};
     const std::int32_t index = Chosen();
-    if (index < 0) return;
+    if (index < 0) return false;
     const TResizeHandle handle = HandleNear(editor_.ChosenHandles(), x, y, pickSlack_);
-    if (handle == TResizeHandle::None) return;
+    if (handle == TResizeHandle::None) return false;
     resize_.Serial = chosenSerial_;
     resize_.Handle = handle;
     resize_.Press = {x, y};
     resize_.Start = ResizeStartOf(*editor_.Shapes[std::size_t(index)]);
+    return true;
 }
 
-// The object keeps its size while the press wobbles within a click; once
-// it goes farther, the object chosen before the press is the one resized,
-// whatever the press chose.
+// The object keeps its size while the press wobbles within a click.
 void TObjectTool::MoveHandle(std::int32_t x, std::int32_t y, TShiftState shift) {
     const std::int32_t index = editor_.IndexOfSerial(resize_.Serial);
     if (index < 0) return;
     if (!resize_.DraggedAway) {
         resize_.DraggedAway = !WithinDistance(resize_.Press, {x, y}, editor_.ClickDistance());
         if (!resize_.DraggedAway) return;
-        // Nothing has moved yet: the drag is the handle's, not the press's.
-        chosenSerial_ = resize_.Serial;
-        drag_ = TObjectDrag{};
     }
     const TShapeGeometry geometry =
         ResizedGeometry(resize_.Start, resize_.Handle, std::int64_t(x) - resize_.Press.X,
@@ -43,7 +40,8 @@ void TObjectTool::MoveHandle(std::int32_t x, std::int32_t y, TShiftState shift) 
 void TObjectTool::EndResize() {
     const TResizeDrag resize = std::move(resize_);
     resize_ = TResizeDrag{};
-    drag_ = TObjectDrag{};
+    // A click on a handle chooses as a click there would.
+    if (!resize.DraggedAway) return Choose(ObjectAt(resize.Press.X, resize.Press.Y, pickSlack_));
     const std::int32_t index = editor_.IndexOfSerial(resize.Serial);
     if (index < 0) return;
     TShapeGeometry after = GeometryOf(*editor_.Shapes[std::size_t(index)]);

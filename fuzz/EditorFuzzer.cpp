@@ -5,12 +5,15 @@
 // and Escape at any moment (during a gesture too), the text dialog with any
 // text and font, and the object tool: presses and drags on objects, the
 // object box, arrow keys and longer moves, the level buttons, restyling and
-// deleting. The editor is checked after every operation, and now and then
+// deleting, duplicating, copying, cutting, pasting bytes valid and broken,
+// editing a text. The editor is checked after every operation, and now and then
 // the whole history is undone and redone.
 #include "FuzzChecks.h"
 #include "FuzzInput.h"
 #include "FuzzWindow.h"
 #include "core/PalettePicture.h"
+#include "format/DrawingWriter.h"
+#include "format/StoredDrawing.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -54,6 +57,11 @@ enum class Step : std::uint8_t {
     WholeHistory,
     HandleDrag,
     ResizeObject,
+    Duplicate,
+    CopyObject,
+    CutObject,
+    Paste,
+    EditText,
     ArrowItem,
     kMaxValue = ArrowItem  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
@@ -203,6 +211,8 @@ private:
     void HandleDrag();
     void ResizeObject();
     void WholeHistory(std::size_t largest);
+    void Paste();
+    std::string SomeShapesAsFile();
     // A pixel of the picture within a random shape's reach, where a press
     // likely finds an object; any point while the drawing is empty.
     TPoint PointOnObject();
@@ -289,11 +299,63 @@ void Player::Play(Step step) {
             if (wholeHistoriesLeft_ == 0) return;
             --wholeHistoriesLeft_;
             return WholeHistory(wholeHistoryShapes);
+        case Step::Duplicate:
+            return Operate(TOperation::Paste, [&](TFuzzWindow& w) { w.Duplicate(); });
+        case Step::CopyObject:
+        case Step::CutObject:
+            Operate(TOperation::ObjectCopy, [&](TFuzzWindow& w) { w.CopyObject(); });
+            if (step == Step::CopyObject) return;
+            return Operate(TOperation::ObjectEdit, [&](TFuzzWindow& w) { w.DeleteButton(); });
+        case Step::Paste:
+            return Paste();
+        case Step::EditText:
+            return Operate(TOperation::ObjectEdit, [&, answer = ReadTextDialogAnswer(input_)](
+                                                       TFuzzWindow& w) { w.EditText(answer); });
         case Step::ArrowItem:
             return Operate(StyleOperation(), [&, heads = PickedHeads(input_)](TFuzzWindow& w) {
                 w.ArrowItem(heads);
             });
     }
+}
+
+// The bytes a clipboard may hold: the object copied last, or some shapes of
+// the drawing written as a file, as they are, cut short, with a byte
+// changed, or bytes of the input's own. The paste takes the object tool
+// first, as the window's tool buttons then show.
+void Player::Paste() {
+    std::string bytes = window_.Clipboard.Drawing().value_or(std::string());
+    if (bytes.empty() || input_.ConsumeBool()) bytes = SomeShapesAsFile();
+    switch (input_.ConsumeIntegralInRange(0, 3)) {
+        case 0:
+            break;
+        case 1:
+            bytes.resize(input_.ConsumeIntegralInRange<std::size_t>(0, bytes.size()));
+            break;
+        case 2:
+            if (!bytes.empty())
+                bytes[input_.ConsumeIntegralInRange<std::size_t>(0, bytes.size() - 1)] =
+                    char(input_.ConsumeIntegral<std::uint8_t>());
+            break;
+        default:
+            bytes = input_.ConsumeRandomLengthString(256);
+    }
+    if (window_.Editor.Tool != toolObject)
+        Operate(TOperation::Setting, [](TFuzzWindow& w) { w.ToolButton(toolObject); });
+    Operate(TOperation::Paste, [&bytes](TFuzzWindow& w) { w.Paste(bytes); });
+}
+
+// Up to four shapes from a place of the drawing on.
+std::string Player::SomeShapesAsFile() {
+    const TShapeList& shapes = window_.Editor.Shapes;
+    TStoredDrawing drawing;
+    const std::size_t first = input_.ConsumeIntegralInRange<std::size_t>(0, shapes.size());
+    const std::size_t count = input_.ConsumeIntegralInRange<std::size_t>(1, 4);
+    for (std::size_t i = first; i < shapes.size() && i < first + count; ++i)
+        if (std::optional<TStoredShape> stored = StoreShape(*shapes[i]))
+            drawing.Shapes.push_back(std::move(*stored));
+    const TFormatResult<QByteArray> written = DrawingToBytes(drawing);
+    if (const auto* bytes = std::get_if<QByteArray>(&written)) return bytes->toStdString();
+    return {};
 }
 
 // The input's last drag is released first, so that its history can be

@@ -1,5 +1,6 @@
 #include "FuzzChecks.h"
 
+#include "core/EditHistory.h"
 #include "core/KresliaciUnit.h"
 
 #include <algorithm>
@@ -201,7 +202,8 @@ void TEditorChecks::Before(Tmavelo& editor, const TSizeClipboard& clipboard, TOp
     clipboardAssigns_ = clipboard.AssignCount();
     editMark_ = editor.EditMark();
     tool_ = editor.Tool;
-    if (operation == TOperation::Copy) picture_.Keep(editor.Image->Picture());
+    if (operation == TOperation::Copy || operation == TOperation::ObjectCopy)
+        picture_.Keep(editor.Image->Picture());
     if (operation != TOperation::Press) return;
     pressDrawing_ = {drawing_.size(), drawing_.empty() ? nullptr : drawing_.back()};
     pressRedo_ = {redo_.size(), redo_.empty() ? nullptr : redo_.back()};
@@ -232,12 +234,22 @@ void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
         Listed(editor.RedoList, redo_);
     }
     if (operation == TOperation::Copy) CheckCopy(editor, clipboard);
-    if (operation != TOperation::Copy)
+    if (operation == TOperation::ObjectCopy) {
+        Require(!listsChanged && !historyMoved && picture_.Same(editor.Image->Picture()),
+                "a copy of an object changed the drawing or its picture");
+        // None when the object is beyond what a file may hold: the window
+        // says so, and the clipboard keeps what it had.
+        const int assigns = clipboard.AssignCount() - clipboardAssigns_;
+        Require(assigns == 0 ||
+                    (assigns == 1 && editor.ChosenObject() >= 0 && clipboard.Drawing().has_value()),
+                "a copy of an object filled the clipboard more than once, or without the object");
+    } else if (operation != TOperation::Copy) {
         Require(clipboard.AssignCount() == clipboardAssigns_,
                 "the clipboard filled without a copy");
+    }
     const bool undoOrRedo = operation == TOperation::Undo || operation == TOperation::Redo;
     if ((undoOrRedo && (listsChanged || historyMoved)) ||
-        (operation == TOperation::ObjectEdit && historyMoved))
+        ((operation == TOperation::ObjectEdit || operation == TOperation::Paste) && historyMoved))
         CheckHistoryRoundTrip(editor, reference, operation != TOperation::Undo);
     RequireSameAsFullRepaint(editor, reference, "");
 }
@@ -267,6 +279,8 @@ void TEditorChecks::CheckListChange(const Tmavelo& editor, TOperation operation)
             return;
         case TOperation::ObjectEdit:
             return CheckObjectEdit(editor);
+        case TOperation::Paste:
+            return CheckPaste(editor);
         default:
             Require(false, "the shape lists changed without a press, undo, redo or Escape");
     }
@@ -291,6 +305,10 @@ void TEditorChecks::CheckObjectPress(const Tmavelo& editor) const {
 // moved an object ends the drag, which empties the redo list, and takes the
 // move back at once.
 void TEditorChecks::CheckUndo(const Tmavelo& editor) {
+    if (const std::optional<bool> several = StepOfSeveral(editor, true)) {
+        Require(*several, "undoing a paste or a new text did more than take it back");
+        return;
+    }
     if (editor.EditMark() == editMark_) {
         if (MovedOne(editor.Shapes, drawing_, editor.RedoList, redo_)) return;
         Require(Same(editor.Shapes, drawing_) && editor.RedoList.empty(),
@@ -307,6 +325,10 @@ void TEditorChecks::CheckUndo(const Tmavelo& editor) {
 // to an object again (a deletion takes one object away). A redo during a
 // drag that moved an object ends the drag, which leaves nothing to redo.
 void TEditorChecks::CheckRedo(const Tmavelo& editor) {
+    if (const std::optional<bool> several = StepOfSeveral(editor, false)) {
+        Require(*several, "redoing a paste or a new text did more than make it again");
+        return;
+    }
     if (editor.EditMark() == editMark_) {
         Require(MovedOne(editor.RedoList, redo_, editor.Shapes, drawing_),
                 "redo did more than move the last undone shape back");
@@ -335,8 +357,52 @@ void TEditorChecks::CheckObjectEdit(const Tmavelo& editor) {
         return;
     }
     Require(editor.RedoList.empty(), "a change to an object kept what could be redone");
-    Require(Rearranged(editor.Shapes, 0, 1 + frames),
+    const TEditStep* step =
+        editor.History().Steps().empty() ? nullptr : &editor.History().Steps().back();
+    const std::size_t made = step != nullptr && step->Kind == TEditKind::Retexted ? 1 : 0;
+    Require(Rearranged(editor.Shapes, made, made + 1 + frames),
             "a change to an object did more than rearrange the drawing and take one object away");
+}
+
+// Objects put on top at once: the drawing as before (but for a frame
+// dropped), and above it the step's objects, new; nothing left to redo.
+void TEditorChecks::CheckPaste(const Tmavelo& editor) const {
+    std::size_t kept = drawing_.size();
+    if (frameOnTop_ && !SamePrefix(editor.Shapes, drawing_, kept)) --kept;
+    Require(SamePrefix(editor.Shapes, drawing_, kept), "a paste changed the drawing below it");
+    if (editor.EditMark() == editMark_) {
+        Require(editor.Shapes.size() == kept && Same(editor.RedoList, redo_),
+                "a paste that made no step changed the lists");
+        return;
+    }
+    const TEditStep* step = editor.History().Position() == 0
+                                ? nullptr
+                                : &editor.History().Steps()[editor.History().Position() - 1];
+    Require(step != nullptr && step->Kind == TEditKind::Pasted && step->From == kept &&
+                step->To == editor.Shapes.size() && step->To > step->From,
+            "a paste did not put its objects on top in one step");
+    Require(editor.RedoList.empty(), "a paste kept what could be redone");
+    for (std::size_t i = kept; i < editor.Shapes.size(); ++i)
+        Require(
+            std::find(drawing_.begin(), drawing_.end(), editor.Shapes[i].get()) == drawing_.end(),
+            "a paste put an object of the drawing on top again");
+}
+
+std::optional<bool> TEditorChecks::StepOfSeveral(const Tmavelo& editor, bool undone) {
+    const TEditHistory& history = editor.History();
+    const std::size_t at = history.Position() - (undone ? 0 : 1);
+    if (editor.EditMark() == editMark_ || at >= history.Steps().size()) return std::nullopt;
+    const TEditStep& step = history.Steps()[at];
+    if (step.Kind == TEditKind::Retexted) return Rearranged(editor.Shapes, 1, 1);
+    if (step.Kind != TEditKind::Pasted) return std::nullopt;
+    const std::size_t count = step.To - step.From;
+    const bool sameRedo = Same(editor.RedoList, redo_);
+    if (undone) {
+        return sameRedo && editor.Shapes.size() + count == drawing_.size() &&
+               SamePrefix(editor.Shapes, drawing_, editor.Shapes.size());
+    }
+    return sameRedo && editor.Shapes.size() == drawing_.size() + count &&
+           SamePrefix(editor.Shapes, drawing_, drawing_.size());
 }
 
 bool TEditorChecks::Rearranged(const TShapeList& list, std::size_t added, std::size_t removed) {

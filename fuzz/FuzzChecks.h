@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // What an operation is allowed to do to the shape lists, the pen and the
@@ -30,6 +31,11 @@ enum class TOperation : std::uint8_t {
     // A control acting on the chosen object: may end its drag and drop a
     // leftover frame, then move, restack, restyle or delete that object.
     ObjectEdit,
+    // The chosen object to the clipboard: the lists and the picture stay.
+    ObjectCopy,
+    // A duplicate or a paste: may drop a leftover frame, then puts objects
+    // on top in one step.
+    Paste,
 };
 
 // A picture's pixels, kept to compare a later picture with exactly. The
@@ -71,6 +77,11 @@ private:
     void CheckUndo(const Tmavelo& editor);
     void CheckRedo(const Tmavelo& editor);
     void CheckObjectEdit(const Tmavelo& editor);
+    void CheckPaste(const Tmavelo& editor) const;
+    // An undo or redo of objects put on top at once, or of a text made
+    // again with other words: whether it did that and no more. Null when
+    // the step was of another kind.
+    std::optional<bool> StepOfSeveral(const Tmavelo& editor, bool undone);
     // The drawing holds the shapes it held before the operation, in any
     // order, with `added` new ones and `removed` of them gone (at most).
     bool Rearranged(const TShapeList& list, std::size_t added, std::size_t removed);

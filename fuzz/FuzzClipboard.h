@@ -8,14 +8,27 @@
 #include "platform/Bitmap.h"
 #include "platform/Clipboard.h"
 
+#include <optional>
+#include <string>
+
 class TSizeClipboard final : public TClipboard {
 public:
     void Assign(const TBitmap& bitmap) override {
+        drawing_.reset();
         ++assignCount_;
         hasPicture_ = bitmap.Width() > 0 && bitmap.Height() > 0;
         width_ = hasPicture_ ? bitmap.Width() : 0;
         height_ = hasPicture_ ? bitmap.Height() : 0;
     }
+
+    // A drawing's bytes are kept, for a paste to read.
+    void AssignDrawing(const std::string& drawing, const TBitmap& picture) override {
+        Assign(picture);
+        drawing_ = drawing;
+    }
+    std::optional<std::string> Drawing() const override { return drawing_; }
+    // Bytes of the fuzzer's own making, as another program may leave them.
+    void SetDrawing(std::string bytes) { drawing_ = std::move(bytes); }
 
     // As the memory clipboard: an empty bitmap leaves no picture.
     bool HasPicture() const { return hasPicture_; }
@@ -28,4 +41,5 @@ private:
     int width_ = 0;
     int height_ = 0;
     int assignCount_ = 0;
+    std::optional<std::string> drawing_;
 };

@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 #include "core/KresliaciUnit.h"
 #include "core/PalettePicture.h"
+#include "format/ObjectClipboard.h"
 
 namespace {
 
@@ -156,6 +157,25 @@ void TFuzzWindow::ChosenToBottom() {
 
 void TFuzzWindow::DeleteButton() {
     Editor.DeleteChosenObject();
+}
+
+void TFuzzWindow::Duplicate() {
+    Editor.DuplicateChosenObject();
+}
+
+void TFuzzWindow::CopyObject() {
+    CopyChosenObject(Editor, Clipboard);
+}
+
+// A refused paste is a message in the window and no change.
+void TFuzzWindow::Paste(const std::string& bytes) {
+    PasteDrawingBytes(Editor, bytes);
+}
+
+// The window refuses words that would take the texts past a file's limit.
+void TFuzzWindow::EditText(const TTextDialogAnswer& answer) {
+    if (!answer.Ok || RetextBeyondLimit(Editor, answer.Text, &answer.Font)) return;
+    Editor.RetextChosenObject(answer.Text, &answer.Font);
 }
 
 void TFuzzWindow::ChosenPenColor(TColor color) {

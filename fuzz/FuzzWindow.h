@@ -93,6 +93,14 @@ public:
     void ChosenToTop();
     void ChosenToBottom();
     void DeleteButton();
+    // The Edit menu's items on objects: the duplicate, the copy of the chosen
+    // object (the cut is the copy, then the delete button), the paste of
+    // bytes as the clipboard held them, and the chosen text's words and font
+    // through the text dialog (`answer`, its OK or not).
+    void Duplicate();
+    void CopyObject();
+    void Paste(const std::string& bytes);
+    void EditText(const TTextDialogAnswer& answer);
     void ChosenPenColor(TColor color);
     // clNone takes the fill away.
     void ChosenFillColor(TColor color);

@@ -7,14 +7,16 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 class QLineEdit;
 class QPushButton;
 
-// Shown modally before every press with the text tool. Its outcome is the
-// shared Accepted flag: each showing clears it, OK sets it; Cancel, Esc and
-// closing by the frame leave it cleared, and the editor then drops the press.
+// Shown modally before every press with the text tool, and on a placed text
+// to edit it (EditModal). Its outcome is the shared Accepted flag: each
+// showing clears it, OK sets it; Cancel, Esc and closing by the frame leave it
+// cleared, and the editor then drops the press.
 class TFunkciaTextForm : public QDialog {
     Q_OBJECT
 
@@ -24,6 +26,11 @@ public:
     // Shows the dialog and returns when it has closed. Its result is not
     // looked at: Accepted is.
     void ShowModal();
+    // Shows the dialog on a text already placed: `text` in the box and
+    // `font` for the font button. True for OK, with `text` and `font` then
+    // the ones confirmed. What the text tool goes on with (the dialog's own
+    // font, TextFont, EnteredText, Accepted) stays as it was either way.
+    bool EditModal(std::string& text, TFont& font);
 
     // Controls; the dialog owns them as their Qt parent.
     QLineEdit* FunkciaTextEdit = nullptr;
@@ -51,4 +58,6 @@ private:
     void CancelBitBtnClick();
 
     TSharedState& state_;
+    // The text the next showing puts in the box; none: an empty box.
+    std::optional<std::string> shownText_;
 };

@@ -121,6 +121,9 @@ public:
     QAction* Opakova1 = nullptr;
     QAction* Ciara1 = nullptr;
     QAction* Kopirovat = nullptr;
+    QAction* Vystrihnut = nullptr;
+    QAction* Prilepit = nullptr;
+    QAction* Duplikovat = nullptr;
     // The choice of arrowheads: the next lines', or the chosen line's.
     QAction* Ciara2 = nullptr;
     QAction* Bez_sipky1 = nullptr;
@@ -165,6 +168,9 @@ public:
     void Sp1Click();
     void Opakova1Click();
     void KopirovatClick();
+    void VystrihnutClick();
+    void PrilepitClick();
+    void DuplikovatClick();
     void SipkaClick(TLineHeads heads);
     void PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shift);
     void More_colorsClick();
@@ -247,6 +253,17 @@ private:
     void ShowChosenMark();
     // Over a handle of the chosen object the pointer takes its resize shape.
     void ShowHandleCursor(std::int32_t x, std::int32_t y);
+
+    // Objects through the clipboard (MainForm_Clipboard.cpp); false when the
+    // user was told why the copy failed.
+    bool CopyObject();
+    void ShowClipboardError(const char* name, const QString& text);
+    // The chosen text's words and font through the text dialog
+    // (MainForm_TextEdit.cpp): a double click's release on a text with the
+    // object tool, or Enter. False when no text is chosen.
+    bool EditChosenText();
+    // Set by the double click of the object tool, for its release.
+    bool editTextOnRelease_ = false;
 
     // The colour indicators and the width and fill-style boxes show `shown`
     // (MainForm_Palette.cpp): the chosen object's style, or the next shapes'.

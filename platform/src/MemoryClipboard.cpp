@@ -4,6 +4,7 @@
 
 void TMemoryClipboard::Assign(const TBitmap& bitmap) {
     ++assignCount_;
+    drawing_.reset();
     if (bitmap.Width() == 0 || bitmap.Height() == 0) {
         picture_.reset();
         return;
@@ -14,4 +15,9 @@ void TMemoryClipboard::Assign(const TBitmap& bitmap) {
     copy->Transparent = bitmap.Transparent;
     copy->TransparentColor = bitmap.TransparentColor;
     picture_ = std::move(copy);
+}
+
+void TMemoryClipboard::AssignDrawing(const std::string& drawing, const TBitmap& picture) {
+    Assign(picture);
+    drawing_ = drawing;
 }

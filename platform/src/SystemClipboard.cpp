@@ -21,6 +21,14 @@ QByteArray Encode(const QImage& image, const char* format) {
     return bytes;
 }
 
+// Wraps the bitmap's memory; the encoders read it before this returns.
+void AddPicture(QMimeData& data, const TBitmap& bitmap) {
+    if (bitmap.Width() == 0 || bitmap.Height() == 0) return;
+    const QImage image = BitmapAsImage(bitmap);
+    data.setData("image/png", Encode(image, "PNG"));
+    data.setData("image/bmp", Encode(image, "BMP"));
+}
+
 class TSystemClipboard final : public TClipboard {
 public:
     void Assign(const TBitmap& bitmap) override {
@@ -29,12 +37,23 @@ public:
             clipboard->clear();
             return;
         }
-        // Wraps the bitmap's memory; the encoders read it before Assign returns.
-        const QImage image = BitmapAsImage(bitmap);
         auto data = std::make_unique<QMimeData>();
-        data->setData("image/png", Encode(image, "PNG"));
-        data->setData("image/bmp", Encode(image, "BMP"));
+        AddPicture(*data, bitmap);
         clipboard->setMimeData(data.release());
+    }
+
+    // The drawing first: a program that knows it takes it before the picture.
+    void AssignDrawing(const std::string& drawing, const TBitmap& picture) override {
+        auto data = std::make_unique<QMimeData>();
+        data->setData(drawingMimeType, QByteArray(drawing.data(), qsizetype(drawing.size())));
+        AddPicture(*data, picture);
+        QGuiApplication::clipboard()->setMimeData(data.release());
+    }
+
+    std::optional<std::string> Drawing() const override {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (data == nullptr || !data->hasFormat(drawingMimeType)) return std::nullopt;
+        return data->data(drawingMimeType).toStdString();
     }
 };
 

@@ -3,6 +3,7 @@
 // clears and draws every shape each time. After every step their images must
 // match pixel for pixel and their canvases in every setting.
 #include "EditorTest.h"
+#include "core/ShapeCopy.h"
 
 #include <array>
 #include <cstdint>
@@ -133,8 +134,9 @@ private:
     // With the object tool: an object chosen from the list, then changed.
     std::string ObjectChange() {
         const int index = Pick(-1, int(twin_.Editor().Shapes.size()));
-        const int change = Pick(0, 10);
+        const int change = Pick(0, 13);
         const int handle = Pick(0, 7);
+        const int other = Pick(-1, int(twin_.Editor().Shapes.size()) - 1);
         const TPoint by{Pick(-30, 30), Pick(-30, 30)};
         const TColor color = Pick(0, 2) == 0 ? clNone : RGB(std::uint8_t(Pick(0, 255)), 90, 0);
         const int width = Pick(1, 12);
@@ -157,12 +159,18 @@ private:
                     return editor.SetChosenPenColor(color == clNone ? clBlack : color);
                 case 7:
                     return editor.SetChosenFillColor(color);
+                case 8:
+                    return editor.SetChosenPenWidth(width);
                 case 9:
-                    return editor.ResizeChosenObject(by.X / 10, by.Y / 10);
+                    return editor.DuplicateChosenObject();
                 case 10:
+                    return editor.PasteObjects(CopiesOf(editor, {editor.ChosenObject(), other}));
+                case 11:
+                    return editor.ResizeChosenObject(by.X / 10, by.Y / 10);
+                case 12:
                     return PressHandle(editor, handle);
                 default:
-                    return editor.SetChosenPenWidth(width);
+                    return editor.RetextChosenObject(width % 2 ? "Bj" : "Wq", &twin_.font);
             }
         });
         return "object " + std::to_string(index) + ", change " + std::to_string(change);
@@ -175,6 +183,18 @@ private:
         if (handles.empty() || editor.Drawing) return;
         const TPoint at = handles[std::size_t(handle) % handles.size()].At;
         editor.MouseDown(at.X, at.Y, ssLeft);
+    }
+
+    // A paste of copies of these objects of the drawing (-1: none), made on
+    // its image.
+    static TShapeList CopiesOf(Tmavelo& editor, std::initializer_list<std::int32_t> indexes) {
+        TShapeList copies;
+        for (const std::int32_t index : indexes) {
+            if (index < 0 || std::size_t(index) >= editor.Shapes.size()) continue;
+            if (auto copy = CopyShape(*editor.Shapes[std::size_t(index)], *editor.Image))
+                copies.push_back(std::move(copy));
+        }
+        return copies;
     }
 
     std::string Settings() {

@@ -242,8 +242,18 @@ TEST_F(ObjectResizeTest, AClickChoosesAsBeforeADragFromAHandleResizes) {
     ChooseTool(toolObject);
     editor.ChooseObject(0);
     const TPoint right = HandleAt(TResizeHandle::Right);
-    Click(right);
+    editor.MouseDown(right.X, right.Y, ssLeft);
+    EXPECT_EQ(editor.ChosenObject(), 0) << "a press on a handle keeps the object chosen";
+    editor.MouseUp(right.X, right.Y);
     EXPECT_EQ(editor.ChosenObject(), 1) << "the line under the handle";
+    editor.ChooseObject(0);
+    // The handle's outer corner, farther from the box than a press reaches.
+    const TPoint handle = HandleAt(TResizeHandle::TopLeft);
+    const TPoint corner{handle.X - 2, handle.Y - 2};
+    editor.MouseDown(corner.X, corner.Y, ssLeft);
+    EXPECT_EQ(editor.ChosenObject(), 0) << "on a handle off the object, too";
+    editor.MouseUp(corner.X, corner.Y);
+    EXPECT_EQ(editor.ChosenObject(), -1) << "a click beside the object chooses nothing";
     editor.ChooseObject(0);
     Drag(right, {{right.X + 10, right.Y}}, {right.X + 10, right.Y});
     EXPECT_EQ(Text(GeometryOf(box)), "20,20 70,40");
@@ -274,6 +284,7 @@ TEST_F(ObjectResizeTest, ATextsCornerScalesItsFontItsSideDoesNothing) {
     ChooseTool(toolObject);
     editor.ChooseObject(0);
     Ttext& text = *ShapeAs<Ttext>(editor.Shapes[0].get());
+    const TShapeGeometry placed = GeometryOf(text);
     const TReach before = TextReach(text);
     const std::int64_t height = before.Bottom - before.Top;
     DragHandle(TResizeHandle::Right, {40, 0});
@@ -296,8 +307,7 @@ TEST_F(ObjectResizeTest, ATextsCornerScalesItsFontItsSideDoesNothing) {
     Sp1Click(editor);
     Sp1Click(editor);
     EXPECT_EQ(text.Font->Height, -20);
-    EXPECT_EQ(text.X1, 30);
-    EXPECT_EQ(text.Y1, 30);
+    EXPECT_EQ(Text(GeometryOf(text)), Text(placed)) << "its end point too, where it was placed";
     EXPECT_EQ(DifferenceFromRepaint(), "");
 }
 

@@ -9,8 +9,10 @@
 # object box chooses the object; once Tab gives the drawing the keyboard,
 # the arrow keys move it a pixel each, Page Down lowers it, Delete
 # deletes it, Ctrl+Z takes each change back and F4 makes it again. Then a
-# pick from the box's open list gives the drawing the keyboard. Last, a
-# rectangle, a line, a polygon and a text are resized by their handles.
+# pick from the box's open list gives the drawing the keyboard. Then a
+# rectangle, a line, a polygon and a text are resized by their handles. Last,
+# a text is edited by a double click and the edit undone, an object
+# duplicated, and copied in one Mavelo and pasted in a second.
 #
 # After every step the drawing on the screen is compared pixel for pixel with
 # the picture that step must leave: a drawing file of the shapes as they must
@@ -417,4 +419,61 @@ ExpectScreen "the text's corner dragged" resize_t_corner "$T_corner"
 Key ctrl+z
 ExpectScreen "Ctrl+Z after the text" resize_p_corner "$T"
 
-echo "PASS: the object tool chosen, moved, lowered, deleted, resized and undone with the mouse and with the keyboard"
+StopProcess "$app_pid"
+app_pid=""
+
+# 5. A text edited, a duplicate, and a copy pasted in another process. A
+# double click on the text opens the text dialog with its words; new words
+# and OK change it, Ctrl+Z takes the change back. Ctrl+D puts a copy of A
+# 10 pixels further on top; Ctrl+C offers it as a drawing and a picture, and
+# Ctrl+V in a second Mavelo pastes it at its place there.
+TextShape() {
+    printf '{"font":{"bold":false,"color":"#000000","height":-16,"italic":false,"name":"DejaVu Sans","strikeOut":false,"underline":false},"kind":"text","text":"%s","x1":100,"x2":100,"y1":250,"y2":250}' "$1"
+}
+A_copy=$(Rect "$red" "$black" 110 70 310 210)
+Picture text_plan "$A" "$(TextShape Plan)"
+Picture text_plan_bytu "$A" "$(TextShape 'Plan bytu')"
+Picture a_duplicated "$A" "$(TextShape Plan)" "$A_copy"
+Picture a_copy_alone "$A_copy"
+DrawingFile "$work/text.mvl" "$A" "$(TextShape Plan)"
+Launch "$work/text.mvl"
+ExpectScreen "the text opened" text_plan
+ClickPanel 100 16
+text_box=$(BoxOf "$(TextShape Plan)")
+[[ $text_box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || Fail "no box of the text: $text_box"
+PointerTo $((BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) $((BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
+Xdo click --repeat 2 --delay 80 1
+TextDialogOpen() { text_dialog=$(xdotool search --onlyvisible --name '^Text$' | head -n 1) && [[ -n $text_dialog ]]; }
+WaitFor 10 TextDialogOpen || Fail "a double click on the text did not open the text dialog"
+Xdo windowfocus --sync "$text_dialog"
+Key End
+Xdo type --delay 20 " bytu"
+ClientGeometry "$text_dialog"
+Xdo mousemove --sync $((client_x + 86)) $((client_y + 65)) click 1
+ExpectBox "the text edited" "2 Text: Plan bytu"
+ExpectScreen "the text edited" text_plan_bytu "$(TextShape 'Plan bytu')"
+Key ctrl+z
+ExpectBox "Ctrl+Z after the edit" "2 Text: Plan"
+ExpectScreen "Ctrl+Z after the edit" text_plan "$(TextShape Plan)"
+
+ClickOnImage 150 100
+Key ctrl+d
+ExpectBox "Ctrl+D" "3 Obdĺžnik"
+ExpectScreen "Ctrl+D" a_duplicated "$A_copy"
+Key ctrl+c
+OffersAll() {
+    local types
+    types=$(timeout 5 xclip -selection clipboard -t TARGETS -o) &&
+        grep -qx 'application/x-mavelo-drawing' <<<"$types" &&
+        grep -qx 'image/png' <<<"$types" && grep -qx 'image/bmp' <<<"$types"
+}
+WaitFor 10 OffersAll || Fail "Ctrl+C on an object does not offer the drawing, image/png and image/bmp"
+first_pid=$app_pid
+Launch
+ExpectScreen "a second Mavelo" empty
+Key ctrl+v
+ExpectBox "Ctrl+V in the second Mavelo" "1 Obdĺžnik"
+ExpectScreen "Ctrl+V in the second Mavelo" a_copy_alone "$A_copy"
+StopProcess "$first_pid"
+
+echo "PASS: the object tool chosen, moved, lowered, deleted, resized and undone with the mouse and with the keyboard; a text edited and the edit undone; an object duplicated, copied, and pasted in another process"

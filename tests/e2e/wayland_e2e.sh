@@ -6,7 +6,9 @@
 # drawing as one block of whole device pixels where the window's block rule
 # puts it, that a press lands on the pixel under the pointer and the status
 # bar follows the blocks' edges, and that Ctrl+C on a selection frame offers
-# other programs an image/png of the frame's size (read with wl-paste).
+# other programs an image/png of the frame's size (read with wl-paste). At
+# scale 1, an object copied with the object tool is pasted by a second
+# Mavelo.
 #
 # A desktop session belongs to a user. Run as root (as CI does), the test
 # makes a user of its own, runs the session as that user and removes it
@@ -145,6 +147,38 @@ CheckCopy() {
     [[ "$(PixelOf "$clip" 75 45)" == "FFFFFF" ]] || Fail "the copy's inside is not white"
 }
 
+OffersDrawing() {
+    timeout 5 wl-paste --list-types | grep -qx 'application/x-mavelo-drawing'
+}
+
+MavelosShown() {
+    [[ $(swaymsg -t get_tree -r | grep -c "\"app_id\": \"$mavelo_app_id\"") -eq $1 ]]
+}
+
+# The object tool, a click on the rectangle's edge and Ctrl+C; a second
+# Mavelo, over the first and with the keyboard, pastes it with Ctrl+V: its
+# drawing shows the rectangle and none of the first one's pencil strokes.
+CheckObjectCopyToAnotherMavelo() {
+    ClickPanel 100 16
+    PointPixel 150 50
+    Input down
+    Input up
+    PointAway
+    Input key ctrl+c
+    WaitFor 10 OffersDrawing || Fail "Ctrl+C on an object offers no drawing"
+    timeout 10 wl-paste --type application/x-mavelo-drawing | grep -q '"kind":"rectangle"' ||
+        Fail "the drawing on the clipboard holds no rectangle"
+    local first_pid=$app_pid
+    QT_QPA_PLATFORM=wayland "$program" >"$session_dir/second.log" 2>&1 &
+    app_pid=$!
+    WaitFor 30 MavelosShown 2 || Fail "no second window of Mavelo on the screen"
+    CheckDrawing "150 50 FFFFFF" "150 85 FFFFFF"
+    Input key ctrl+v
+    CheckDrawing "150 50 000000" "98 85 000000" "150 85 FFFFFF" "300 200 FFFFFF" "679 319 FFFFFF"
+    StopProcess "$app_pid"
+    app_pid=$first_pid
+}
+
 RunScale() {
     StartSession "$1"
     CheckDrawing "0 0 FFFFFF" "679 319 FFFFFF"
@@ -152,6 +186,7 @@ RunScale() {
     DrawAndCheck
     CheckStatusAtFarCorner
     CheckCopy
+    [[ "$1" != 1 ]] || CheckObjectCopyToAnotherMavelo
     StopSession
     echo "PASS: scale $1"
 }
@@ -176,4 +211,4 @@ if OffersFractionalScale 1.5; then
 else
     echo "SKIP: scale 1.5: the program's Qt takes no fractional scale from the compositor"
 fi
-echo "PASS: drawing, pointing and copying on Wayland"
+echo "PASS: drawing, pointing, copying and pasting between two Mavelos on Wayland"

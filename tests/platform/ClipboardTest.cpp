@@ -70,3 +70,36 @@ TEST(SystemClipboard, AnEmptyBitmapClearsIt) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     EXPECT_TRUE(data == nullptr || !data->hasFormat("image/png"));
 }
+
+TEST(MemoryClipboard, KeepsADrawingUntilAPictureReplacesIt) {
+    TMemoryClipboard clipboard;
+    EXPECT_FALSE(clipboard.Drawing());
+    TBitmap bitmap;
+    clipboard.AssignDrawing("kresba", Sample(bitmap));
+    EXPECT_EQ(clipboard.Drawing(), "kresba");
+    ASSERT_TRUE(clipboard.HasPicture());
+    EXPECT_EQ(clipboard.Picture().Width(), 3);
+    clipboard.Assign(bitmap);
+    EXPECT_FALSE(clipboard.Drawing());
+}
+
+// The drawing's bytes as they were, NUL bytes and all, first, and its
+// picture beside them; a picture copied later replaces both.
+TEST(SystemClipboard, OffersADrawingUnderItsOwnTypeFirstWithItsPicture) {
+    const auto clipboard = MakeSystemClipboard();
+    const std::string bytes("{\"a\":\0\xC3\xA1}", 9);
+    TBitmap bitmap;
+    clipboard->AssignDrawing(bytes, Sample(bitmap));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->formats().size(), 3);
+    EXPECT_EQ(data->formats().at(0), "application/x-mavelo-drawing");
+    EXPECT_EQ(QImage::fromData(data->data("image/png")).size(), QSize(3, 2));
+    EXPECT_EQ(QImage::fromData(data->data("image/bmp")).size(), QSize(3, 2));
+    EXPECT_EQ(clipboard->Drawing(), bytes);
+    clipboard->AssignDrawing(bytes, TBitmap(0, 0));
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->formats(),
+              QStringList{"application/x-mavelo-drawing"});
+    clipboard->Assign(bitmap);
+    EXPECT_FALSE(clipboard->Drawing());
+}

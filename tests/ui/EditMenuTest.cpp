@@ -123,6 +123,10 @@ TEST_F(EditMenuTest, CopyOfAFrameWithNothingInsideKeepsTheClipboard) {
 class FailingClipboard final : public TClipboard {
 public:
     void Assign(const TBitmap&) override { throw std::runtime_error("schránka je obsadená"); }
+    void AssignDrawing(const std::string&, const TBitmap&) override {
+        throw std::runtime_error("schránka je obsadená");
+    }
+    std::optional<std::string> Drawing() const override { return std::nullopt; }
 };
 
 // An error escaping a command reaches the user as a message and the program

@@ -157,7 +157,10 @@ const MenuItemCase menuItems[] = {
     {"Uloiako1", "Uložit &ako", "Ctrl+Alt+S", true},
     {"Sp1", "&Spät", "Ctrl+Z", true},
     {"Opakova1", "&Opakovat", "F4", true},
+    {"Vystrihnut", "&Vystrihnúť", "Ctrl+X", false},
     {"Kopirovat", "&Kopirovat", "Ctrl+C", true},
+    {"Prilepit", "&Prilepiť", "Ctrl+V", false},
+    {"Duplikovat", "&Duplikovať", "Ctrl+D", false},
     {"Bez_sipky1", "&Bez šípky", "", true},
     {"Sipka_na_konci1", "Šípka na kon&ci", "", true},
     {"Sipka_na_zaciatku1", "Šípka na &začiatku", "", true},
@@ -180,9 +183,9 @@ TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
         EXPECT_EQ(!action->icon().isNull(), item.hasIcon);
     }
     const QList<QAction*> edit = Form().pravy1->actions();
-    ASSERT_EQ(edit.size(), 9);
+    ASSERT_EQ(edit.size(), 12);
     EXPECT_TRUE(edit[2]->isSeparator());
-    EXPECT_TRUE(edit[4]->isSeparator()) << "the choice of arrowheads below a line of its own";
+    EXPECT_TRUE(edit[7]->isSeparator()) << "the choice of arrowheads below a line of its own";
 }
 
 TEST_F(StartupTest, WindowHasItsMinimumSize) {

@@ -56,6 +56,27 @@ void TFunkciaTextForm::ShowModal() {
     exec();
 }
 
+bool TFunkciaTextForm::EditModal(std::string& text, TFont& font) {
+    const TFont toolFont = FontDialog1.Font;
+    const TFont* const toolChoice = TextFont;
+    const std::string toolText = EnteredText;
+    const bool accepted = state_.Accepted;
+    FontDialog1.Font = font;
+    shownText_ = text;
+    ShowModal();
+    shownText_.reset();
+    const bool ok = state_.Accepted;
+    if (ok) {
+        text = EnteredText;
+        font = FontDialog1.Font;
+    }
+    FontDialog1.Font = toolFont;
+    TextFont = toolChoice;
+    EnteredText = toolText;
+    state_.Accepted = accepted;
+    return ok;
+}
+
 void TFunkciaTextForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
@@ -67,7 +88,7 @@ void TFunkciaTextForm::FormCreate() {
 
 void TFunkciaTextForm::FormActivate() {
     state_.Accepted = false;
-    FunkciaTextEdit->clear();
+    FunkciaTextEdit->setText(shownText_ ? QString::fromStdString(*shownText_) : QString());
     FunkciaTextEdit->setFocus();
 }
 

@@ -17,6 +17,7 @@ enum class TMenuIcon {
     UndoArrow = 4,
     RedoArrow = 5,
     PageOutline = 7,
+    None = 8,  // an item with the desktop theme's picture alone
 };
 
 // Nine places, 0 to 8; the places no menu item uses stay empty.

@@ -13,11 +13,14 @@
 #include <QMessageBox>
 #include <QStyleHints>
 
+#include <utility>
+
 // The text dialog asks only for a text the press will place. A press with
 // the polygon tool is a click while it wobbles less than the desktop's drag
 // distance; one with the object tool chooses an object within the pointer's
 // reach at the drawing's present scale.
 void TMainForm::Image1MouseDown(std::int32_t x, std::int32_t y, TShiftState shift) {
+    if ((shift & ssDouble) == 0) editTextOnRelease_ = false;
     if (Editor.Tool == kindPencil) HrubkaComboBox->setEnabled(false);
     if (Editor.PressPlacesText(shift)) TextEntryStep();
     Editor.SetPolygonClickDistance(QGuiApplication::styleHints()->startDragDistance());
@@ -35,9 +38,12 @@ void TMainForm::Image1MouseMove(std::int32_t x, std::int32_t y, TShiftState shif
     ShowHandleCursor(x, y);
 }
 
+// The double click's release on a text with the object tool opens the text
+// dialog, once its press has chosen the text and the gesture has ended.
 void TMainForm::Image1MouseUp(std::int32_t x, std::int32_t y) {
     Editor.MouseUp(x, y);
     ShowDrawingState();
+    if (std::exchange(editTextOnRelease_, false) && Editor.Tool == toolObject) EditChosenText();
 }
 
 // Escape takes back the drag in progress, whatever the modifiers held; with
@@ -52,6 +58,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 
 void TMainForm::Image1DblClick() {
     ::Image1DblClick(Editor, state_);
+    editTextOnRelease_ = Editor.Tool == toolObject;
     ShowDrawingState();
 }
 

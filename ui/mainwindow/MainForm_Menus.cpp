@@ -32,13 +32,19 @@ const TMenuItem fileItems[] = {
     {&TMainForm::Uloiako1, "Uloiako1", "Uložit &ako", "Ctrl+Alt+S", "Ctrl+Shift+S",
      "document-save-as", TMenuIcon::SmallDiskette},
 };
-// Save As and redo also answer the desktop's usual keys for them.
+// Save As and redo also answer the desktop's usual keys for them. The items
+// after the separator act on the clipboard and the chosen object.
 const TMenuItem editItems[] = {
     {&TMainForm::Sp1, "Sp1", "&Spät", "Ctrl+Z", "", "edit-undo", TMenuIcon::UndoArrow},
     {&TMainForm::Opakova1, "Opakova1", "&Opakovat", "F4", "Ctrl+Shift+Z, Ctrl+Y", "edit-redo",
      TMenuIcon::RedoArrow},
+    {&TMainForm::Vystrihnut, "Vystrihnut", "&Vystrihnúť", "Ctrl+X", "", "edit-cut",
+     TMenuIcon::None},
     {&TMainForm::Kopirovat, "Kopirovat", "&Kopirovat", "Ctrl+C", "", "edit-copy",
      TMenuIcon::PageOutline},
+    {&TMainForm::Prilepit, "Prilepit", "&Prilepiť", "Ctrl+V", "", "edit-paste", TMenuIcon::None},
+    {&TMainForm::Duplikovat, "Duplikovat", "&Duplikovať", "Ctrl+D", "", "edit-duplicate",
+     TMenuIcon::None},
 };
 
 // A menu opens in a window of its own, which takes the desktop's menu font
@@ -89,7 +95,7 @@ void TMainForm::BuildMenus() {
     AddMenuItem(pravy1, editItems[1]);
     Ciara1 = pravy1->addSeparator();
     Ciara1->setObjectName("Ciara1");
-    AddMenuItem(pravy1, editItems[2]);
+    for (std::size_t i = 2; i < std::size(editItems); ++i) AddMenuItem(pravy1, editItems[i]);
     BuildArrowItems();
     OpenFirstMenuOnF10();
     connect(Nov1, &QAction::triggered, this, &TMainForm::Nov1Click);
@@ -99,8 +105,12 @@ void TMainForm::BuildMenus() {
     connect(Sp1, &QAction::triggered, this, &TMainForm::Sp1Click);
     connect(Opakova1, &QAction::triggered, this, &TMainForm::Opakova1Click);
     connect(Kopirovat, &QAction::triggered, this, &TMainForm::KopirovatClick);
-    auto* shortcutsFirst =
-        new TMenuShortcutsFirst({Nov1, Otvori1, Uloi1, Uloiako1, Sp1, Opakova1, Kopirovat}, this);
+    connect(Vystrihnut, &QAction::triggered, this, &TMainForm::VystrihnutClick);
+    connect(Prilepit, &QAction::triggered, this, &TMainForm::PrilepitClick);
+    connect(Duplikovat, &QAction::triggered, this, &TMainForm::DuplikovatClick);
+    auto* shortcutsFirst = new TMenuShortcutsFirst({Nov1, Otvori1, Uloi1, Uloiako1, Sp1, Opakova1,
+                                                    Vystrihnut, Kopirovat, Prilepit, Duplikovat},
+                                                   this);
     for (QComboBox* box : std::initializer_list<QComboBox*>{HrubkaComboBox, Vypln_Styl_ComboBox,
                                                             Vyber_objektyComboBox}) {
         box->installEventFilter(shortcutsFirst);
@@ -127,8 +137,4 @@ void TMainForm::Sp1Click() {
 void TMainForm::Opakova1Click() {
     ::Opakova1Click(Editor);
     ShowDrawingState();
-}
-
-void TMainForm::KopirovatClick() {
-    ::KopirovatClick(Editor);
 }

@@ -162,6 +162,8 @@ void TMainForm::Zmaz_objektSpeedButtonClick() {
 bool TMainForm::Image1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (Editor.Tool != toolObject) return false;
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    // Enter edits a chosen text; on any other object it is no such key.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return EditChosenText();
     const auto isKey = [key](const TObjectKey& entry) { return entry.Key == key; };
     if (modifiers & Qt::ShiftModifier) {
         const auto resize = std::find_if(std::begin(resizeKeys), std::end(resizeKeys), isKey);
@@ -193,6 +195,8 @@ void TMainForm::ShowChosenObject() {
     O_uroven_vyssieSpeedButton->setEnabled(Editor.CanRestackChosenObject(1));
     O_uroven_nizsieSpeedButton->setEnabled(Editor.CanRestackChosenObject(-1));
     Zmaz_objektSpeedButton->setEnabled(chosen >= 0);
+    Vystrihnut->setEnabled(chosen >= 0);
+    Duplikovat->setEnabled(chosen >= 0);
     ShowStyleBoxes(styleBoxes_.Shown());
     ShowArrowItems();
     ShowChosenMark();

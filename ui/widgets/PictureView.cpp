@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -144,20 +145,30 @@ void TPictureView::paintEvent(QPaintEvent* event) {
     const QImage picture = BitmapAsImage(bitmap_);
     const QRect shown = PictureOnDevice(picture.size(), columns, rows).intersected(dirty);
     if (shown.isEmpty()) return;
+    QImage enlarged = EnlargeInBlocks(picture, columns, rows, shown);
+    PaintMark(enlarged, shown.topLeft(), columns, rows);
     painter.setWorldTransform(toDevice.inverted());
-    painter.drawImage(shown.topLeft(), EnlargeInBlocks(picture, columns, rows, shown));
-    PaintMark(painter, columns, rows, dirty);
+    painter.drawImage(shown.topLeft(), enlarged);
 }
 
-// Each dash covers the blocks of its pixels, as the bitmap's pixels do.
-void TPictureView::PaintMark(QPainter& painter, const TPixelBlocks& columns,
-                             const TPixelBlocks& rows, const QRect& dirty) const {
+// Each dash covers the blocks of its pixels, as the bitmap's pixels do, so
+// it is set in the enlarged picture before that is drawn: a mark round a
+// wide object is hundreds of dashes, which one painter call each would cost
+// more than the picture.
+void TPictureView::PaintMark(QImage& enlarged, const QPoint& origin, const TPixelBlocks& columns,
+                             const TPixelBlocks& rows) const {
+    const QRect inside(origin, enlarged.size());
     for (const TMarkDash& dash : markDashes_) {
-        const QRect blocks(
-            QPoint(columns.Edge(dash.Pixels.Left), rows.Edge(dash.Pixels.Top)),
-            QPoint(columns.Edge(dash.Pixels.Right) - 1, rows.Edge(dash.Pixels.Bottom) - 1));
-        if (!blocks.intersects(dirty)) continue;
-        painter.fillRect(blocks, dash.Black ? Qt::black : Qt::white);
+        const QRect blocks =
+            QRect(QPoint(columns.Edge(dash.Pixels.Left), rows.Edge(dash.Pixels.Top)),
+                  QPoint(columns.Edge(dash.Pixels.Right) - 1, rows.Edge(dash.Pixels.Bottom) - 1))
+                .intersected(inside)
+                .translated(-origin);
+        const QRgb color = dash.Black ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        for (int y = blocks.top(); y <= blocks.bottom(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(enlarged.scanLine(y));
+            std::fill(row + blocks.left(), row + blocks.right() + 1, color);
+        }
     }
 }
 

@@ -87,8 +87,8 @@ private:
     void ReportPress(QMouseEvent* event, TShiftState extra);
     QPoint PointerOf(const QMouseEvent* event) const;
     void ShowMarkSides();
-    void PaintMark(QPainter& painter, const TPixelBlocks& columns, const TPixelBlocks& rows,
-                   const QRect& dirty) const;
+    void PaintMark(QImage& enlarged, const QPoint& origin, const TPixelBlocks& columns,
+                   const TPixelBlocks& rows) const;
 
     // The window's last mouse event: Qt's hand-over to a widget keeps its
     // type and time stamp.

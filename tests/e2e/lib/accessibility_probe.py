@@ -309,11 +309,30 @@ def popup_titles(window):
             if role_of(node) == "popup menu" and "showing" in states_of(node)]
 
 
+# The Edit menu's items as a screen reader reads them, and whether each can
+# be used in a new drawing: the ones on the chosen object cannot.
+EDIT_ITEMS = [("Spät", True), ("Opakovat", True), ("Vystrihnúť", False), ("Kopirovat", True),
+              ("Prilepiť", True), ("Duplikovať", False)]
+
+
+def open_menu_items(window, title):
+    """The items of the open menu `title`: (name, enabled) each."""
+    for node in walk(window):
+        if role_of(node) == "popup menu" and "showing" in states_of(node) and \
+                node.parent.name == title:
+            return [(item.name, "enabled" in states_of(item)) for item in node
+                    if item is not None and role_of(item) == "menu item"]
+    return []
+
+
 def check_menu_keys(window):
     for keys, title in (("F10", "Súbor"), ("alt+s", "Súbor"), ("alt+p", "Úpravy")):
         key(keys)
         if not wait_until(lambda: popup_titles(window) == [title]):
             fail(f"{keys} does not open the {title!r} menu; open: {popup_titles(window)}")
+        if title == "Úpravy" and not wait_until(
+                lambda: open_menu_items(window, title) == EDIT_ITEMS):
+            fail(f"the Edit menu reads {open_menu_items(window, title)}, not {EDIT_ITEMS}")
         key("Escape")
         key("Escape")
         wait_until(lambda: popup_titles(window) == [])
@@ -371,8 +390,8 @@ def main():
     if failures:
         print(f"{len(failures)} accessibility checks failed")
         sys.exit(1)
-    print("PASS: names, roles and states on the accessibility bus; the tools, the menus, "
-          "the object box and the choice of arrowheads by keyboard")
+    print("PASS: names, roles and states on the accessibility bus; the tools, the menus and "
+          "their items, the object box and the choice of arrowheads by keyboard")
 
 
 main()

@@ -34,7 +34,7 @@ DISPLAY_ID = 1
 STEPS_PER_UNIT = 2400
 BUTTON_LEFT = 0x110  # the kernel's BTN_LEFT
 # Kernel key codes of the keys a chord may name; the keymap below maps them.
-KEY_CODES = {"ctrl": 29, "shift": 42, "alt": 56, "c": 46, "z": 44, "y": 21}
+KEY_CODES = {"ctrl": 29, "shift": 42, "alt": 56, "c": 46, "v": 47, "z": 44, "y": 21}
 # The compositor passes a virtual keyboard's modifier state on as the client
 # sets it, not as its keys imply: these are the keymap's modifier masks.
 MODIFIER_MASKS = {"shift": 0x1, "ctrl": 0x4, "alt": 0x8}
