@@ -6,6 +6,7 @@
 
 #include "core/Arrowhead.h"
 #include "core/EditHistory.h"
+#include "core/ShapeCopy.h"
 #include "core/StyleBoxes.h"
 
 #include <cmath>
@@ -258,4 +259,27 @@ TEST(ArrowRepaint, ChangesToALineWithHeadsShowAsAFullRepaint) {
     EXPECT_EQ(line->Heads, TLineHeads::End);
     EXPECT_EQ(line->X2, 260);
     EXPECT_EQ(line->PenWidth, 3);
+}
+
+// A copy of a line with heads has them: duplicated, it shows as a full
+// repaint shows it, and a paste steps aside from a line like it only when
+// the heads are alike too.
+TEST_F(ArrowEditorTest, ACopyOfALineKeepsItsHeads) {
+    boxes.PickHeads(TLineHeads::Start);
+    DrawAndChooseLine();
+    editor.DuplicateChosenObject();
+    ASSERT_EQ(editor.Shapes.size(), 2u);
+    const auto* copy = ShapeAs<Trovna_ciara>(editor.Shapes[1].get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Heads, TLineHeads::Start);
+    const std::int32_t step = Tmavelo::pasteStep;
+    EXPECT_EQ(Canvas().GetPixel(100 + step, 100 + step), clBlack) << "the copy's head's point";
+
+    TShapeList pasted;
+    pasted.push_back(CopyShape(*editor.Shapes[0], image));
+    ShapeAs<Trovna_ciara>(pasted.back().get())->Heads = TLineHeads::End;
+    editor.PasteObjects(std::move(pasted));
+    ASSERT_EQ(editor.Shapes.size(), 3u);
+    EXPECT_EQ(editor.Shapes[2]->X1, 100) << "no line like it lies there: its heads differ";
+    EXPECT_EQ(StyleOf(*editor.Shapes[2]).Heads, TLineHeads::End);
 }
