@@ -312,7 +312,9 @@ def popup_titles(window):
 # The Edit menu's items as a screen reader reads them, and whether each can
 # be used in a new drawing: the ones on the chosen object cannot.
 EDIT_ITEMS = [("Spät", True), ("Opakovat", True), ("Vystrihnúť", False), ("Kopirovat", True),
-              ("Prilepiť", True), ("Duplikovať", False)]
+              ("Prilepiť", True), ("Duplikovať", False), ("Bez šípky", True),
+              ("Šípka na konci", True), ("Šípka na začiatku", True),
+              ("Šípky na oboch koncoch", True)]
 
 
 def open_menu_items(window, title):
