@@ -180,6 +180,8 @@ public:
     // The chosen object drawn alone on white, its ChosenBox's size; null
     // while none is chosen or it shows nowhere on the picture.
     std::unique_ptr<TBitmap> ChosenObjectPicture();
+    // A chosen line's arrowheads; nothing for any other object.
+    void SetChosenLineHeads(TLineHeads heads);
     // The last fill colour the chosen object had, as the changes to it that
     // stand (not undone) tell; none when none of them filled it or took a
     // fill away (StyleBoxes.cpp).
@@ -218,6 +220,7 @@ public:
     TColor PenColor = clBlack;
     TColor FillColor = clBlack;
     std::int32_t PenWidth = 5;
+    TLineHeads LineHeads = TLineHeads::None;  // the next straight lines' arrowheads
     TImage* Image = nullptr;
     TTool Tool = kindPencil;
     std::string Text;

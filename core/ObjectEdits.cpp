@@ -159,3 +159,12 @@ void Tmavelo::SetChosenPenWidth(std::int32_t width) {
         Restyle(*style);
     }
 }
+
+void Tmavelo::SetChosenLineHeads(TLineHeads heads) {
+    const std::int32_t index = ChosenObject();
+    if (index < 0 || Shapes[std::size_t(index)]->Kind != kindLine) return;
+    if (std::optional<TObjectStyle> style = ChosenStyle()) {
+        style->Heads = heads;
+        Restyle(*style);
+    }
+}

@@ -49,8 +49,11 @@ void AddKindFields(QJsonObject& object, const TStoredShape& shape) {
             object.insert(mvlKey::font, shape.Font ? QJsonValue(FontObject(*shape.Font))
                                                    : QJsonValue(QJsonValue::Null));
             return;
-        case kindSelection:  // never saved (DrawingLimits)
         case kindLine:
+            for (const THeadsName& entry : mvlHeadsNames)
+                if (entry.Heads == shape.Heads) object.insert(mvlKey::heads, QString(entry.Name));
+            return;
+        case kindSelection:  // never saved (DrawingLimits)
             return;
     }
 }
@@ -71,19 +74,28 @@ QJsonObject ShapeObject(const TStoredShape& shape) {
     return object;
 }
 
+// The oldest version that holds the drawing: a reader of an older one would
+// show its arrows as plain lines.
+std::int32_t VersionFor(const TStoredDrawing& drawing) {
+    for (const TStoredShape& shape : drawing.Shapes)
+        if (shape.Kind == kindLine && shape.Heads != TLineHeads::None) return mvlHeadsVersion;
+    return mvlMinReaderVersion;
+}
+
 // The header comes first and always in the same order, so a file's first
-// bytes tell what it is; Qt would sort the keys.
-QByteArray HeaderLine() {
+// bytes tell what it is; Qt would sort the keys. Every reader of `version`
+// can read the drawing, and only those.
+QByteArray HeaderLine(std::int32_t version) {
     return QByteArrayLiteral("{\"format\":\"") + mvlFormatName +
-           "\",\"version\":" + QByteArray::number(mvlVersion) +
-           ",\"minReaderVersion\":" + QByteArray::number(mvlMinReaderVersion) + ",\"shapes\":[\n";
+           "\",\"version\":" + QByteArray::number(version) +
+           ",\"minReaderVersion\":" + QByteArray::number(version) + ",\"shapes\":[\n";
 }
 
 }  // namespace
 
 TFormatResult<QByteArray> DrawingToBytes(const TStoredDrawing& drawing) {
     if (std::optional<TFormatError> error = BeyondFileLimits(drawing)) return *error;
-    QByteArray bytes = HeaderLine();
+    QByteArray bytes = HeaderLine(VersionFor(drawing));
     for (std::size_t i = 0; i < drawing.Shapes.size(); ++i) {
         bytes += QJsonDocument(ShapeObject(drawing.Shapes[i])).toJson(QJsonDocument::Compact);
         bytes += i + 1 < drawing.Shapes.size() ? ",\n" : "\n";

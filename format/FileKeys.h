@@ -34,7 +34,20 @@ inline constexpr QLatin1StringView bold{"bold"};
 inline constexpr QLatin1StringView italic{"italic"};
 inline constexpr QLatin1StringView underline{"underline"};
 inline constexpr QLatin1StringView strikeOut{"strikeOut"};
+inline constexpr QLatin1StringView heads{"heads"};
 }  // namespace mvlKey
+
+// A line's arrowheads by their names; a line without heads has no key.
+struct THeadsName {
+    TLineHeads Heads;
+    QLatin1StringView Name;
+};
+
+inline constexpr std::array<THeadsName, 3> mvlHeadsNames{{
+    {TLineHeads::End, QLatin1StringView("end")},
+    {TLineHeads::Start, QLatin1StringView("start")},
+    {TLineHeads::Both, QLatin1StringView("both")},
+}};
 
 struct TKindName {
     TShapeKind Kind;

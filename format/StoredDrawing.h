@@ -22,12 +22,13 @@ struct TStoredShape {
     std::int32_t Y1 = 0;
     std::int32_t X2 = 0;
     std::int32_t Y2 = 0;
-    TPointList Points;          // pencil stroke
-    TPointList Vertices;        // polygon
-    bool Closed = false;        // polygon
-    TColor FillColor = clNone;  // rectangle, ellipse, polygon
-    std::string Text;           // text, UTF-8
-    std::optional<TFont> Font;  // text; none when it was made without a font
+    TPointList Points;                    // pencil stroke
+    TPointList Vertices;                  // polygon
+    bool Closed = false;                  // polygon
+    TColor FillColor = clNone;            // rectangle, ellipse, polygon
+    TLineHeads Heads = TLineHeads::None;  // line
+    std::string Text;                     // text, UTF-8
+    std::optional<TFont> Font;            // text; none when it was made without a font
 
     friend bool operator==(const TStoredShape&, const TStoredShape&) = default;
 };

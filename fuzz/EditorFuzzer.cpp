@@ -62,7 +62,8 @@ enum class Step : std::uint8_t {
     CutObject,
     Paste,
     EditText,
-    kMaxValue = EditText  // the name FuzzedDataProvider::ConsumeEnum looks for
+    ArrowItem,
+    kMaxValue = ArrowItem  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
 
 constexpr std::array<TTool, 8> toolCodes = {kindSelection, kindRectangle, kindEllipse, kindPencil,
@@ -310,6 +311,10 @@ void Player::Play(Step step) {
         case Step::EditText:
             return Operate(TOperation::ObjectEdit, [&, answer = ReadTextDialogAnswer(input_)](
                                                        TFuzzWindow& w) { w.EditText(answer); });
+        case Step::ArrowItem:
+            return Operate(StyleOperation(), [&, heads = PickedHeads(input_)](TFuzzWindow& w) {
+                w.ArrowItem(heads);
+            });
     }
 }
 

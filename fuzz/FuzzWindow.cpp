@@ -106,6 +106,11 @@ void TFuzzWindow::FillBox() {
     }
 }
 
+void TFuzzWindow::ArrowItem(TLineHeads heads) {
+    if (!Styles.ShownHeads()) return;
+    Styles.PickHeads(heads);
+}
+
 void TFuzzWindow::Undo() {
     Sp1Click(Editor);
 }

@@ -69,6 +69,9 @@ public:
     void WidthBox(std::int32_t typedWidth);
     // Picks the fill box's other item, while the box applies.
     void FillBox();
+    // An item of the Edit menu's choice of arrowheads, while the choice
+    // can be used (not while an object other than a line is chosen).
+    void ArrowItem(TLineHeads heads);
     void Undo();
     void Redo();
     void Copy();

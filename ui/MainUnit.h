@@ -124,6 +124,12 @@ public:
     QAction* Vystrihnut = nullptr;
     QAction* Prilepit = nullptr;
     QAction* Duplikovat = nullptr;
+    // The choice of arrowheads: the next lines', or the chosen line's.
+    QAction* Ciara2 = nullptr;
+    QAction* Bez_sipky1 = nullptr;
+    QAction* Sipka_na_konci1 = nullptr;
+    QAction* Sipka_na_zaciatku1 = nullptr;
+    QAction* Sipky_na_oboch1 = nullptr;
     TSaveFileDialog* SaveDialog2 = nullptr;
     QLabel* Vyber_objekty_Label1 = nullptr;
     TInUseComboBox* Vyber_objektyComboBox = nullptr;
@@ -165,6 +171,7 @@ public:
     void VystrihnutClick();
     void PrilepitClick();
     void DuplikovatClick();
+    void SipkaClick(TLineHeads heads);
     void PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shift);
     void More_colorsClick();
     void HrubkaComboBoxSelect();
@@ -200,6 +207,7 @@ private:
     void BuildMenus();
     void AddMenuItem(QMenu* menu, const TMenuItem& item);
     void OpenFirstMenuOnF10();
+    void BuildArrowItems();
     void BuildDesktopMenuItems();
     void BuildStatusBar();
     void SetTabOrder();
@@ -263,6 +271,9 @@ private:
     void ShowFillIndicator(const TStyleShown& shown);
     void ShowFillStyleBox(TFillStyle style);
     void ShowWidthBox(std::optional<std::int32_t> width);
+    // The choice of arrowheads shows the heads in force; none can be chosen
+    // while the chosen object is no line (MainForm_Arrows.cpp).
+    void ShowArrowItems();
     // After a pick: a change to the chosen object shows as any change to the
     // drawing does.
     void ShowPick(const TStyleShown& shown, bool objectChosen);

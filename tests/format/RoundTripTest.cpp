@@ -186,6 +186,42 @@ TEST(RoundTripTest, AFileBeginsWithItsHeaderAndHoldsOneShapeALine) {
                                       "\n]}\n"));
 }
 
+// A line's arrowheads come back; a drawing with any raises the version and
+// its oldest reader to 2, since a reader of 1 would show plain lines, and
+// the same drawing without them is written in version 1 to the byte, as it
+// always was.
+TEST(RoundTripTest, ArrowheadsComeBackAndOnlyThemRaiseTheVersion) {
+    const QByteArray plain =
+        R"({"format":"Mavelo drawing","version":1,"minReaderVersion":1,"shapes":[)"
+        "\n"
+        R"({"kind":"line","penColor":"#ff0000","penWidth":3,"x1":10,"x2":200,"y1":20,"y2":120})"
+        ",\n"
+        R"({"fillColor":"none","kind":"rectangle","penColor":"#000000","penWidth":1,)"
+        R"("x1":5,"x2":50,"y1":6,"y2":60})"
+        "\n]}\n";
+    const TStoredDrawing drawing = DrawingOf(plain);
+    EXPECT_EQ(BytesOf(drawing), plain);
+    for (const auto& [heads, name] :
+         {std::pair{TLineHeads::End, "end"}, std::pair{TLineHeads::Start, "start"},
+          std::pair{TLineHeads::Both, "both"}}) {
+        SCOPED_TRACE(name);
+        DrawingEditor original;
+        original.editor.ReplaceDrawing(BuiltShapes(drawing, original.image));
+        auto* line = ShapeAs<Trovna_ciara>(original.editor.Shapes[0].get());
+        ASSERT_NE(line, nullptr);
+        line->Heads = heads;
+        original.editor.ShapeChanged(0);
+        ExpectReopensTheSame(original);
+        const QByteArray bytes = BytesOf(StoreShapes(original.editor.Shapes));
+        QByteArray expected = plain;
+        expected.replace(R"("version":1,"minReaderVersion":1)",
+                         R"("version":2,"minReaderVersion":2)");
+        expected.replace(R"({"kind":"line")",
+                         QByteArray(R"({"heads":")") + name + R"(","kind":"line")");
+        EXPECT_EQ(bytes, expected);
+    }
+}
+
 // A newer program may add keys and raise the version while older readers can
 // still read its files: what this one does not know, it passes over.
 TEST(RoundTripTest, KeysFromANewerVersionArePassedOver) {

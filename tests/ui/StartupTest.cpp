@@ -161,6 +161,10 @@ const MenuItemCase menuItems[] = {
     {"Kopirovat", "&Kopirovat", "Ctrl+C", true},
     {"Prilepit", "&Prilepiť", "Ctrl+V", false},
     {"Duplikovat", "&Duplikovať", "Ctrl+D", false},
+    {"Bez_sipky1", "&Bez šípky", "", true},
+    {"Sipka_na_konci1", "Šípka na kon&ci", "", true},
+    {"Sipka_na_zaciatku1", "Šípka na &začiatku", "", true},
+    {"Sipky_na_oboch1", "Šípky &na oboch koncoch", "", true},
 };
 
 TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
@@ -179,8 +183,9 @@ TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
         EXPECT_EQ(!action->icon().isNull(), item.hasIcon);
     }
     const QList<QAction*> edit = Form().pravy1->actions();
-    ASSERT_EQ(edit.size(), 7);
+    ASSERT_EQ(edit.size(), 12);
     EXPECT_TRUE(edit[2]->isSeparator());
+    EXPECT_TRUE(edit[7]->isSeparator()) << "the choice of arrowheads below a line of its own";
 }
 
 TEST_F(StartupTest, WindowHasItsMinimumSize) {

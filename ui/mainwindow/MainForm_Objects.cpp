@@ -198,6 +198,7 @@ void TMainForm::ShowChosenObject() {
     Vystrihnut->setEnabled(chosen >= 0);
     Duplikovat->setEnabled(chosen >= 0);
     ShowStyleBoxes(styleBoxes_.Shown());
+    ShowArrowItems();
     ShowChosenMark();
 }
 
