@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -493,8 +494,13 @@ void Player::HandleDrag() {
     const std::vector<THandlePlace> handles = window_.Editor.ChosenHandles();
     if (handles.empty()) return;
     TPoint start = handles[input_.ConsumeIntegralInRange<std::size_t>(0, handles.size() - 1)].At;
-    start.X += input_.ConsumeIntegralInRange<std::int32_t>(-3, 3);
-    start.Y += input_.ConsumeIntegralInRange<std::int32_t>(-3, 3);
+    // Near it, within 32 bits: a handle may sit at the range's very edge.
+    const auto near = [this](std::int32_t at) {
+        const std::int64_t by = input_.ConsumeIntegralInRange<std::int32_t>(-3, 3);
+        return std::int32_t(std::clamp<std::int64_t>(at + by, INT32_MIN, INT32_MAX));
+    };
+    start.X = near(start.X);
+    start.Y = near(start.Y);
     const int moves = BurstLength(input_);
     const TShiftState shift = input_.ConsumeBool() ? TShiftState(ssLeft | ssShift) : ssLeft;
     TPointerWalk walk = Walk(start);
