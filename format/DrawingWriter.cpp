@@ -73,17 +73,25 @@ QJsonObject ShapeObject(const TStoredShape& shape) {
 
 // The header comes first and always in the same order, so a file's first
 // bytes tell what it is; Qt would sort the keys.
-QByteArray HeaderLine() {
-    return QByteArrayLiteral("{\"format\":\"") + mvlFormatName +
-           "\",\"version\":" + QByteArray::number(mvlVersion) +
-           ",\"minReaderVersion\":" + QByteArray::number(mvlMinReaderVersion) + ",\"shapes\":[\n";
+// The size comes only when it is not the start size (FormatLimits.h).
+QByteArray HeaderLine(const TStoredDrawing& drawing) {
+    const bool sized =
+        drawing.Width != Tmavelo::startWidth || drawing.Height != Tmavelo::startHeight;
+    const std::int32_t version = sized ? mvlSizedVersion : mvlMinReaderVersion;
+    QByteArray line = QByteArrayLiteral("{\"format\":\"") + mvlFormatName +
+                      "\",\"version\":" + QByteArray::number(version) +
+                      ",\"minReaderVersion\":" + QByteArray::number(version);
+    if (sized)
+        line += ",\"width\":" + QByteArray::number(drawing.Width) +
+                ",\"height\":" + QByteArray::number(drawing.Height);
+    return line + ",\"shapes\":[\n";
 }
 
 }  // namespace
 
 TFormatResult<QByteArray> DrawingToBytes(const TStoredDrawing& drawing) {
     if (std::optional<TFormatError> error = BeyondFileLimits(drawing)) return *error;
-    QByteArray bytes = HeaderLine();
+    QByteArray bytes = HeaderLine(drawing);
     for (std::size_t i = 0; i < drawing.Shapes.size(); ++i) {
         bytes += QJsonDocument(ShapeObject(drawing.Shapes[i])).toJson(QJsonDocument::Compact);
         bytes += i + 1 < drawing.Shapes.size() ? ",\n" : "\n";

@@ -8,8 +8,13 @@
 
 // The version this program writes and reads, and the oldest reader that can
 // read what it writes.
-inline constexpr std::int32_t mvlVersion = 1;
+inline constexpr std::int32_t mvlVersion = 2;
 inline constexpr std::int32_t mvlMinReaderVersion = 1;
+// A drawing whose picture is not of the start size records its size, which
+// a reader of version 1 would not know: it is written as version 2, and only
+// a reader of version 2 or later may read it. Any other is written as
+// version 1, byte for byte as before.
+inline constexpr std::int32_t mvlSizedVersion = 2;
 inline constexpr char mvlFormatName[] = "Mavelo drawing";
 
 inline constexpr std::int64_t mvlMaxFileBytes = std::int64_t(16) << 20;
