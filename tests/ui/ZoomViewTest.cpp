@@ -1,0 +1,155 @@
+// The picture at every zoom, on a screen of any scale: each picture pixel a
+// block of whole device pixels, floor or ceil of zoom x scale wide, and the
+// pointer naming the pixel whose block holds it; the grid in the view only;
+// Ctrl with the wheel keeps the pixel under the pointer; the picture's size
+// from the window, one step of the history. CMakeLists.txt runs these tests
+// once per screen scale.
+#include "HighDensityTest.h"
+
+#include "core/EditHistory.h"
+#include "ui/dialogs/PictureSizeDialog.h"
+
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+class ZoomViewTest : public HighDensityTest {
+protected:
+    TPictureView& View() { return *Form().Image1; }
+
+    // The device pixels of the view that show the picture: the view less
+    // its scroll bars.
+    QRect ShownArea() {
+        QRect area = DeviceArea(&View());
+        const double scale = Scale();
+        if (View().VerticalBar()->isVisible())
+            area.setRight(int(std::floor((View().mapTo(form_.get(), QPoint(0, 0)).x() +
+                                          View().VerticalBar()->x()) *
+                                         scale)) -
+                          1);
+        if (View().HorizontalBar()->isVisible())
+            area.setBottom(int(std::floor((View().mapTo(form_.get(), QPoint(0, 0)).y() +
+                                           View().HorizontalBar()->y()) *
+                                          scale)) -
+                           1);
+        return area;
+    }
+
+    void WheelAt(QPoint at, int notches, Qt::KeyboardModifiers keys) {
+        QWheelEvent wheel(QPointF(at), View().mapToGlobal(QPointF(at)), QPoint(),
+                          QPoint(0, 120 * notches), Qt::NoButton, keys, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&View(), &wheel);
+    }
+};
+
+// Along rows and columns of the grab: every device pixel shows the pixel the
+// pointer names there, and the blocks are floor or ceil of zoom x scale.
+TEST_F(ZoomViewTest, EveryZoomShowsEachPixelAsOneBlockThePointerNames) {
+    FillWithCodedPixels();
+    for (const int zoom : {1, 2, 3, 4, 6, 8}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        View().SetZoom(zoom, QPoint(0, 0));
+        const QImage shot = GrabWindow(form_.get());
+        const QRect area = ShownArea();
+        const int narrow = int(std::floor(Scale() * zoom));
+        const int wide = int(std::ceil(Scale() * zoom));
+        for (int y = area.top(); y <= area.bottom(); y += 7) {
+            int run = 0;
+            QPoint last = PixelOfCode(shot.pixel(area.left(), y));
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QPoint shown = PixelOfCode(shot.pixel(x, y));
+                ASSERT_EQ(shown, Named(&View(), {x, y})) << "device pixel " << Text({x, y});
+                if (shown != last) {
+                    ASSERT_TRUE(run == narrow || run == wide) << "a block " << run << " wide";
+                    ASSERT_EQ(shown.x(), last.x() + 1);
+                    run = 0;
+                    last = shown;
+                }
+                ++run;
+            }
+        }
+        EXPECT_EQ(PixelOfCode(shot.pixel(area.topLeft())), QPoint(0, 0));
+    }
+}
+
+// At 400 % and more the grid shows between the pixels on screen; the
+// picture itself never has it, and below 400 % it does not show.
+TEST_F(ZoomViewTest, TheGridShowsOnScreenAtFourHundredPercentAndNeverInThePicture) {
+    Form().Mriezka->trigger();
+    for (const int zoom : {3, 4}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        View().SetZoom(zoom, QPoint(0, 0));
+        const QImage shot = GrabWindow(form_.get());
+        const QRect area = ShownArea();
+        int grey = 0;
+        for (int x = area.left(); x <= area.left() + 100; ++x)
+            grey += shot.pixel(x, area.top() + 50) == qRgb(128, 128, 128);
+        if (zoom < TPictureView::gridZoom) {
+            EXPECT_EQ(grey, 0);
+        } else {
+            EXPECT_GE(grey, 100 / (zoom * Scale()) - 1);
+        }
+        EXPECT_EQ(Editor().Image->Canvas().GetPixel(0, 0), clWhite);
+    }
+}
+
+// The picture pixel under the pointer stays under it as Ctrl with the wheel
+// zooms in and out; then a line drawn at 800 % ends at the pixels pressed.
+TEST_F(ZoomViewTest, CtrlWheelZoomsAroundThePointerAndToolsDrawWhereItPoints) {
+    const QPoint at(300, 150);
+    const QPoint under = View().PictureAt(View().mapTo(form_.get(), QPointF(at)));
+    for (const int notches : {1, 2, 3, -1, 2}) {
+        WheelAt(at, notches, Qt::ControlModifier);
+        EXPECT_EQ(View().PictureAt(View().mapTo(form_.get(), QPointF(at))), under)
+            << "at zoom " << View().Zoom();
+    }
+    ASSERT_EQ(View().Zoom(), 8);
+    Click(Form().Rovna_ciaraSpeedButton);
+    const QPoint end(340, 170);
+    const QPoint endPixel = View().PictureAt(View().mapTo(form_.get(), QPointF(end)));
+    Drag(at, end);
+    ASSERT_EQ(Editor().Shapes.size(), 1u);
+    const Tnastroj& line = *Editor().Shapes[0];
+    EXPECT_EQ(QPoint(line.X1, line.Y1), under);
+    EXPECT_EQ(QPoint(line.X2, line.Y2), endPixel);
+    EXPECT_NE(endPixel, under);
+    EXPECT_EQ(Editor().Image->Canvas().GetPixel(under.x(), under.y()), clBlack);
+}
+
+// A picture larger than the view scrolls; undo gives the size back, and the
+// scroll bars go.
+TEST_F(ZoomViewTest, ThePicturesSizeIsOneStepAndALargerPictureScrolls) {
+    Form().SetPictureSize(QSize(1500, 900));
+    EXPECT_EQ(QSize(Editor().Image->Width(), Editor().Image->Height()), QSize(1500, 900));
+    EXPECT_TRUE(View().HorizontalBar()->isVisible());
+    EXPECT_TRUE(View().VerticalBar()->isVisible());
+    View().HorizontalBar()->setValue(View().HorizontalBar()->maximum());
+    EXPECT_EQ(View().PictureAt(View().mapTo(form_.get(), QPointF(0.5, 0.5))).x(),
+              View().HorizontalBar()->maximum());
+    Form().Sp1->trigger();
+    EXPECT_EQ(QSize(Editor().Image->Width(), Editor().Image->Height()), QSize(680, 320));
+    EXPECT_FALSE(View().HorizontalBar()->isVisible());
+    EXPECT_FALSE(View().VerticalBar()->isVisible());
+    EXPECT_EQ(View().PictureAt(View().mapTo(form_.get(), QPointF(0.5, 0.5))), QPoint(0, 0));
+}
+
+TEST_F(ZoomViewTest, TheSizeDialogShowsTheSizeAndRefusesOneBeyondTheLimits) {
+    const TPictureSizeDialog dialog(QSize(680, 320), form_.get());
+    EXPECT_EQ(dialog.WidthBox()->value(), 680);
+    EXPECT_EQ(dialog.HeightBox()->value(), 320);
+    EXPECT_EQ(dialog.ChosenSize(), QSize(680, 320));
+    const struct {
+        int Width, Height;
+        bool Refused;
+    } cases[] = {{1, 1, false}, {8192, 8192, false}, {0, 5, true}, {5, 8193, true}};
+    for (const auto& size : cases) {
+        EXPECT_EQ(PictureSizeRefusal(size.Width, size.Height).has_value(), size.Refused)
+            << size.Width << " x " << size.Height;
+    }
+}
+
+}  // namespace
