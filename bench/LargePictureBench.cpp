@@ -46,8 +46,10 @@ void BM_LargeDragMove(benchmark::State& state) {
     const TWorkload workload = MakeWorkloadOn(int(state.range(0)), side, side);
     EditorScene scene;
     Tmavelo& editor = scene.editor;
-    editor.SetPictureSize(side, side);
+    // Made on the small picture, where what lies past it costs nothing to
+    // draw, then repainted once at the large size.
     SetUpDrawing(scene, workload);
+    editor.SetPictureSize(side, side);
     editor.SetPenWidth(2);
     editor.SetFillColor(clNone);
     editor.MouseDown(1000, 800, ssLeft);

@@ -137,6 +137,33 @@ TEST_F(ZoomViewTest, ThePicturesSizeIsOneStepAndALargerPictureScrolls) {
     EXPECT_EQ(View().PictureAt(View().mapTo(form_.get(), QPointF(0.5, 0.5))), QPoint(0, 0));
 }
 
+// The ring that shows the drawing has the keyboard goes around the picture
+// as the view shows it, zoomed: never over its pixels.
+TEST_F(ZoomViewTest, TheFocusRingGoesAroundTheZoomedPictureNeverOnIt) {
+    Form().SetPictureSize(QSize(100, 50));
+    FillWithCodedPixels();
+    View().SetZoom(4, QPoint(0, 0));
+    Click(Form().Vyber_objektSpeedButton);
+    Click(QPoint(600, 300));  // beside the picture: chooses nothing, takes the keyboard
+    ASSERT_TRUE(View().hasFocus());
+    const QImage shot = GrabWindow(form_.get());
+    const double scale = Scale();
+    const QPoint origin = View().mapTo(form_.get(), QPoint(0, 0));
+    const QRect picture(
+        QPoint(int(std::ceil(origin.x() * scale)), int(std::ceil(origin.y() * scale))),
+        QPoint(int(std::floor((origin.x() + 400) * scale)) - 1,
+               int(std::floor((origin.y() + 200) * scale)) - 1));
+    int wrong = 0;
+    for (int y = picture.top(); y <= picture.bottom(); ++y) {
+        for (int x = picture.left(); x <= picture.right(); ++x)
+            wrong += PixelOfCode(shot.pixel(x, y)) != Named(&View(), {x, y});
+    }
+    EXPECT_EQ(wrong, 0);
+    const QRgb highlight = View().palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    EXPECT_EQ(shot.pixel(picture.right() + int(std::ceil(scale)) + 1, picture.center().y()),
+              highlight);
+}
+
 TEST_F(ZoomViewTest, TheSizeDialogShowsTheSizeAndRefusesOneBeyondTheLimits) {
     const TPictureSizeDialog dialog(QSize(680, 320), form_.get());
     EXPECT_EQ(dialog.WidthBox()->value(), 680);

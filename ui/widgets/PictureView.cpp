@@ -5,6 +5,7 @@
 #include "ui/qt/QtConversion.h"
 #include "ui/scaling/BlockEnlargement.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,7 +32,10 @@ TPictureView::TPictureView(TBitmap& bitmap, QWidget* parent)
     setMouseTracking(true);
     for (QScrollBar* bar : {across_, down_}) {
         bar->hide();
-        connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            update();
+            PictureMoved();
+        });
     }
 }
 
@@ -99,12 +103,26 @@ void TPictureView::LayOutBars() {
     down_->setVisible(needDown);
 }
 
+QRect TPictureView::ShownPicture() const {
+    const QRect picture(PictureInView(), QSize(bitmap_.Width(), bitmap_.Height()) * zoom_);
+    if (!across_->isVisible() && !down_->isVisible()) return picture;
+    const QRect room(0, 0, width() - (down_->isVisible() ? down_->width() : 0),
+                     height() - (across_->isVisible() ? across_->height() : 0));
+    return picture.intersected(room);
+}
+
+void TPictureView::PictureMoved() {
+    QEvent moved(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &moved);
+}
+
 void TPictureView::FollowPictureSize() {
     const QSize size(bitmap_.Width(), bitmap_.Height());
     if (size == shownSize_) return;
     shownSize_ = size;
     LayOutBars();
     update();
+    PictureMoved();
 }
 
 // The picture pixel under the anchor, in fractions, lands under it again.
@@ -118,6 +136,7 @@ void TPictureView::SetZoom(int zoom, QPoint anchor) {
     across_->setValue(int(std::lround(scrolled.x())));
     down_->setValue(int(std::lround(scrolled.y())));
     update();
+    PictureMoved();
 }
 
 int TPictureView::FittingZoom() const {

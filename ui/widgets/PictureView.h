@@ -90,6 +90,11 @@ public:
     static constexpr int gridZoom = 4;
     void SetGrid(bool shown);
     bool ShowsGrid() const { return grid_ && zoom_ >= gridZoom; }
+    // The part of the view, in its units, that shows the picture: all of
+    // the view but its scroll bars where the picture does not fit. A change
+    // of it (a zoom, a scroll, a new size) reaches the view's event filters
+    // as a LayoutRequest event.
+    QRect ShownPicture() const;
     // The mapping as the window shows the view now.
     TViewMapping Mapping() const;
     QScrollBar* HorizontalBar() const { return across_; }
@@ -124,6 +129,7 @@ private:
     void LayOutBars();
     // Follows a new size of the bitmap.
     void FollowPictureSize();
+    void PictureMoved();
 
     // The window's last mouse event: Qt's hand-over to a widget keeps its
     // type and time stamp.
