@@ -120,6 +120,25 @@ TEST_F(ZoomViewTest, CtrlWheelZoomsAroundThePointerAndToolsDrawWhereItPoints) {
     EXPECT_EQ(Editor().Image->Canvas().GetPixel(under.x(), under.y()), clBlack);
 }
 
+// The status bar names the picture pixel whose block holds the pointer, at
+// the first and the last device pixel of the block.
+TEST_F(ZoomViewTest, TheStatusBarShowsPictureCoordinatesAtEveryZoom) {
+    FillWithCodedPixels();
+    for (const int zoom : {3, 8}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        View().SetZoom(zoom, QPoint(0, 0));
+        const QImage shot = GrabWindow(form_.get());
+        const QRect area = ShownArea();
+        for (const QPoint pixel : {QPoint(0, 0), QPoint(7, 5), QPoint(20, 11)}) {
+            const QRect block = BlockOf(shot, area, pixel);
+            ASSERT_FALSE(block.isEmpty());
+            const std::string expected = "[" + Text(pixel) + "]";
+            EXPECT_EQ(StatusAt(block.topLeft()), expected);
+            EXPECT_EQ(StatusAt(block.bottomRight()), expected);
+        }
+    }
+}
+
 // A picture larger than the view scrolls; undo gives the size back, and the
 // scroll bars go.
 TEST_F(ZoomViewTest, ThePicturesSizeIsOneStepAndALargerPictureScrolls) {
