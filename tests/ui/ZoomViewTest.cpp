@@ -9,6 +9,7 @@
 #include "core/EditHistory.h"
 #include "ui/dialogs/PictureSizeDialog.h"
 
+#include <QAction>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QWheelEvent>
@@ -118,6 +119,29 @@ TEST_F(ZoomViewTest, CtrlWheelZoomsAroundThePointerAndToolsDrawWhereItPoints) {
     EXPECT_EQ(QPoint(line.X2, line.Y2), endPixel);
     EXPECT_NE(endPixel, under);
     EXPECT_EQ(Editor().Image->Canvas().GetPixel(under.x(), under.y()), clBlack);
+}
+
+// The keys step through the menu's zooms; fitting the window takes the
+// largest whole zoom at which the whole picture shows.
+TEST_F(ZoomViewTest, TheKeysAndFittingTheWindowChooseTheZoom) {
+    const struct {
+        const char* Keys;
+        int Zoom;
+    } steps[] = {{"Ctrl+=", 2}, {"Ctrl++", 3}, {"Ctrl+=", 4}, {"Ctrl+=", 6}, {"Ctrl+=", 8},
+                 {"Ctrl+=", 8}, {"Ctrl+-", 6}, {"Ctrl+0", 1}, {"Ctrl+-", 1}};
+    for (const auto& step : steps) {
+        Keys(QKeySequence(step.Keys));
+        EXPECT_EQ(View().Zoom(), step.Zoom) << step.Keys;
+    }
+    Keys(QKeySequence("Ctrl+G"));
+    EXPECT_TRUE(Form().Mriezka->isChecked());
+    Form().SetPictureSize(QSize(100, 50));
+    Form().findChild<QAction*>("PrisposobitOknu")->trigger();
+    EXPECT_EQ(View().Zoom(), 6);  // 6 x 50 = 300 of the view's 320 units
+    EXPECT_TRUE(View().ShowsGrid());
+    Form().SetPictureSize(QSize(2000, 100));
+    Form().findChild<QAction*>("PrisposobitOknu")->trigger();
+    EXPECT_EQ(View().Zoom(), 1);
 }
 
 // The status bar names the picture pixel whose block holds the pointer, at
