@@ -19,7 +19,8 @@
 
 // The kinds of step the history keeps: a shape added, and the changes to an
 // object. Pasted: objects put on top at once (a paste, a duplicate), taken
-// back together. Retexted: a text's words and font replaced.
+// back together. Retexted: a text's words and font replaced. Sized: the
+// picture's size changed.
 enum class TEditKind : std::uint8_t {
     Added,
     Moved,
@@ -28,7 +29,8 @@ enum class TEditKind : std::uint8_t {
     Deleted,
     Resized,
     Pasted,
-    Retexted
+    Retexted,
+    Sized
 };
 
 struct TEditStep {
@@ -50,6 +52,9 @@ struct TEditStep {
     // Resized: its geometry before and after.
     TShapeGeometry GeometryBefore;
     TShapeGeometry GeometryAfter;
+    // Sized: the picture's width and height before and after.
+    TPoint SizeBefore;
+    TPoint SizeAfter;
     // Deleted: the object itself while the deletion stands.
     std::unique_ptr<Tnastroj> Removed;
     // Pasted: the objects at [From, To) of the list, with the serials from

@@ -103,6 +103,18 @@ public:
     // starts a polygon of its own), no gesture under way, the top shape
     // current, the picture repainted.
     void ReplaceDrawing(TShapeList shapes);
+    // The same, the picture taking this size too (no step of the history); a
+    // size SetPictureSize refuses leaves it as it is.
+    void ReplaceDrawing(TShapeList shapes, std::int32_t width, std::int32_t height);
+    // Gives the picture a new size, one step of the history: the shapes keep
+    // their coordinates, and what falls outside shows again when the picture
+    // grows back. Nothing happens for a side outside 1 to maxPictureSide, or
+    // for the size it has.
+    void SetPictureSize(std::int32_t width, std::int32_t height);
+    static constexpr std::int32_t maxPictureSide = 8192;
+    // The size of the picture at the start and of a new drawing.
+    static constexpr std::int32_t startWidth = 680;
+    static constexpr std::int32_t startHeight = 320;
     void CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     // Escape while a button is held: the gesture ends as if it had not begun.
     // The drawing, the redo list and NewPolygon are as before its press, the
@@ -255,6 +267,10 @@ private:
 
     TSharedState& state_;
     TClipboard& clipboard_;
+    // The picture resized and every cache made anew for it, then repainted
+    // unless told not to (EditorPictureSize.cpp).
+    void ResizePicture(TPoint size, bool repaint = true);
+    TRepaintOptions repaintOptions_;
     std::int32_t polygonClickDistance_ = 0;
     // The picture's repaint and its caches.
     std::unique_ptr<TRepaint> repaint_;

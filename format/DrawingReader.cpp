@@ -199,6 +199,13 @@ void CheckHeader(const QJsonObject& root) {
     in.Int(mvlKey::version, oldestReader, int32High);
 }
 
+// The picture's size: both sides or neither (the start size).
+void ReadSize(const TCheckedObject& in, TStoredDrawing& drawing) {
+    if (!in.Has(mvlKey::width) && !in.Has(mvlKey::height)) return;
+    drawing.Width = in.Int(mvlKey::width, 1, Tmavelo::maxPictureSide);
+    drawing.Height = in.Int(mvlKey::height, 1, Tmavelo::maxPictureSide);
+}
+
 TReading ReadDrawing(const QJsonObject& root) {
     CheckHeader(root);
     const TCheckedObject in(root, TPlace{});
@@ -210,6 +217,7 @@ TReading ReadDrawing(const QJsonObject& root) {
                                     .arg(array.size())
                                     .arg(mvlMaxShapes));
     TReading reading;
+    ReadSize(in, reading.Drawing);
     reading.Members = MembersBeside(AsCbor(root), mvlKey::shapes);
     reading.Drawing.Shapes.reserve(std::size_t(array.size()));
     qsizetype index = 0;

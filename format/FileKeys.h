@@ -14,6 +14,7 @@ inline constexpr QLatin1StringView format{"format"};
 inline constexpr QLatin1StringView version{"version"};
 inline constexpr QLatin1StringView minReaderVersion{"minReaderVersion"};
 inline constexpr QLatin1StringView shapes{"shapes"};
+inline constexpr QLatin1StringView width{"width"};
 inline constexpr QLatin1StringView kind{"kind"};
 inline constexpr QLatin1StringView penColor{"penColor"};
 inline constexpr QLatin1StringView penWidth{"penWidth"};

@@ -133,6 +133,13 @@ TStoredDrawing StoreShapes(const TShapeList& shapes) {
     return drawing;
 }
 
+TStoredDrawing StoreEditorDrawing(const Tmavelo& editor) {
+    TStoredDrawing drawing = StoreShapes(editor.Shapes);
+    drawing.Width = editor.Image->Width();
+    drawing.Height = editor.Image->Height();
+    return drawing;
+}
+
 namespace {
 
 std::int64_t MiBRoundedUp(std::int64_t bytes) {

@@ -36,6 +36,9 @@ struct TStoredShape {
 // Shapes bottom first, in stacking order.
 struct TStoredDrawing {
     std::vector<TStoredShape> Shapes;
+    // The picture's size.
+    std::int32_t Width = Tmavelo::startWidth;
+    std::int32_t Height = Tmavelo::startHeight;
 
     friend bool operator==(const TStoredDrawing&, const TStoredDrawing&) = default;
 };
@@ -43,6 +46,8 @@ struct TStoredDrawing {
 // The drawing of the editor's list. A selection frame is no part of a
 // drawing and is left out.
 TStoredDrawing StoreShapes(const TShapeList& shapes);
+// The editor's drawing: its shapes and its picture's size.
+TStoredDrawing StoreEditorDrawing(const Tmavelo& editor);
 
 // The editor's shapes for a stored drawing, on `image`. A text renders itself
 // onto the image as it is made, as in the editor; repaint afterwards. An

@@ -64,7 +64,8 @@ enum class Step : std::uint8_t {
     Paste,
     EditText,
     ArrowItem,
-    kMaxValue = ArrowItem  // the name FuzzedDataProvider::ConsumeEnum looks for
+    PictureSize,
+    kMaxValue = PictureSize  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
 
 constexpr std::array<TTool, 8> toolCodes = {kindSelection, kindRectangle, kindEllipse, kindPencil,
@@ -93,6 +94,13 @@ struct FuzzRun {
     TImage ReferenceImage{smallWidth, smallHeight};
     TEditorChecks Checks;
     std::uint64_t Operations = 0;
+    // An input may give the picture another size: the next starts from the
+    // images' own sizes again.
+    void GiveBackSizes() {
+        WindowImage.SetSize(680, 320);
+        SmallImage.SetSize(smallWidth, smallHeight);
+        ReferenceImage.SetSize(smallWidth, smallHeight);
+    }
     std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
 };
 
@@ -316,6 +324,13 @@ void Player::Play(Step step) {
             return Operate(StyleOperation(), [&, heads = PickedHeads(input_)](TFuzzWindow& w) {
                 w.ArrowItem(heads);
             });
+        case Step::PictureSize: {
+            // Around the image's size, within what a fuzz run can repaint fast.
+            const auto width = input_.ConsumeIntegralInRange<std::int32_t>(0, 2 * smallWidth);
+            const auto height = input_.ConsumeIntegralInRange<std::int32_t>(0, 2 * smallHeight);
+            return Operate(TOperation::ObjectEdit,
+                           [&](TFuzzWindow& w) { w.PictureSize(width, height); });
+        }
     }
 }
 
@@ -652,6 +667,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
+    Run().GiveBackSizes();
     Player player(Run(), input, LayoutOf(input.ConsumeIntegral<std::uint8_t>()));
     while (!player.Done()) player.Play(input.ConsumeEnum<Step>());
     player.Finish();

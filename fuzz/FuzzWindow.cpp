@@ -135,6 +135,10 @@ void TFuzzWindow::ObjectBox(std::int32_t index) {
     Editor.ChooseObject(index);
 }
 
+void TFuzzWindow::PictureSize(std::int32_t width, std::int32_t height) {
+    if (!Editor.Drawing) Editor.SetPictureSize(width, height);
+}
+
 void TFuzzWindow::MoveChosen(std::int32_t dx, std::int32_t dy) {
     Editor.MoveChosenObject(dx, dy);
 }

@@ -75,6 +75,9 @@ public:
     void Undo();
     void Redo();
     void Copy();
+    // "Veľkosť obrázka…" confirmed with this size; the dialog is modal, so
+    // never within a gesture.
+    void PictureSize(std::int32_t width, std::int32_t height);
     // The Escape key: takes back a drag, or with the object tool chooses
     // nothing.
     void Escape();

@@ -136,6 +136,11 @@ public:
     QToolButton* O_uroven_vyssieSpeedButton = nullptr;
     QToolButton* O_uroven_nizsieSpeedButton = nullptr;
     QToolButton* Zmaz_objektSpeedButton = nullptr;
+    // The picture's size and how the view shows it (MainForm_View.cpp).
+    QMenu* Obrazok1 = nullptr;
+    QAction* VelkostObrazka = nullptr;
+    QMenu* Zobrazit1 = nullptr;
+    QAction* Mriezka = nullptr;
 
 private:
     // Declared before the editor, which refers to all three.
@@ -180,6 +185,9 @@ public:
     void O_uroven_vyssieSpeedButtonClick();
     void O_uroven_nizsieSpeedButtonClick();
     void Zmaz_objektSpeedButtonClick();
+    void VelkostObrazkaClick();
+    // Sets the picture's size as the dialog would: one step of the history.
+    void SetPictureSize(QSize size);
     // The object tool's keys on the drawing; true for a key it took.
     bool Image1KeyDown(int key, Qt::KeyboardModifiers modifiers);
 
@@ -205,6 +213,7 @@ private:
     void BuildObjectControls();
     void BuildDrawing(QWidget* client);
     void BuildMenus();
+    void BuildViewMenus();
     void AddMenuItem(QMenu* menu, const TMenuItem& item);
     void OpenFirstMenuOnF10();
     void BuildArrowItems();

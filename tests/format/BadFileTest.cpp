@@ -86,6 +86,17 @@ std::vector<BadCase> BadCases() {
         {"an array at the top", "[1,2,3]", "nie je kresba"},
         {"a newer version",
          R"({"format":"Mavelo drawing","version":3,"minReaderVersion":3,"shapes":[]})", "novšia"},
+        {"a width without its height",
+         R"({"format":"Mavelo drawing","version":2,"minReaderVersion":2,"width":90,"shapes":[]})",
+         "height"},
+        {"a picture 0 pixels wide",
+         R"({"format":"Mavelo drawing","version":2,"minReaderVersion":2,"width":0,"height":9,)"
+         R"("shapes":[]})",
+         "width"},
+        {"a picture beyond the largest size",
+         R"({"format":"Mavelo drawing","version":2,"minReaderVersion":2,"width":9,)"
+         R"("height":8193,"shapes":[]})",
+         "height"},
         {"cut short", valid.first(valid.size() * 2 / 3), "neúplná"},
         {"corrupt in the middle", corrupt, "poškodená"},
         {"no shapes key", R"({"format":"Mavelo drawing","version":1,"minReaderVersion":1})",

@@ -2,6 +2,7 @@
 // picture pixel for pixel, and the same bytes when saved once more.
 #include "DrawingMaker.h"
 
+#include "core/EditHistory.h"
 #include "format/DrawingFile.h"
 #include "format/DrawingReader.h"
 #include "format/RecoveryCopy.h"
@@ -220,6 +221,38 @@ TEST(RoundTripTest, ArrowheadsComeBackAndOnlyThemRaiseTheVersion) {
                          QByteArray(R"({"heads":")") + name + R"(","kind":"line")");
         EXPECT_EQ(bytes, expected);
     }
+}
+
+// A picture of another size than the start's records it, and only then asks
+// for a reader of version 2: a reader of version 1 refuses the file rather
+// than show the picture cut. Every shape is kept, also past the picture.
+TEST(RoundTripTest, APictureOfAnotherSizeRecordsItAndAsksForANewerReader) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("kresba.mvl");
+    DrawingEditor original;
+    kindCases[0].Draw(original);
+    original.editor.SetPictureSize(1200, 90);
+    ASSERT_FALSE(SaveEditorDrawing(original.editor, path).has_value());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith(R"({"format":"Mavelo drawing","version":2,)"
+                                          R"("minReaderVersion":2,"width":1200,"height":90,)"
+                                          R"("shapes":[)"
+                                          "\n"));
+    DrawingEditor reopened;
+    ASSERT_FALSE(OpenEditorDrawing(reopened.editor, path).has_value());
+    EXPECT_EQ(reopened.image.Width(), 1200);
+    EXPECT_EQ(reopened.image.Height(), 90);
+    EXPECT_TRUE(reopened.editor.History().Steps().empty());
+    EXPECT_TRUE(StoreShapes(reopened.editor.Shapes) == StoreShapes(original.editor.Shapes));
+    EXPECT_EQ(PictureDifference(original.image, reopened.image), "");
+
+    original.editor.Undo();
+    ASSERT_FALSE(SaveEditorDrawing(original.editor, path).has_value());
+    ASSERT_FALSE(OpenEditorDrawing(reopened.editor, path).has_value());
+    EXPECT_EQ(reopened.image.Width(), 680);
+    EXPECT_EQ(reopened.image.Height(), 320);
 }
 
 // A newer program may add keys and raise the version while older readers can
