@@ -61,15 +61,17 @@ TPoint PasteOffset(const TShapeList& pasted, const TShapeList& drawing) {
 
 }  // namespace
 
+// Several chosen are copied in their order, all by one step they allow.
 void Tmavelo::DuplicateChosenObject() {
     PrepareObjectChange();
-    const std::int32_t index = ChosenObject();
-    if (index < 0) return;
-    std::unique_ptr<Tnastroj> copy = CopyShape(*Shapes[std::size_t(index)], *Image);
-    const TPoint step = MoveWithinRange(*copy, pasteStep, pasteStep);
-    MoveShapeBy(*copy, step.X, step.Y);
     TShapeList copies;
-    copies.push_back(std::move(copy));
+    TPoint step{pasteStep, pasteStep};
+    for (const std::size_t index : ChosenObjects()) {
+        copies.push_back(CopyShape(*Shapes[index], *Image));
+        step = MoveWithinRange(*copies.back(), step.X, step.Y);
+    }
+    if (copies.empty()) return;
+    for (const auto& copy : copies) MoveShapeBy(*copy, step.X, step.Y);
     InsertObjects(std::move(copies));
 }
 
@@ -101,7 +103,7 @@ void Tmavelo::InsertObjects(TShapeList shapes) {
     step.To = Shapes.size();
     Current = std::int32_t(Shapes.size()) - 1;
     ShowInserted(step.From, area);
-    objectTool_->ChooseSerial(step.Serial);
+    objectTool_->ChooseSerials(StepSerials(step));
     PushEdit(std::move(step));
 }
 
