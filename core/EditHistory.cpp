@@ -78,9 +78,10 @@ std::uint64_t TEditHistory::DrawingMark() const {
 std::vector<std::uint64_t> StepSerials(const TEditStep& step) {
     std::vector<std::uint64_t> serials;
     if (step.Kind == TEditKind::Grouped) {
-        for (const TEditStep& part : step.Parts) serials.push_back(part.Serial);
+        serials = step.Chosen;
     } else if (step.Kind == TEditKind::Pasted) {
-        for (std::size_t i = step.From; i < step.To; ++i) serials.push_back(step.Serial + (i - step.From));
+        for (std::size_t i = step.From; i < step.To; ++i)
+            serials.push_back(step.Serial + (i - step.From));
     } else {
         serials.push_back(step.Serial);
     }

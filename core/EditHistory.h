@@ -60,8 +60,11 @@ struct TEditStep {
     // the one text of the two, as it was and as it became, that is not in
     // the drawing; undo and redo swap it with the one that is.
     TShapeList Held;
-    // Grouped: the changes to each object, none of them Added or Grouped.
+    // Grouped: the changes to each object, none of them Added or Grouped,
+    // and the objects chosen when it was made, which its undo and redo
+    // choose again (those that changed nothing too).
     std::vector<TEditStep> Parts;
+    std::vector<std::uint64_t> Chosen;
 
     // Where the history stands once this step is done, by its two other
     // names (TEditHistory::EditMark and DrawingMark).

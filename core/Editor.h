@@ -192,8 +192,8 @@ public:
     // Gives the chosen text these words and this font (null: none) where it
     // stands; nothing when it is no text or has them already.
     void RetextChosenObject(const std::string& text, const TFont* font);
-    // The chosen object drawn alone on white, its ChosenBox's size; null
-    // while none is chosen or it shows nowhere on the picture.
+    // The chosen objects drawn alone on white, from the bottom up, their
+    // ChosenBox's size; null while none is chosen or they show nowhere.
     std::unique_ptr<TBitmap> ChosenObjectPicture();
     // The last fill colour the chosen object had, as the changes to it that
     // stand (not undone) tell; none when none of them filled it or took a
@@ -324,7 +324,8 @@ private:
     // Changes to several chosen objects (ObjectGroupEdits.cpp), each pushed
     // as one step holding a step for each object (PushParts: none is no
     // step, one is that step alone).
-    void PushParts(std::vector<TEditStep> parts);
+    void PushParts(std::vector<TEditStep> parts, std::vector<std::uint64_t> chosen);
+    std::vector<std::uint64_t> ChosenSerials() const;
     bool ReplayParts(TEditStep& step, bool forward);
     void MoveChosenGroup(std::int32_t dx, std::int32_t dy);
     void RestackChosenGroup(int direction);

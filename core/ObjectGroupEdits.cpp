@@ -29,16 +29,25 @@ void Tmavelo::ChooseAll() {
     objectTool_->ChooseAll();
 }
 
+std::vector<std::uint64_t> Tmavelo::ChosenSerials() const {
+    std::vector<std::uint64_t> serials;
+    for (const std::size_t index : ChosenObjects()) serials.push_back(Shapes[index]->Serial);
+    return serials;
+}
+
 TReach Tmavelo::ChosenBand() const {
     return Tool == toolObject ? objectTool_->Band() : TReach{};
 }
 
-void Tmavelo::PushParts(std::vector<TEditStep> parts) {
+// Several chosen make a group step even when only one of them changed, so
+// that its undo chooses them all again.
+void Tmavelo::PushParts(std::vector<TEditStep> parts, std::vector<std::uint64_t> chosen) {
     if (parts.empty()) return;
-    if (parts.size() == 1) return PushEdit(std::move(parts.front()));
+    if (chosen.size() <= 1) return PushEdit(std::move(parts.front()));
     TEditStep step;
     step.Kind = TEditKind::Grouped;
     step.Parts = std::move(parts);
+    step.Chosen = std::move(chosen);
     PushEdit(std::move(step));
 }
 
@@ -51,9 +60,8 @@ bool Tmavelo::ReplayParts(TEditStep& step, bool forward) {
         if (!Replay(part, forward)) return false;
     }
     std::vector<std::uint64_t> serials;
-    for (const TEditStep& part : step.Parts) {
-        if (IndexOfSerial(part.Serial) >= 0) serials.push_back(part.Serial);
-    }
+    for (const std::size_t index : objectTool_->IndicesOf(step.Chosen))
+        serials.push_back(Shapes[index]->Serial);
     if (Tool == toolObject) objectTool_->ChooseSerials(std::move(serials));
     return true;
 }
@@ -63,8 +71,7 @@ bool Tmavelo::ReplayParts(TEditStep& step, bool forward) {
 void Tmavelo::MoveChosenGroup(std::int32_t dx, std::int32_t dy) {
     const std::vector<std::size_t> indices = ChosenObjects();
     TPoint step{dx, dy};
-    for (const std::size_t index : indices)
-        step = MoveWithinRange(*Shapes[index], step.X, step.Y);
+    for (const std::size_t index : indices) step = MoveWithinRange(*Shapes[index], step.X, step.Y);
     if (step.X == 0 && step.Y == 0) return;
     std::vector<TEditStep> parts;
     for (const std::size_t index : indices) {
@@ -75,7 +82,7 @@ void Tmavelo::MoveChosenGroup(std::int32_t dx, std::int32_t dy) {
         part.Offset = step;
         parts.push_back(std::move(part));
     }
-    PushParts(std::move(parts));
+    PushParts(std::move(parts), ChosenSerials());
 }
 
 // The highest index an object may take: a frame can only be the top shape.
@@ -115,7 +122,7 @@ void Tmavelo::RestackChosenGroup(int direction) {
         std::swap(chosen[from], chosen[to]);
         parts.push_back(Restacked(Shapes[to]->Serial, from, to));
     }
-    PushParts(std::move(parts));
+    PushParts(std::move(parts), ChosenSerials());
 }
 
 // The block can move unless it is packed at that end already.
@@ -138,11 +145,12 @@ void Tmavelo::ChosenGroupTo(bool top) {
         MoveInList(from, to);
         parts.push_back(Restacked(Shapes[to]->Serial, from, to));
     }
-    PushParts(std::move(parts));
+    PushParts(std::move(parts), ChosenSerials());
 }
 
 // From the top down, so the indices below stay where they were.
 void Tmavelo::DeleteChosenGroup() {
+    std::vector<std::uint64_t> chosen = ChosenSerials();
     std::vector<std::size_t> indices = ChosenObjects();
     std::vector<TEditStep> parts;
     for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
@@ -152,7 +160,7 @@ void Tmavelo::DeleteChosenGroup() {
         part.From = *it;
         if (Delete(part)) parts.push_back(std::move(part));
     }
-    PushParts(std::move(parts));
+    PushParts(std::move(parts), std::move(chosen));
 }
 
 // Only what each object's kind has changes; an object that has the style
@@ -176,5 +184,5 @@ void Tmavelo::RestyleChosen(const TStyleChange& change) {
         part.After = after;
         parts.push_back(std::move(part));
     }
-    PushParts(std::move(parts));
+    PushParts(std::move(parts), ChosenSerials());
 }

@@ -104,5 +104,5 @@ void TObjectTool::EndMove() {
         step.Offset = drag.Moved;
         parts.push_back(std::move(step));
     }
-    editor_.PushParts(std::move(parts));
+    editor_.PushParts(std::move(parts), drag.Serials);
 }

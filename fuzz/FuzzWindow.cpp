@@ -99,6 +99,7 @@ void TFuzzWindow::FillBox() {
             Styles.PickFill();
             return;
         case TFillStyle::Colour:
+        case TFillStyle::Mixed:
             Styles.PickNoFill();
             return;
         case TFillStyle::NotApplying:

@@ -124,6 +124,7 @@ public:
     QAction* Vystrihnut = nullptr;
     QAction* Prilepit = nullptr;
     QAction* Duplikovat = nullptr;
+    QAction* Vybrat_vsetko = nullptr;
     TSaveFileDialog* SaveDialog2 = nullptr;
     QLabel* Vyber_objekty_Label1 = nullptr;
     TInUseComboBox* Vyber_objektyComboBox = nullptr;
@@ -165,6 +166,7 @@ public:
     void VystrihnutClick();
     void PrilepitClick();
     void DuplikovatClick();
+    void Vybrat_vsetkoClick();
     void PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shift);
     void More_colorsClick();
     void HrubkaComboBoxSelect();
@@ -243,6 +245,7 @@ private:
     // buttons can be used where they would act on it, the drawing marks it.
     void ShowChosenObject();
     void ShowChosenMark();
+    void ShowChosenCount(std::size_t count);
     // Over a handle of the chosen object the pointer takes its resize shape.
     void ShowHandleCursor(std::int32_t x, std::int32_t y);
 
@@ -260,6 +263,7 @@ private:
     // The colour indicators and the width and fill-style boxes show `shown`
     // (MainForm_Palette.cpp): the chosen object's style, or the next shapes'.
     void ShowStyleBoxes(const TStyleShown& shown);
+    void ShowOutlineIndicator(const TStyleShown& shown);
     void ShowFillIndicator(const TStyleShown& shown);
     void ShowFillStyleBox(TFillStyle style);
     void ShowWidthBox(std::optional<std::int32_t> width);

@@ -161,6 +161,7 @@ const MenuItemCase menuItems[] = {
     {"Kopirovat", "&Kopirovat", "Ctrl+C", true},
     {"Prilepit", "&Prilepiť", "Ctrl+V", false},
     {"Duplikovat", "&Duplikovať", "Ctrl+D", false},
+    {"Vybrat_vsetko", "Vy&brať všetko", "Ctrl+A", false},
 };
 
 TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
@@ -179,7 +180,7 @@ TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
         EXPECT_EQ(!action->icon().isNull(), item.hasIcon);
     }
     const QList<QAction*> edit = Form().pravy1->actions();
-    ASSERT_EQ(edit.size(), 7);
+    ASSERT_EQ(edit.size(), 8);
     EXPECT_TRUE(edit[2]->isSeparator());
 }
 
