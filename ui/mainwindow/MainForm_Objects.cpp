@@ -209,7 +209,9 @@ void TMainForm::ShowChosenObject() {
 // (searching the list for the text would name every object).
 void TMainForm::ShowChosenCount(std::size_t count) {
     const QString text = ChosenCountText(count);
-    if (Vyber_objektyComboBox->InUse() == text) return;
+    // The list's reset after a change shows its current item again.
+    if (Vyber_objektyComboBox->InUse() == text && Vyber_objektyComboBox->currentText() == text)
+        return;
     ShowText(Vyber_objektyComboBox, text);
     Vyber_objektyComboBox->SetInUse(text);
 }
