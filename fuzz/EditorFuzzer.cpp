@@ -540,6 +540,10 @@ void Player::ChooseObject() {
     std::int32_t index = input_.ConsumeIntegralInRange<std::int32_t>(-1, count);
     if (input_.ConsumeIntegralInRange<int>(0, 15) == 0)
         index = input_.ConsumeIntegral<std::int32_t>();
+    // One past the last object: "Vybrať všetko" instead.
+    if (index == count) {
+        return Operate(TOperation::ObjectEdit, [](TFuzzWindow& w) { w.SelectAll(); });
+    }
     Operate(TOperation::ObjectEdit, [&](TFuzzWindow& w) { w.ObjectBox(index); });
 }
 

@@ -131,6 +131,11 @@ void TFuzzWindow::ObjectBox(std::int32_t index) {
     Editor.ChooseObject(index);
 }
 
+void TFuzzWindow::SelectAll() {
+    if (Editor.Tool != toolObject) ToolButton(toolObject);
+    Editor.ChooseAll();
+}
+
 void TFuzzWindow::MoveChosen(std::int32_t dx, std::int32_t dy) {
     Editor.MoveChosenObject(dx, dy);
 }
