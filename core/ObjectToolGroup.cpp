@@ -59,13 +59,16 @@ TReach TObjectTool::Band() const {
     return band_.On ? BandBox(band_.Press, band_.At) : TReach{};
 }
 
-// An object is taken in when its painting on the picture lies wholly inside
-// the band. Its reach on the picture holds its painting, so only the objects
-// whose reach crosses the band's edge are drawn to find out: a band over
-// thousands of objects draws few of them.
+// An object is taken in when its reach on the picture meets the band and
+// its painting sets no pixel of the picture outside it. The reach holds the
+// painting, so only the objects whose reach crosses the band's edge are
+// drawn, and only outside the band: a band over thousands of objects draws
+// little.
 void TObjectTool::EndBand() {
     const TReach band = BandBox(band_.Press, band_.At);
     std::vector<std::uint64_t> chosen = band_.Adding ? band_.Before : std::vector<std::uint64_t>{};
+    std::vector<std::uint64_t> before = chosen;
+    std::sort(before.begin(), before.end());
     band_ = TBandDrag{};
     const std::int32_t width = editor_.Image->Width();
     const std::int32_t height = editor_.Image->Height();
@@ -73,11 +76,8 @@ void TObjectTool::EndBand() {
         if (shape->Kind == kindSelection) continue;
         const TReach reach = ReachOf(OnPicture(ShapeReach(*shape), width, height));
         if (reach.Empty() || Intersection(reach, band).Empty()) continue;
-        if (!Holds(band, reach)) {
-            const TReach painted = PaintedBox(*shape, editor_.Scratch());
-            if (painted.Empty() || !Holds(band, painted)) continue;
-        }
-        if (std::find(chosen.begin(), chosen.end(), shape->Serial) == chosen.end())
+        if (!Holds(band, reach) && PaintsOutside(*shape, band, editor_.Scratch())) continue;
+        if (!std::binary_search(before.begin(), before.end(), shape->Serial))
             chosen.push_back(shape->Serial);
     }
     chosen_ = std::move(chosen);
