@@ -334,6 +334,14 @@ private:
     void DeleteChosenGroup();
     void RestyleChosen(const TStyleChange& change);
     std::size_t TopObjectIndex() const;
+    // While several objects change at once their showing waits, and the
+    // picture is repainted once at the end from the lowest of them: one
+    // repaint at most, however many changed, where each shown alone would
+    // make the pictures below and above it afresh.
+    void BeginBatch();
+    void EndBatch();
+    bool batching_ = false;
+    std::size_t batchLowest_ = 0;
     void RestyleObject(std::size_t index, const TObjectStyle& style);
     // The picture's size, for drawing one object alone.
     std::unique_ptr<TImage> scratch_;

@@ -54,11 +54,16 @@ void Tmavelo::PushParts(std::vector<TEditStep> parts, std::vector<std::uint64_t>
 // The parts come back in reverse, so each finds its object where the part
 // after it left it; then all of them that are in the drawing are chosen.
 bool Tmavelo::ReplayParts(TEditStep& step, bool forward) {
+    BeginBatch();
     for (std::size_t i = 0; i < step.Parts.size(); ++i) {
         TEditStep& part = step.Parts[forward ? i : step.Parts.size() - 1 - i];
-        if (part.Kind == TEditKind::Added || part.Kind == TEditKind::Grouped) return false;
-        if (!Replay(part, forward)) return false;
+        const bool nested = part.Kind == TEditKind::Added || part.Kind == TEditKind::Grouped;
+        if (nested || !Replay(part, forward)) {
+            EndBatch();
+            return false;
+        }
     }
+    EndBatch();
     std::vector<std::uint64_t> serials;
     for (const std::size_t index : objectTool_->IndicesOf(step.Chosen))
         serials.push_back(Shapes[index]->Serial);
@@ -74,6 +79,7 @@ void Tmavelo::MoveChosenGroup(std::int32_t dx, std::int32_t dy) {
     for (const std::size_t index : indices) step = MoveWithinRange(*Shapes[index], step.X, step.Y);
     if (step.X == 0 && step.Y == 0) return;
     std::vector<TEditStep> parts;
+    BeginBatch();
     for (const std::size_t index : indices) {
         MoveObject(index, step.X, step.Y);
         TEditStep part;
@@ -82,6 +88,7 @@ void Tmavelo::MoveChosenGroup(std::int32_t dx, std::int32_t dy) {
         part.Offset = step;
         parts.push_back(std::move(part));
     }
+    EndBatch();
     PushParts(std::move(parts), ChosenSerials());
 }
 
@@ -114,6 +121,7 @@ void Tmavelo::RestackChosenGroup(int direction) {
     std::vector<char> chosen(Shapes.size(), 0);
     for (const std::size_t index : indices) chosen[index] = 1;
     std::vector<TEditStep> parts;
+    BeginBatch();
     for (const std::size_t from : indices) {
         if (direction > 0 ? from >= TopObjectIndex() : from == 0) continue;
         const std::size_t to = direction > 0 ? from + 1 : from - 1;
@@ -122,6 +130,7 @@ void Tmavelo::RestackChosenGroup(int direction) {
         std::swap(chosen[from], chosen[to]);
         parts.push_back(Restacked(Shapes[to]->Serial, from, to));
     }
+    EndBatch();
     PushParts(std::move(parts), ChosenSerials());
 }
 
@@ -138,6 +147,7 @@ void Tmavelo::ChosenGroupTo(bool top) {
     std::vector<std::size_t> indices = ChosenObjects();
     if (top) std::reverse(indices.begin(), indices.end());
     std::vector<TEditStep> parts;
+    BeginBatch();
     for (std::size_t k = 0; k < indices.size(); ++k) {
         const std::size_t from = indices[k];
         const std::size_t to = top ? TopObjectIndex() - k : k;
@@ -145,6 +155,7 @@ void Tmavelo::ChosenGroupTo(bool top) {
         MoveInList(from, to);
         parts.push_back(Restacked(Shapes[to]->Serial, from, to));
     }
+    EndBatch();
     PushParts(std::move(parts), ChosenSerials());
 }
 
@@ -153,6 +164,7 @@ void Tmavelo::DeleteChosenGroup() {
     std::vector<std::uint64_t> chosen = ChosenSerials();
     std::vector<std::size_t> indices = ChosenObjects();
     std::vector<TEditStep> parts;
+    BeginBatch();
     for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
         TEditStep part;
         part.Kind = TEditKind::Deleted;
@@ -160,6 +172,7 @@ void Tmavelo::DeleteChosenGroup() {
         part.From = *it;
         if (Delete(part)) parts.push_back(std::move(part));
     }
+    EndBatch();
     PushParts(std::move(parts), std::move(chosen));
 }
 
@@ -168,7 +181,9 @@ void Tmavelo::DeleteChosenGroup() {
 void Tmavelo::RestyleChosen(const TStyleChange& change) {
     PrepareObjectChange();
     std::vector<TEditStep> parts;
-    for (const std::size_t index : ChosenObjects()) {
+    const std::vector<std::size_t> chosen = ChosenObjects();
+    if (chosen.size() > 1) BeginBatch();
+    for (const std::size_t index : chosen) {
         const TObjectStyle before = StyleOf(*Shapes[index]);
         TObjectStyle wanted = before;
         if (change.PenColor) wanted.PenColor = *change.PenColor;
@@ -184,5 +199,6 @@ void Tmavelo::RestyleChosen(const TStyleChange& change) {
         part.After = after;
         parts.push_back(std::move(part));
     }
+    if (chosen.size() > 1) EndBatch();
     PushParts(std::move(parts), ChosenSerials());
 }

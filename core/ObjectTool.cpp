@@ -157,7 +157,9 @@ void TObjectTool::MoveDragged(std::int32_t x, std::int32_t y) {
     for (const std::size_t index : indices)
         step = MoveWithinRange(*editor_.Shapes[index], step.X, step.Y);
     if (step.X == 0 && step.Y == 0) return;
+    if (indices.size() > 1) editor_.BeginBatch();
     for (const std::size_t index : indices) editor_.MoveObject(index, step.X, step.Y);
+    if (indices.size() > 1) editor_.EndBatch();
     drag_.Moved.X = std::int32_t(std::int64_t(drag_.Moved.X) + step.X);
     drag_.Moved.Y = std::int32_t(std::int64_t(drag_.Moved.Y) + step.Y);
 }
@@ -182,6 +184,8 @@ void TObjectTool::Cancel() {
     const TObjectDrag drag = drag_;
     drag_ = TObjectDrag{};
     if (drag.Moved.X == 0 && drag.Moved.Y == 0) return;
-    for (const std::size_t index : IndicesOf(drag.Serials))
-        editor_.MoveObject(index, -drag.Moved.X, -drag.Moved.Y);
+    const std::vector<std::size_t> indices = IndicesOf(drag.Serials);
+    if (indices.size() > 1) editor_.BeginBatch();
+    for (const std::size_t index : indices) editor_.MoveObject(index, -drag.Moved.X, -drag.Moved.Y);
+    if (indices.size() > 1) editor_.EndBatch();
 }

@@ -190,7 +190,7 @@ private:
     // The palette and the style boxes set the next shapes' style, or the
     // chosen object's while one is chosen.
     TOperation StyleOperation() const {
-        return window_.Editor.ChosenObject() >= 0 ? TOperation::ObjectEdit : TOperation::Setting;
+        return window_.Editor.ChosenCount() > 0 ? TOperation::ObjectEdit : TOperation::Setting;
     }
     // How the text dialog is answered, read only when a press shows it.
     TTextDialogAnswer DialogAnswer(bool pressing) {

@@ -245,7 +245,7 @@ void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
         // says so, and the clipboard keeps what it had.
         const int assigns = clipboard.AssignCount() - clipboardAssigns_;
         Require(assigns == 0 ||
-                    (assigns == 1 && editor.ChosenObject() >= 0 && clipboard.Drawing().has_value()),
+                    (assigns == 1 && editor.ChosenCount() > 0 && clipboard.Drawing().has_value()),
                 "a copy of an object filled the clipboard more than once, or without the object");
     } else if (operation != TOperation::Copy) {
         Require(clipboard.AssignCount() == clipboardAssigns_,
