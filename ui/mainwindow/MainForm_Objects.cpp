@@ -220,17 +220,22 @@ void TMainForm::ShowChosenCount(std::size_t count) {
 // chosen have the mark round their common box and a light one each; the
 // rubber band shows while it is drawn.
 void TMainForm::ShowChosenMark() {
-    const TReach box = Editor.ChosenBox();
+    // Each chosen object's box is measured once, for its light mark and the
+    // common box both.
+    const bool several = Editor.ChosenCount() > 1;
+    const std::vector<TReach> boxes = several ? Editor.ChosenBoxes() : std::vector<TReach>{};
+    TReach box;
+    std::vector<TRect> each;
+    for (const TReach& one : boxes) {
+        box = Union(box, one);
+        each.push_back(OnPicture(one, image_.Width(), image_.Height()));
+    }
+    if (!several) box = Editor.ChosenBox();
     const std::int32_t chosen = Editor.ChosenObject();
     chosenHandles_ = chosen < 0 ? std::vector<THandlePlace>{}
                                 : HandlePlaces(*Editor.Shapes[std::size_t(chosen)], box);
     std::vector<TPoint> centres;
     for (const THandlePlace& handle : chosenHandles_) centres.push_back(handle.At);
-    std::vector<TRect> each;
-    if (Editor.ChosenCount() > 1) {
-        for (const TReach& one : Editor.ChosenBoxes())
-            each.push_back(OnPicture(one, image_.Width(), image_.Height()));
-    }
     Image1->SetLightMarks(each);
     Image1->SetBand(OnPicture(Editor.ChosenBand(), image_.Width(), image_.Height()));
     Image1->SetMark(OnPicture(box, image_.Width(), image_.Height()), centres);
