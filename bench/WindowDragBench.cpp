@@ -94,6 +94,26 @@ void BM_WindowDragMove(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same drag with the view zoomed (range(1): 1 for 100 %, 4 for 400 %):
+// each move paints the blocks of the changed pixels, zoom x zoom device
+// pixels each, over the same area of the window.
+void BM_WindowDragMoveZoomed(benchmark::State& state) {
+    TMainForm form(std::make_unique<TMemoryClipboard>());
+    if (!ShowWithDrawing(form, int(state.range(0)))) return state.SkipWithError("no window");
+    form.Image1->SetZoom(int(state.range(1)), QPoint(0, 0));
+    form.Editor.SetPenWidth(2);
+    form.Editor.SetFillColor(clNone);
+    QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(100, 80));
+    QTest::mouseMove(form.Image1, QPoint(300, 200));
+    int step = 0;
+    for (auto _ : state) {
+        QTest::mouseMove(form.Image1, QPoint(301 + (step & 15), 200 + (step & 7)));
+        ++step;
+    }
+    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(300, 200));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // How far right and down the drag takes the pointer from its press.
 constexpr std::int32_t dragAcross = 36;
 constexpr std::int32_t dragDown = 7;
@@ -222,6 +242,9 @@ void BM_WindowTextDrag(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_WindowDragMove)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowDragMoveZoomed)
+    ->ArgsProduct({{100, 1000, 10000}, {1, 4}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowObjectDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowObjectResize)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowTextDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

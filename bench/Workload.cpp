@@ -98,7 +98,13 @@ private:
 }  // namespace
 
 TWorkload MakeWorkload(int shapeCount, std::uint32_t seed) {
+    return MakeWorkloadOn(shapeCount, TWorkload{}.Width, TWorkload{}.Height, seed);
+}
+
+TWorkload MakeWorkloadOn(int shapeCount, int width, int height, std::uint32_t seed) {
     TWorkload workload;
+    workload.Width = width;
+    workload.Height = height;
     TShapeMaker maker(seed, workload.Width, workload.Height);
     workload.Shapes.reserve(std::size_t(shapeCount));
     for (int i = 0; i < shapeCount; ++i) workload.Shapes.push_back(maker.Any());

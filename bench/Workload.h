@@ -38,3 +38,5 @@ struct TWorkload {
 };
 
 TWorkload MakeWorkload(int shapeCount, std::uint32_t seed = 20261215);
+// The same kinds of shapes spread over a picture of another size.
+TWorkload MakeWorkloadOn(int shapeCount, int width, int height, std::uint32_t seed = 20261215);

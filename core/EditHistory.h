@@ -19,9 +19,10 @@
 
 // The kinds of step the history keeps: a shape added, and the changes to an
 // object. Pasted: objects put on top at once (a paste, a duplicate), taken
-// back together. Retexted: a text's words and font replaced. Grouped: one
-// change made to several chosen objects at once, as the steps each of them
-// would take alone (Parts), made in their order and taken back in reverse.
+// back together. Retexted: a text's words and font replaced. Sized: the
+// picture's size changed. Grouped: one change made to several chosen
+// objects at once, as the steps each of them would take alone (Parts), made
+// in their order and taken back in reverse.
 enum class TEditKind : std::uint8_t {
     Added,
     Moved,
@@ -31,6 +32,7 @@ enum class TEditKind : std::uint8_t {
     Resized,
     Pasted,
     Retexted,
+    Sized,
     Grouped
 };
 
@@ -53,6 +55,9 @@ struct TEditStep {
     // Resized: its geometry before and after.
     TShapeGeometry GeometryBefore;
     TShapeGeometry GeometryAfter;
+    // Sized: the picture's width and height before and after.
+    TPoint SizeBefore;
+    TPoint SizeAfter;
     // Deleted: the object itself while the deletion stands.
     std::unique_ptr<Tnastroj> Removed;
     // Pasted: the objects at [From, To) of the list, with the serials from

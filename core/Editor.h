@@ -103,6 +103,18 @@ public:
     // starts a polygon of its own), no gesture under way, the top shape
     // current, the picture repainted.
     void ReplaceDrawing(TShapeList shapes);
+    // The same, the picture taking this size too (no step of the history); a
+    // size SetPictureSize refuses leaves it as it is.
+    void ReplaceDrawing(TShapeList shapes, std::int32_t width, std::int32_t height);
+    // Gives the picture a new size, one step of the history: the shapes keep
+    // their coordinates, and what falls outside shows again when the picture
+    // grows back. Nothing happens for a side outside 1 to maxPictureSide, or
+    // for the size it has.
+    void SetPictureSize(std::int32_t width, std::int32_t height);
+    static constexpr std::int32_t maxPictureSide = 8192;
+    // The size of the picture at the start and of a new drawing.
+    static constexpr std::int32_t startWidth = 680;
+    static constexpr std::int32_t startHeight = 320;
     void CopyArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     // Escape while a button is held: the gesture ends as if it had not begun.
     // The drawing, the redo list and NewPolygon are as before its press, the
@@ -195,6 +207,8 @@ public:
     // The chosen objects drawn alone on white, from the bottom up, their
     // ChosenBox's size; null while none is chosen or they show nowhere.
     std::unique_ptr<TBitmap> ChosenObjectPicture();
+    // A chosen line's arrowheads; nothing for any other object.
+    void SetChosenLineHeads(TLineHeads heads);
     // The last fill colour the chosen object had, as the changes to it that
     // stand (not undone) tell; none when none of them filled it or took a
     // fill away (StyleBoxes.cpp).
@@ -233,6 +247,7 @@ public:
     TColor PenColor = clBlack;
     TColor FillColor = clBlack;
     std::int32_t PenWidth = 5;
+    TLineHeads LineHeads = TLineHeads::None;  // the next straight lines' arrowheads
     TImage* Image = nullptr;
     TTool Tool = kindPencil;
     std::string Text;
@@ -267,6 +282,10 @@ private:
 
     TSharedState& state_;
     TClipboard& clipboard_;
+    // The picture resized and every cache made anew for it, then repainted
+    // unless told not to (EditorPictureSize.cpp).
+    void ResizePicture(TPoint size, bool repaint = true);
+    TRepaintOptions repaintOptions_;
     std::int32_t polygonClickDistance_ = 0;
     // The picture's repaint and its caches.
     std::unique_ptr<TRepaint> repaint_;

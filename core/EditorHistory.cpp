@@ -149,6 +149,9 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
             if (index < 0 || step.Held.size() != 1) return false;
             if (!SwapText(std::size_t(index), step.Held.front())) return false;
             break;
+        case TEditKind::Sized:
+            ResizePicture(forward ? step.SizeAfter : step.SizeBefore);
+            return true;
     }
     if (Tool == toolObject) objectTool_->ChooseSerials(StepSerials(step));
     return true;

@@ -18,10 +18,13 @@ struct TObjectChange {
     bool Inserted = false;  // it has just come into the list at Index
 };
 
+enum class TLineHeads : std::uint8_t;
+
 // What a restyle of the chosen objects sets; each object keeps the rest of
-// its own style.
+// its own style, and takes only what its kind has (a line's heads).
 struct TStyleChange {
     std::optional<TColor> PenColor;
     std::optional<std::int32_t> PenWidth;
     std::optional<TColor> FillColor;
+    std::optional<TLineHeads> Heads;
 };

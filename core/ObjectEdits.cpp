@@ -142,3 +142,9 @@ void Tmavelo::SetChosenPenWidth(std::int32_t width) {
     change.PenWidth = width;
     RestyleChosen(change);
 }
+
+void Tmavelo::SetChosenLineHeads(TLineHeads heads) {
+    TStyleChange change;
+    change.Heads = heads;
+    RestyleChosen(change);
+}

@@ -1,5 +1,6 @@
 // Where an object lies and how it is drawn, for the object tool: the reach of
 // a shape, which pixels its own painting sets, its style, and moving it.
+#include "core/Arrowhead.h"
 #include "core/EditorDrawing.h"
 #include "core/Shapes.h"
 
@@ -119,9 +120,13 @@ TReach ShapeReach(const Tnastroj& shape) {
             return {};
         case kindSelection:
             return AroundCorners(shape, PenReach(shape.Image->Canvas().Pen.Width));
+        case kindLine:
+            if (const auto* line = ShapeAs<Trovna_ciara>(&shape))
+                return AroundCorners(
+                    shape, PenReach(shape.PenWidth) + HeadsReach(shape.PenWidth, line->Heads));
+            return AroundCorners(shape, PenReach(shape.PenWidth));
         case kindRectangle:
         case kindEllipse:
-        case kindLine:
             return AroundCorners(shape, PenReach(shape.PenWidth));
     }
     return AroundCorners(shape, PenReach(shape.PenWidth));
@@ -257,8 +262,10 @@ TObjectStyle StyleOf(const Tnastroj& shape) {
                 style.PenWidth = 1;
             }
             break;
-        case kindSelection:
         case kindLine:
+            if (const auto* line = ShapeAs<Trovna_ciara>(&shape)) style.Heads = line->Heads;
+            break;
+        case kindSelection:
             break;
     }
     return style;
@@ -281,9 +288,11 @@ void ApplyStyle(Tnastroj& shape, const TObjectStyle& style) {
         case kindPolygon:
             if (auto* polygon = ShapeAs<Tpolygon>(&shape)) polygon->FillColor = style.FillColor;
             return;
+        case kindLine:
+            if (auto* line = ShapeAs<Trovna_ciara>(&shape)) line->Heads = style.Heads;
+            return;
         case kindSelection:
         case kindPencil:
-        case kindLine:
         case kindText:
             return;
     }

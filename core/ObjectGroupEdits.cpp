@@ -189,6 +189,7 @@ void Tmavelo::RestyleChosen(const TStyleChange& change) {
         if (change.PenColor) wanted.PenColor = *change.PenColor;
         if (change.PenWidth) wanted.PenWidth = *change.PenWidth;
         if (change.FillColor) wanted.FillColor = *change.FillColor;
+        if (change.Heads && Shapes[index]->Kind == kindLine) wanted.Heads = *change.Heads;
         RestyleObject(index, wanted);
         const TObjectStyle after = StyleOf(*Shapes[index]);
         if (after == before) continue;

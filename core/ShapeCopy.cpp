@@ -44,7 +44,11 @@ std::unique_ptr<Tnastroj> Made(const Tnastroj& shape, TImage& image) {
             if (ShapeAs<Tceruzka>(&shape)) return WithPen<Tceruzka>(shape, image);
             return nullptr;
         case kindLine:
-            if (ShapeAs<Trovna_ciara>(&shape)) return WithPen<Trovna_ciara>(shape, image);
+            if (const auto* line = ShapeAs<Trovna_ciara>(&shape)) {
+                auto copy = WithPen<Trovna_ciara>(shape, image);
+                copy->Heads = line->Heads;
+                return copy;
+            }
             return nullptr;
         case kindPolygon:
             if (const auto* polygon = ShapeAs<Tpolygon>(&shape))
@@ -86,8 +90,12 @@ bool SameFill(const auto& one, const auto& two) {
 // What each kind holds beyond the common values.
 bool SameOwnValues(const Tnastroj& shape, TPoint offset, const Tnastroj& other) {
     switch (shape.Kind) {
-        case kindSelection:
         case kindLine:
+            return Both<Trovna_ciara>(shape, other,
+                                      [](const Trovna_ciara& one, const Trovna_ciara& two) {
+                                          return one.Heads == two.Heads;
+                                      });
+        case kindSelection:
         case kindPencil:
             return true;
         case kindRectangle:

@@ -108,7 +108,7 @@ std::unique_ptr<Tnastroj> TShapeTool::MakeShape(std::int32_t x, std::int32_t y) 
                                               image);
         case kindLine:
             return std::make_unique<Trovna_ciara>(*kind, x, y, editor_.PenWidth, editor_.PenColor,
-                                                  image);
+                                                  image, editor_.LineHeads);
         case kindPolygon:
             return std::make_unique<Tpolygon>(*kind, x, y, editor_.PenWidth, editor_.PenColor,
                                               image, editor_.FillColor);

@@ -2,6 +2,7 @@
 // pencil stroke and straight line. Each Draw sets the canvas up in a fixed
 // order; the brush a shape leaves behind is what the next shape finds.
 #include "core/Shapes.h"
+#include "core/Arrowhead.h"
 #include "core/PenKeeper.h"
 
 namespace {
@@ -92,15 +93,22 @@ void Tceruzka::DrawOnTo(std::size_t first, TPoint pointer) {
 }
 
 Trovna_ciara::Trovna_ciara(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
-                           TColor penColor, TImage& image)
-    : Tnastroj(kind, x, y, penWidth, penColor, image) {}
+                           TColor penColor, TImage& image, TLineHeads heads)
+    : Tnastroj(kind, x, y, penWidth, penColor, image), Heads(heads) {}
 
+// The heads are filled without the brush, so the canvas is left as a plain
+// line leaves it.
 void Trovna_ciara::Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     TCanvas& canvas = Image->Canvas();
     const PenKeeper pen(canvas);
     canvas.Pen.Color = PenColor;
     canvas.Brush.SetStyle(bsClear);
     canvas.Pen.Width = PenWidth;
-    canvas.MoveTo(x1, y1);
-    canvas.LineTo(x2, y2);
+    const TLineWithHeads line = LineWithHeads({x1, y1}, {x2, y2}, PenWidth, Heads);
+    if (line.Body) {
+        canvas.MoveTo((*line.Body)[0].X, (*line.Body)[0].Y);
+        canvas.LineTo((*line.Body)[1].X, (*line.Body)[1].Y);
+    }
+    for (std::size_t i = 0; i < line.HeadCount; ++i) canvas.FillPolygon(line.Heads[i], PenColor);
+    canvas.MoveTo(x2, y2);
 }

@@ -66,12 +66,21 @@ inline constexpr TTool toolObject = TTool::Object();
 
 using TPointList = std::vector<TPoint>;
 
+// Which ends of a straight line end in an arrowhead (core/Arrowhead.h).
+enum class TLineHeads : std::uint8_t {
+    None = 0,
+    End = 1,
+    Start = 2,
+    Both = 3,
+};
+
 // How an object is drawn, apart from where: what the palette, the width box
 // and the fill box change on a chosen object.
 struct TObjectStyle {
     TColor PenColor = clBlack;
     std::int32_t PenWidth = 1;
-    TColor FillColor = clNone;  // clNone: no fill, or a kind without one
+    TColor FillColor = clNone;            // clNone: no fill, or a kind without one
+    TLineHeads Heads = TLineHeads::None;  // a line's; None for every other kind
     bool operator==(const TObjectStyle&) const = default;
 };
 
@@ -152,8 +161,11 @@ class Trovna_ciara : public Tnastroj {
 public:
     static constexpr TShapeKind KindCode = kindLine;
     Trovna_ciara(TShapeKind kind, std::int32_t x, std::int32_t y, std::int32_t penWidth,
-                 TColor penColor, TImage& image);
+                 TColor penColor, TImage& image, TLineHeads heads = TLineHeads::None);
+    // The line and its heads, each head a solid triangle in the line's
+    // colour; the pen is left at (x2, y2), as a plain line leaves it.
     void Draw(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    TLineHeads Heads = TLineHeads::None;
 };
 
 class Tpolygon : public Tnastroj {

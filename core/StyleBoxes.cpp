@@ -155,6 +155,22 @@ TStyleShown TStyleBoxes::PickFill() {
     return Shown();
 }
 
+std::optional<TLineHeads> TStyleBoxes::ShownHeads() const {
+    const Tnastroj* chosen = Chosen();
+    if (chosen == nullptr) return editor_.LineHeads;
+    if (chosen->Kind != kindLine) return std::nullopt;
+    return StyleOf(*chosen).Heads;
+}
+
+std::optional<TLineHeads> TStyleBoxes::PickHeads(TLineHeads heads) {
+    if (Chosen() != nullptr) {
+        editor_.SetChosenLineHeads(heads);
+    } else {
+        editor_.LineHeads = heads;
+    }
+    return ShownHeads();
+}
+
 // An object that has a fill keeps it.
 TColor TStyleBoxes::FillForChosen() const {
     const Tnastroj* chosen = Chosen();

@@ -60,6 +60,15 @@ public:
     // fill colour stays as it is (clNone until a right-button pick).
     TStyleShown PickFill();
 
+    // The arrowheads the choice of heads shows: the chosen line's, or the
+    // next lines' while none is chosen; none while the chosen object is no
+    // line, which has no heads to set.
+    std::optional<TLineHeads> ShownHeads() const;
+    // A choice of arrowheads: the chosen line gets them, one step of the
+    // history; while none is chosen, the next lines do. Ignored while
+    // another object is chosen.
+    std::optional<TLineHeads> PickHeads(TLineHeads heads);
+
     // The fill "Farba" gives the chosen object: its own while it has one;
     // else the last it had in the history not undone, so that "Bez vyplne"
     // and "Farba" take it off and put it back; else, for an object never

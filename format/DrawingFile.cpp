@@ -31,10 +31,12 @@ std::optional<TFormatError> OpenEditorDrawing(Tmavelo& editor, const QString& pa
     try {
         TFormatResult<TStoredDrawing> drawing = ReadFile(path);
         if (const auto* error = std::get_if<TFormatError>(&drawing)) return *error;
+        const std::int32_t width = std::get<TStoredDrawing>(drawing).Width;
+        const std::int32_t height = std::get<TStoredDrawing>(drawing).Height;
         TFormatResult<TShapeList> shapes =
             BuildShapes(std::move(std::get<TStoredDrawing>(drawing)), *editor.Image);
         if (const auto* error = std::get_if<TFormatError>(&shapes)) return *error;
-        editor.ReplaceDrawing(std::move(std::get<TShapeList>(shapes)));
+        editor.ReplaceDrawing(std::move(std::get<TShapeList>(shapes)), width, height);
         return std::nullopt;
     } catch (const std::bad_alloc&) {
         return OutOfMemory();
@@ -61,7 +63,7 @@ std::optional<TFormatError> WriteDrawingFile(const TStoredDrawing& drawing, cons
 
 std::optional<TFormatError> SaveEditorDrawing(const Tmavelo& editor, const QString& path) {
     try {
-        const TStoredDrawing drawing = StoreShapes(editor.Shapes);
+        const TStoredDrawing drawing = StoreEditorDrawing(editor);
         if (std::optional<TFormatError> error = TextsBeyondLimit(drawing, *editor.Image)) {
             error->Message = QStringLiteral("Kresbu nemožno uložiť: ") + error->Message;
             return error;

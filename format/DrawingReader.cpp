@@ -104,6 +104,15 @@ TShapeKind ReadKind(const TCheckedObject& in) {
     in.Fail(mvlKey::kind, QStringLiteral("neznámy druh tvaru „%1“").arg(name));
 }
 
+// A line without the key has no heads.
+TLineHeads ReadHeads(const TCheckedObject& in) {
+    if (!in.Has(mvlKey::heads)) return TLineHeads::None;
+    const QString name = in.String(mvlKey::heads, 16);
+    for (const THeadsName& entry : mvlHeadsNames)
+        if (name == entry.Name) return entry.Heads;
+    in.Fail(mvlKey::heads, QStringLiteral("musí byť \"end\", \"start\" alebo \"both\""));
+}
+
 void ReadKindFields(const TCheckedObject& in, TStoredShape& shape) {
     switch (shape.Kind) {
         case kindRectangle:
@@ -122,8 +131,10 @@ void ReadKindFields(const TCheckedObject& in, TStoredShape& shape) {
             shape.Text = in.String(mvlKey::text, mvlMaxTextLength).toStdString();
             shape.Font = ReadFont(in);
             return;
-        case kindSelection:  // no kind of a file's
         case kindLine:
+            shape.Heads = ReadHeads(in);
+            return;
+        case kindSelection:  // no kind of a file's
             return;
     }
 }
@@ -188,6 +199,13 @@ void CheckHeader(const QJsonObject& root) {
     in.Int(mvlKey::version, oldestReader, int32High);
 }
 
+// The picture's size: both sides or neither (the start size).
+void ReadSize(const TCheckedObject& in, TStoredDrawing& drawing) {
+    if (!in.Has(mvlKey::width) && !in.Has(mvlKey::height)) return;
+    drawing.Width = in.Int(mvlKey::width, 1, Tmavelo::maxPictureSide);
+    drawing.Height = in.Int(mvlKey::height, 1, Tmavelo::maxPictureSide);
+}
+
 TReading ReadDrawing(const QJsonObject& root) {
     CheckHeader(root);
     const TCheckedObject in(root, TPlace{});
@@ -199,6 +217,7 @@ TReading ReadDrawing(const QJsonObject& root) {
                                     .arg(array.size())
                                     .arg(mvlMaxShapes));
     TReading reading;
+    ReadSize(in, reading.Drawing);
     reading.Members = MembersBeside(AsCbor(root), mvlKey::shapes);
     reading.Drawing.Shapes.reserve(std::size_t(array.size()));
     qsizetype index = 0;

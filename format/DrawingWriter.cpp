@@ -8,7 +8,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+
 #include <QJsonObject>
+#include <algorithm>
 
 namespace {
 
@@ -49,8 +51,11 @@ void AddKindFields(QJsonObject& object, const TStoredShape& shape) {
             object.insert(mvlKey::font, shape.Font ? QJsonValue(FontObject(*shape.Font))
                                                    : QJsonValue(QJsonValue::Null));
             return;
-        case kindSelection:  // never saved (DrawingLimits)
         case kindLine:
+            for (const THeadsName& entry : mvlHeadsNames)
+                if (entry.Heads == shape.Heads) object.insert(mvlKey::heads, QString(entry.Name));
+            return;
+        case kindSelection:  // never saved (DrawingLimits)
             return;
     }
 }
@@ -71,19 +76,39 @@ QJsonObject ShapeObject(const TStoredShape& shape) {
     return object;
 }
 
+bool IsSized(const TStoredDrawing& drawing) {
+    return drawing.Width != Tmavelo::startWidth || drawing.Height != Tmavelo::startHeight;
+}
+
+// The oldest version that holds the drawing: a reader of an older one would
+// show its arrows as plain lines, or its picture cut to the start size.
+std::int32_t VersionFor(const TStoredDrawing& drawing) {
+    std::int32_t version = IsSized(drawing) ? mvlSizedVersion : mvlMinReaderVersion;
+    for (const TStoredShape& shape : drawing.Shapes)
+        if (shape.Kind == kindLine && shape.Heads != TLineHeads::None)
+            version = std::max(version, mvlHeadsVersion);
+    return version;
+}
+
 // The header comes first and always in the same order, so a file's first
-// bytes tell what it is; Qt would sort the keys.
-QByteArray HeaderLine() {
-    return QByteArrayLiteral("{\"format\":\"") + mvlFormatName +
-           "\",\"version\":" + QByteArray::number(mvlVersion) +
-           ",\"minReaderVersion\":" + QByteArray::number(mvlMinReaderVersion) + ",\"shapes\":[\n";
+// bytes tell what it is; Qt would sort the keys. Every reader of `version`
+// can read the drawing, and only those. The size comes only when it is not
+// the start size.
+QByteArray HeaderLine(const TStoredDrawing& drawing, std::int32_t version) {
+    QByteArray line = QByteArrayLiteral("{\"format\":\"") + mvlFormatName +
+                      "\",\"version\":" + QByteArray::number(version) +
+                      ",\"minReaderVersion\":" + QByteArray::number(version);
+    if (IsSized(drawing))
+        line += ",\"width\":" + QByteArray::number(drawing.Width) +
+                ",\"height\":" + QByteArray::number(drawing.Height);
+    return line + ",\"shapes\":[\n";
 }
 
 }  // namespace
 
 TFormatResult<QByteArray> DrawingToBytes(const TStoredDrawing& drawing) {
     if (std::optional<TFormatError> error = BeyondFileLimits(drawing)) return *error;
-    QByteArray bytes = HeaderLine();
+    QByteArray bytes = HeaderLine(drawing, VersionFor(drawing));
     for (std::size_t i = 0; i < drawing.Shapes.size(); ++i) {
         bytes += QJsonDocument(ShapeObject(drawing.Shapes[i])).toJson(QJsonDocument::Compact);
         bytes += i + 1 < drawing.Shapes.size() ? ",\n" : "\n";

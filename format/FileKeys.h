@@ -14,6 +14,7 @@ inline constexpr QLatin1StringView format{"format"};
 inline constexpr QLatin1StringView version{"version"};
 inline constexpr QLatin1StringView minReaderVersion{"minReaderVersion"};
 inline constexpr QLatin1StringView shapes{"shapes"};
+inline constexpr QLatin1StringView width{"width"};
 inline constexpr QLatin1StringView kind{"kind"};
 inline constexpr QLatin1StringView penColor{"penColor"};
 inline constexpr QLatin1StringView penWidth{"penWidth"};
@@ -34,7 +35,20 @@ inline constexpr QLatin1StringView bold{"bold"};
 inline constexpr QLatin1StringView italic{"italic"};
 inline constexpr QLatin1StringView underline{"underline"};
 inline constexpr QLatin1StringView strikeOut{"strikeOut"};
+inline constexpr QLatin1StringView heads{"heads"};
 }  // namespace mvlKey
+
+// A line's arrowheads by their names; a line without heads has no key.
+struct THeadsName {
+    TLineHeads Heads;
+    QLatin1StringView Name;
+};
+
+inline constexpr std::array<THeadsName, 3> mvlHeadsNames{{
+    {TLineHeads::End, QLatin1StringView("end")},
+    {TLineHeads::Start, QLatin1StringView("start")},
+    {TLineHeads::Both, QLatin1StringView("both")},
+}};
 
 struct TKindName {
     TShapeKind Kind;

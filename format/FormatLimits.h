@@ -6,10 +6,16 @@
 // file beyond one is refused before the program takes memory for it, and a
 // drawing beyond one is not saved, so every saved file opens again.
 
-// The version this program writes and reads, and the oldest reader that can
-// read what it writes.
-inline constexpr std::int32_t mvlVersion = 1;
+// The newest version this program reads. It writes a drawing in the oldest
+// version that holds it, so that the readers that can show it read it: 1, as
+// ever, for a drawing without arrowheads at the start size, whose bytes stay
+// those version 1 wrote; 2 for one with arrowheads, which version 1 would
+// show as plain lines, or with a picture of another size, which version 1
+// would show cut to the start size.
+inline constexpr std::int32_t mvlVersion = 2;
 inline constexpr std::int32_t mvlMinReaderVersion = 1;
+inline constexpr std::int32_t mvlHeadsVersion = 2;
+inline constexpr std::int32_t mvlSizedVersion = 2;
 inline constexpr char mvlFormatName[] = "Mavelo drawing";
 
 inline constexpr std::int64_t mvlMaxFileBytes = std::int64_t(16) << 20;

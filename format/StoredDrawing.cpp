@@ -65,7 +65,7 @@ std::unique_ptr<Tnastroj> Built(TStoredShape& stored, TImage& image) {
                                              stored.PenColor, image, stored.FillColor);
         case kindLine:
             return std::make_unique<Trovna_ciara>(kind, stored.X1, stored.Y1, stored.PenWidth,
-                                                  stored.PenColor, image);
+                                                  stored.PenColor, image, stored.Heads);
         case kindPencil: {
             auto stroke = std::make_unique<Tceruzka>(kind, stored.X1, stored.Y1, stored.PenWidth,
                                                      stored.PenColor, image);
@@ -101,7 +101,11 @@ std::optional<TStoredShape> StoreShape(const Tnastroj& shape) {
                 return StoredWithFill(*ellipse, ellipse->FillColor);
             break;
         case kindLine:
-            if (ShapeAs<Trovna_ciara>(&shape) != nullptr) return StoredWithPen(shape);
+            if (const auto* line = ShapeAs<Trovna_ciara>(&shape)) {
+                TStoredShape stored = StoredWithPen(*line);
+                stored.Heads = line->Heads;
+                return stored;
+            }
             break;
         case kindPencil:
             if (const auto* stroke = ShapeAs<Tceruzka>(&shape)) return StoredStroke(*stroke);
@@ -126,6 +130,13 @@ TStoredDrawing StoreShapes(const TShapeList& shapes) {
         if (std::optional<TStoredShape> stored = StoreShape(*shape))
             drawing.Shapes.push_back(*stored);
     }
+    return drawing;
+}
+
+TStoredDrawing StoreEditorDrawing(const Tmavelo& editor) {
+    TStoredDrawing drawing = StoreShapes(editor.Shapes);
+    drawing.Width = editor.Image->Width();
+    drawing.Height = editor.Image->Height();
     return drawing;
 }
 

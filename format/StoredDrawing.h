@@ -22,12 +22,13 @@ struct TStoredShape {
     std::int32_t Y1 = 0;
     std::int32_t X2 = 0;
     std::int32_t Y2 = 0;
-    TPointList Points;          // pencil stroke
-    TPointList Vertices;        // polygon
-    bool Closed = false;        // polygon
-    TColor FillColor = clNone;  // rectangle, ellipse, polygon
-    std::string Text;           // text, UTF-8
-    std::optional<TFont> Font;  // text; none when it was made without a font
+    TPointList Points;                    // pencil stroke
+    TPointList Vertices;                  // polygon
+    bool Closed = false;                  // polygon
+    TColor FillColor = clNone;            // rectangle, ellipse, polygon
+    TLineHeads Heads = TLineHeads::None;  // line
+    std::string Text;                     // text, UTF-8
+    std::optional<TFont> Font;            // text; none when it was made without a font
 
     friend bool operator==(const TStoredShape&, const TStoredShape&) = default;
 };
@@ -35,6 +36,9 @@ struct TStoredShape {
 // Shapes bottom first, in stacking order.
 struct TStoredDrawing {
     std::vector<TStoredShape> Shapes;
+    // The picture's size.
+    std::int32_t Width = Tmavelo::startWidth;
+    std::int32_t Height = Tmavelo::startHeight;
 
     friend bool operator==(const TStoredDrawing&, const TStoredDrawing&) = default;
 };
@@ -42,6 +46,8 @@ struct TStoredDrawing {
 // The drawing of the editor's list. A selection frame is no part of a
 // drawing and is left out.
 TStoredDrawing StoreShapes(const TShapeList& shapes);
+// The editor's drawing: its shapes and its picture's size.
+TStoredDrawing StoreEditorDrawing(const Tmavelo& editor);
 
 // The editor's shapes for a stored drawing, on `image`. A text renders itself
 // onto the image as it is made, as in the editor; repaint afterwards. An

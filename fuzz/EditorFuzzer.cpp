@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +63,9 @@ enum class Step : std::uint8_t {
     CutObject,
     Paste,
     EditText,
-    kMaxValue = EditText  // the name FuzzedDataProvider::ConsumeEnum looks for
+    ArrowItem,
+    PictureSize,
+    kMaxValue = PictureSize  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
 
 constexpr std::array<TTool, 8> toolCodes = {kindSelection, kindRectangle, kindEllipse, kindPencil,
@@ -91,6 +94,13 @@ struct FuzzRun {
     TImage ReferenceImage{smallWidth, smallHeight};
     TEditorChecks Checks;
     std::uint64_t Operations = 0;
+    // An input may give the picture another size: the next starts from the
+    // images' own sizes again.
+    void GiveBackSizes() {
+        WindowImage.SetSize(680, 320);
+        SmallImage.SetSize(smallWidth, smallHeight);
+        ReferenceImage.SetSize(smallWidth, smallHeight);
+    }
     std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
 };
 
@@ -310,6 +320,17 @@ void Player::Play(Step step) {
         case Step::EditText:
             return Operate(TOperation::ObjectEdit, [&, answer = ReadTextDialogAnswer(input_)](
                                                        TFuzzWindow& w) { w.EditText(answer); });
+        case Step::ArrowItem:
+            return Operate(StyleOperation(), [&, heads = PickedHeads(input_)](TFuzzWindow& w) {
+                w.ArrowItem(heads);
+            });
+        case Step::PictureSize: {
+            // Around the image's size, within what a fuzz run can repaint fast.
+            const auto width = input_.ConsumeIntegralInRange<std::int32_t>(0, 2 * smallWidth);
+            const auto height = input_.ConsumeIntegralInRange<std::int32_t>(0, 2 * smallHeight);
+            return Operate(TOperation::ObjectEdit,
+                           [&](TFuzzWindow& w) { w.PictureSize(width, height); });
+        }
     }
 }
 
@@ -488,8 +509,13 @@ void Player::HandleDrag() {
     const std::vector<THandlePlace> handles = window_.Editor.ChosenHandles();
     if (handles.empty()) return;
     TPoint start = handles[input_.ConsumeIntegralInRange<std::size_t>(0, handles.size() - 1)].At;
-    start.X += input_.ConsumeIntegralInRange<std::int32_t>(-3, 3);
-    start.Y += input_.ConsumeIntegralInRange<std::int32_t>(-3, 3);
+    // Near it, within 32 bits: a handle may sit at the range's very edge.
+    const auto near = [this](std::int32_t at) {
+        const std::int64_t by = input_.ConsumeIntegralInRange<std::int32_t>(-3, 3);
+        return std::int32_t(std::clamp<std::int64_t>(at + by, INT32_MIN, INT32_MAX));
+    };
+    start.X = near(start.X);
+    start.Y = near(start.Y);
     const int moves = BurstLength(input_);
     const TShiftState shift = input_.ConsumeBool() ? TShiftState(ssLeft | ssShift) : ssLeft;
     TPointerWalk walk = Walk(start);
@@ -645,6 +671,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
+    Run().GiveBackSizes();
     Player player(Run(), input, LayoutOf(input.ConsumeIntegral<std::uint8_t>()));
     while (!player.Done()) player.Play(input.ConsumeEnum<Step>());
     player.Finish();

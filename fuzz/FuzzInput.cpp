@@ -184,3 +184,7 @@ TPoint TPointerWalk::Next() {
     at_.Y = keep(at_.Y + step(bits >> 16), height_);
     return at_;
 }
+
+TLineHeads PickedHeads(FuzzedDataProvider& input) {
+    return TLineHeads(input.ConsumeIntegralInRange<int>(0, 3));
+}

@@ -4,6 +4,7 @@
 // anywhere, typed widths, typed text in any script, fonts of any name, height
 // and style, and long walks of the pointer for deep drawings.
 
+#include "core/Shapes.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
 
@@ -18,6 +19,9 @@ std::int32_t Coordinate(FuzzedDataProvider& input, std::int32_t extent);
 // What the width box hands over: one of its items, or whatever was typed
 // into it as a number.
 std::int32_t TypedWidth(FuzzedDataProvider& input);
+
+// One of the Edit menu's four choices of arrowheads.
+TLineHeads PickedHeads(FuzzedDataProvider& input);
 
 // What a text box can hold: valid UTF-8 in many scripts, combining marks and
 // direction marks among them, at times thousands of characters long.

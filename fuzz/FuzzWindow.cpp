@@ -107,6 +107,11 @@ void TFuzzWindow::FillBox() {
     }
 }
 
+void TFuzzWindow::ArrowItem(TLineHeads heads) {
+    if (!Styles.ShownHeads()) return;
+    Styles.PickHeads(heads);
+}
+
 void TFuzzWindow::Undo() {
     Sp1Click(Editor);
 }
@@ -134,6 +139,10 @@ void TFuzzWindow::ObjectBox(std::int32_t index) {
 void TFuzzWindow::SelectAll() {
     if (Editor.Tool != toolObject) ToolButton(toolObject);
     Editor.ChooseAll();
+}
+
+void TFuzzWindow::PictureSize(std::int32_t width, std::int32_t height) {
+    if (!Editor.Drawing) Editor.SetPictureSize(width, height);
 }
 
 void TFuzzWindow::MoveChosen(std::int32_t dx, std::int32_t dy) {

@@ -69,9 +69,15 @@ public:
     void WidthBox(std::int32_t typedWidth);
     // Picks the fill box's other item, while the box applies.
     void FillBox();
+    // An item of the Edit menu's choice of arrowheads, while the choice
+    // can be used (not while an object other than a line is chosen).
+    void ArrowItem(TLineHeads heads);
     void Undo();
     void Redo();
     void Copy();
+    // "Veľkosť obrázka…" confirmed with this size; the dialog is modal, so
+    // never within a gesture.
+    void PictureSize(std::int32_t width, std::int32_t height);
     // The Escape key: takes back a drag, or with the object tool chooses
     // nothing.
     void Escape();

@@ -125,12 +125,23 @@ public:
     QAction* Prilepit = nullptr;
     QAction* Duplikovat = nullptr;
     QAction* Vybrat_vsetko = nullptr;
+    // The choice of arrowheads: the next lines', or the chosen line's.
+    QAction* Ciara2 = nullptr;
+    QAction* Bez_sipky1 = nullptr;
+    QAction* Sipka_na_konci1 = nullptr;
+    QAction* Sipka_na_zaciatku1 = nullptr;
+    QAction* Sipky_na_oboch1 = nullptr;
     TSaveFileDialog* SaveDialog2 = nullptr;
     QLabel* Vyber_objekty_Label1 = nullptr;
     TInUseComboBox* Vyber_objektyComboBox = nullptr;
     QToolButton* O_uroven_vyssieSpeedButton = nullptr;
     QToolButton* O_uroven_nizsieSpeedButton = nullptr;
     QToolButton* Zmaz_objektSpeedButton = nullptr;
+    // The picture's size and how the view shows it (MainForm_View.cpp).
+    QMenu* Obrazok1 = nullptr;
+    QAction* VelkostObrazka = nullptr;
+    QMenu* Zobrazit1 = nullptr;
+    QAction* Mriezka = nullptr;
 
 private:
     // Declared before the editor, which refers to all three.
@@ -167,6 +178,7 @@ public:
     void PrilepitClick();
     void DuplikovatClick();
     void Vybrat_vsetkoClick();
+    void SipkaClick(TLineHeads heads);
     void PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shift);
     void More_colorsClick();
     void HrubkaComboBoxSelect();
@@ -175,6 +187,9 @@ public:
     void O_uroven_vyssieSpeedButtonClick();
     void O_uroven_nizsieSpeedButtonClick();
     void Zmaz_objektSpeedButtonClick();
+    void VelkostObrazkaClick();
+    // Sets the picture's size as the dialog would: one step of the history.
+    void SetPictureSize(QSize size);
     // The object tool's keys on the drawing; true for a key it took.
     bool Image1KeyDown(int key, Qt::KeyboardModifiers modifiers);
 
@@ -200,8 +215,10 @@ private:
     void BuildObjectControls();
     void BuildDrawing(QWidget* client);
     void BuildMenus();
+    void BuildViewMenus();
     void AddMenuItem(QMenu* menu, const TMenuItem& item);
     void OpenFirstMenuOnF10();
+    void BuildArrowItems();
     void BuildDesktopMenuItems();
     void BuildStatusBar();
     void SetTabOrder();
@@ -267,6 +284,9 @@ private:
     void ShowFillIndicator(const TStyleShown& shown);
     void ShowFillStyleBox(TFillStyle style);
     void ShowWidthBox(std::optional<std::int32_t> width);
+    // The choice of arrowheads shows the heads in force; none can be chosen
+    // while the chosen object is no line (MainForm_Arrows.cpp).
+    void ShowArrowItems();
     // After a pick: a change to the chosen object shows as any change to the
     // drawing does.
     void ShowPick(const TStyleShown& shown, bool objectChosen);

@@ -12,3 +12,9 @@ void TImage::SetOnChange(TCanvas::TOnChange onChange) {
     onChange_ = std::move(onChange);
     if (picture_) picture_->Canvas().SetOnChange(onChange_);
 }
+
+void TImage::SetSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    if (picture_) picture_->SetSize(width, height);
+}

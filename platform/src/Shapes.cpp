@@ -1,4 +1,5 @@
-// Rectangle, Ellipse and Polygon: outline with the pen, inside with the brush.
+// Rectangle, Ellipse and Polygon: outline with the pen, inside with the brush;
+// FillPolygon: a solid figure in one colour.
 
 #include "BoxOutlines.h"
 #include "OutlinePaint.h"
@@ -122,5 +123,17 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
     } else {
         PaintWidePolygon(surface, points, width, paint, Scratch());
     }
+    Changed(area);
+}
+
+void TCanvas::FillPolygon(std::span<const TPoint> points, TColor color) {
+    if (points.empty()) return;
+    const TBox bounds = PointBounds(points);
+    const TRect area = Visible(bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
+    if (IsEmpty(area)) return;
+    const TSurface surface(surface_, ClipRect());
+    const std::uint32_t pixel = ColorToPixel(color);
+    FillEvenOdd(surface, points, pixel, Scratch());
+    OutlineThin(surface, points, pixel);
     Changed(area);
 }

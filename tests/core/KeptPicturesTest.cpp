@@ -40,7 +40,7 @@ public:
         if (twin_.Editor().Drawing && roll < 60) return Move();
         if (twin_.Editor().Drawing && roll < 80) return Release();
         if (!twin_.Editor().Drawing && roll < 45) return Press();
-        return Other(Pick(0, 17));
+        return Other(Pick(0, 18));
     }
 
 private:
@@ -117,9 +117,22 @@ private:
             case 16:
             case 17:
                 return ObjectChange();
+            case 18:
+                return PictureSize();
             default:
                 return Press();
         }
+    }
+
+    // The picture's size from its dialog: around the size it starts at, now
+    // and then smaller than the drawing.
+    std::string PictureSize() {
+        const int width = Pick(width_ / 3, width_ + 60);
+        const int height = Pick(height_ / 3, height_ + 60);
+        twin_.Both([&](Tmavelo& editor, TSharedState&) {
+            if (!editor.Drawing) editor.SetPictureSize(width, height);
+        });
+        return "picture size " + std::to_string(width) + " x " + std::to_string(height);
     }
 
     // A tool button: a polygon being built is closed first.

@@ -79,6 +79,24 @@ PY
         echo "ok: --export to $picture"
     fi
 done
+# A drawing of another size than 680 x 320 exports at its own size.
+printf '%s\n' '{"format":"Mavelo drawing","version":2,"minReaderVersion":2,"width":300,"height":200,"shapes":[' \
+    '{"kind":"line","x1":10,"y1":10,"x2":290,"y2":190,"penColor":"#ff0000","penWidth":3}' ']}' \
+    >"$work/sized.mvl"
+if ! timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$program" --export "$work/sized.mvl" "$work/sized.png" ||
+    ! python3 - "$work/sized.png" <<'PY'; then
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+size = struct.unpack(">II", data[16:24])
+sys.exit(0 if size == (300, 200) else f"{size[0]}x{size[1]}, not 300x200")
+PY
+    echo "FAIL: --export of a 300 x 200 drawing wrote no 300x200 picture"
+    failures=$((failures + 1))
+else
+    echo "ok: --export at the drawing's own size"
+fi
+
 Check "--export of a missing drawing" 1 "nie.mvl: Súbor neexistuje" -- \
     --export "$work/nie.mvl" "$work/x.png"
 Check "--export to another type" 1 "must be a .png or .bmp" -- --export "$drawing" "$work/x.jpg"

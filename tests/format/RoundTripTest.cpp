@@ -2,6 +2,7 @@
 // picture pixel for pixel, and the same bytes when saved once more.
 #include "DrawingMaker.h"
 
+#include "core/EditHistory.h"
 #include "format/DrawingFile.h"
 #include "format/DrawingReader.h"
 #include "format/RecoveryCopy.h"
@@ -184,6 +185,74 @@ TEST(RoundTripTest, AFileBeginsWithItsHeaderAndHoldsOneShapeALine) {
     EXPECT_EQ(BytesOf({}), QByteArray(R"({"format":"Mavelo drawing","version":1,)"
                                       R"("minReaderVersion":1,"shapes":[)"
                                       "\n]}\n"));
+}
+
+// A line's arrowheads come back; a drawing with any raises the version and
+// its oldest reader to 2, since a reader of 1 would show plain lines, and
+// the same drawing without them is written in version 1 to the byte, as it
+// always was.
+TEST(RoundTripTest, ArrowheadsComeBackAndOnlyThemRaiseTheVersion) {
+    const QByteArray plain =
+        R"({"format":"Mavelo drawing","version":1,"minReaderVersion":1,"shapes":[)"
+        "\n"
+        R"({"kind":"line","penColor":"#ff0000","penWidth":3,"x1":10,"x2":200,"y1":20,"y2":120})"
+        ",\n"
+        R"({"fillColor":"none","kind":"rectangle","penColor":"#000000","penWidth":1,)"
+        R"("x1":5,"x2":50,"y1":6,"y2":60})"
+        "\n]}\n";
+    const TStoredDrawing drawing = DrawingOf(plain);
+    EXPECT_EQ(BytesOf(drawing), plain);
+    for (const auto& [heads, name] :
+         {std::pair{TLineHeads::End, "end"}, std::pair{TLineHeads::Start, "start"},
+          std::pair{TLineHeads::Both, "both"}}) {
+        SCOPED_TRACE(name);
+        DrawingEditor original;
+        original.editor.ReplaceDrawing(BuiltShapes(drawing, original.image));
+        auto* line = ShapeAs<Trovna_ciara>(original.editor.Shapes[0].get());
+        ASSERT_NE(line, nullptr);
+        line->Heads = heads;
+        original.editor.ShapeChanged(0);
+        ExpectReopensTheSame(original);
+        const QByteArray bytes = BytesOf(StoreShapes(original.editor.Shapes));
+        QByteArray expected = plain;
+        expected.replace(R"("version":1,"minReaderVersion":1)",
+                         R"("version":2,"minReaderVersion":2)");
+        expected.replace(R"({"kind":"line")",
+                         QByteArray(R"({"heads":")") + name + R"(","kind":"line")");
+        EXPECT_EQ(bytes, expected);
+    }
+}
+
+// A picture of another size than the start's records it, and only then asks
+// for a reader of version 2: a reader of version 1 refuses the file rather
+// than show the picture cut. Every shape is kept, also past the picture.
+TEST(RoundTripTest, APictureOfAnotherSizeRecordsItAndAsksForANewerReader) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("kresba.mvl");
+    DrawingEditor original;
+    kindCases[0].Draw(original);
+    original.editor.SetPictureSize(1200, 90);
+    ASSERT_FALSE(SaveEditorDrawing(original.editor, path).has_value());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith(R"({"format":"Mavelo drawing","version":2,)"
+                                          R"("minReaderVersion":2,"width":1200,"height":90,)"
+                                          R"("shapes":[)"
+                                          "\n"));
+    DrawingEditor reopened;
+    ASSERT_FALSE(OpenEditorDrawing(reopened.editor, path).has_value());
+    EXPECT_EQ(reopened.image.Width(), 1200);
+    EXPECT_EQ(reopened.image.Height(), 90);
+    EXPECT_TRUE(reopened.editor.History().Steps().empty());
+    EXPECT_TRUE(StoreShapes(reopened.editor.Shapes) == StoreShapes(original.editor.Shapes));
+    EXPECT_EQ(PictureDifference(original.image, reopened.image), "");
+
+    original.editor.Undo();
+    ASSERT_FALSE(SaveEditorDrawing(original.editor, path).has_value());
+    ASSERT_FALSE(OpenEditorDrawing(reopened.editor, path).has_value());
+    EXPECT_EQ(reopened.image.Width(), 680);
+    EXPECT_EQ(reopened.image.Height(), 320);
 }
 
 // A newer program may add keys and raise the version while older readers can

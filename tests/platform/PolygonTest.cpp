@@ -120,3 +120,59 @@ TEST(Polygon, ExtremeCoordinates) {
     EXPECT_EQ(DrawPolygon({{low, low}, {high, low + 5}, {high, low}}, 6, 4, 9),
               Rows({"......", "......", "......", "......"}));
 }
+
+// A solid figure in one colour: the inside and the 1-pixel outline, whatever
+// the pen's width and the brush's style, both left as they were. A sliver
+// with no pixel centre inside still shows as its outline.
+TEST(FillPolygon, InsideAndOutlineInOneColourWithPenAndBrushUntouched) {
+    struct Case {
+        std::vector<TPoint> points;
+        std::string picture;
+    };
+    const Case cases[] = {
+        {{{1, 1}, {8, 4}, {1, 7}},
+         Rows({"..........", ".##.......", ".####.....", ".######...", ".########.", ".######...",
+               ".####.....", ".##.......", ".........."})},
+        {{{1, 2}, {8, 3}, {1, 4}},
+         Rows({"..........", "..........", ".####.....", ".########.", ".####.....", "..........",
+               "..........", "..........", ".........."})},
+        {{{4, 4}, {4, 4}, {4, 4}},
+         Rows({"..........", "..........", "..........", "..........", "....#.....", "..........",
+               "..........", "..........", ".........."})},
+    };
+    for (const Case& c : cases) {
+        for (bool filled : {true, false}) {
+            TBitmap bitmap(10, 9);
+            TCanvas& canvas = bitmap.Canvas();
+            canvas.Pen.Width = 7;
+            canvas.Pen.Color = clRed;
+            if (filled) canvas.Brush.SetColor(clRed);
+            if (!filled) canvas.Brush.SetStyle(bsClear);
+            canvas.FillPolygon(c.points, clBlack);
+            EXPECT_EQ(PixelPicture(canvas, 0, 0, 10, 9, redBrushLegend), c.picture)
+                << c.points.size() << " points, filled " << filled;
+            EXPECT_EQ(canvas.Pen.Width, 7);
+            EXPECT_EQ(canvas.Pen.Color, clRed);
+            EXPECT_EQ(canvas.Brush.Style(), filled ? bsSolid : bsClear);
+        }
+    }
+}
+
+TEST(FillPolygon, IsPolygonWithAThinPenInTheBrushColourAndClipsLikeIt) {
+    const std::vector<TPoint> figures[] = {
+        {{-40, -30}, {30, 5}, {5, 40}},
+        {{10, -300}, {300, 8}, {12, 200}, {-280, 7}},
+        {{3, 2}, {20, 9}, {2, 14}},
+    };
+    for (const auto& figure : figures) {
+        const auto [clipped, whole] = DrawClippedAndWhole(1, [&](TCanvas& canvas, int shift) {
+            canvas.FillPolygon(Shifted(figure, shift), clRed);
+        });
+        EXPECT_EQ(clipped, whole);
+        const std::string asPolygon = DrawnPicture(24, 16, 1, true, [&](TCanvas& canvas) {
+            canvas.Pen.Color = clRed;
+            canvas.Polygon(figure);
+        });
+        EXPECT_EQ(clipped, asPolygon);
+    }
+}

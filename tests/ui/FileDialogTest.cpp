@@ -94,8 +94,16 @@ TEST_F(FileDialogTest, NoClickIsLostAfterOpeningByATypedName) {
         dialog.setDirectory(folder_.path());
         auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(field, nullptr);
+        // The dialog reads the folder on a thread of its own; names typed
+        // before it has are completed from nothing, so a slow machine would
+        // see no list.
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this, model] { return model->rowCount(model->index(folder_.path())) >= 2; }, 10000))
+            << "the dialog never read the folder";
         Type(dialog, "tit");
-        // The list of the folder's matching names comes once the folder is read.
+        // The list of the folder's matching names shows as the name is typed.
         listShown = QTest::qWaitFor(
             [field] { return field->completer() && field->completer()->popup()->isVisible(); },
             5000);

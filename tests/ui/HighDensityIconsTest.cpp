@@ -90,7 +90,9 @@ TEST_F(HighDensityTest, MenuIconsShowTheirPixelsInBlocks) {
     menu->popup(Form().mapToGlobal(QPoint(40, 40)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     const QImage shot = GrabWindow(menu);
-    for (QAction* action : {Form().Sp1, Form().Opakova1, Form().Kopirovat}) {
+    for (QAction* action :
+         {Form().Sp1, Form().Opakova1, Form().Kopirovat, Form().Bez_sipky1, Form().Sipka_na_konci1,
+          Form().Sipka_na_zaciatku1, Form().Sipky_na_oboch1}) {
         const std::string name = action->objectName().toStdString();
         const QImage icon = PictureOf(action->icon(), QSize(16, 16), 1.0);
         const QImage enlarged = Enlarged(icon, Scale());

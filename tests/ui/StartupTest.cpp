@@ -162,6 +162,10 @@ const MenuItemCase menuItems[] = {
     {"Prilepit", "&Prilepiť", "Ctrl+V", false},
     {"Duplikovat", "&Duplikovať", "Ctrl+D", false},
     {"Vybrat_vsetko", "Vy&brať všetko", "Ctrl+A", false},
+    {"Bez_sipky1", "&Bez šípky", "", true},
+    {"Sipka_na_konci1", "Šípka na kon&ci", "", true},
+    {"Sipka_na_zaciatku1", "Šípka na &začiatku", "", true},
+    {"Sipky_na_oboch1", "Šípky &na oboch koncoch", "", true},
 };
 
 TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
@@ -180,8 +184,9 @@ TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
         EXPECT_EQ(!action->icon().isNull(), item.hasIcon);
     }
     const QList<QAction*> edit = Form().pravy1->actions();
-    ASSERT_EQ(edit.size(), 8);
+    ASSERT_EQ(edit.size(), 13);
     EXPECT_TRUE(edit[2]->isSeparator());
+    EXPECT_TRUE(edit[8]->isSeparator()) << "the choice of arrowheads below a line of its own";
 }
 
 TEST_F(StartupTest, WindowHasItsMinimumSize) {

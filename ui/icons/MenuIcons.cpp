@@ -57,7 +57,27 @@ QPixmap CurvedArrow(bool toRight) {
     });
 }
 
+// Drawn pixel by pixel, so the picture has no half-covered edge to blur: a
+// line two pixels thick across the middle, each head five columns long and
+// a column shorter at each step towards its point.
+QPixmap LineWithHeads(bool atStart, bool atEnd) {
+    return PaintPixmap(iconSize, true, [atStart, atEnd](QPainter& p) {
+        const QColor ink(30, 30, 30);
+        p.fillRect(1, 7, 14, 2, ink);
+        for (int step = 0; step < 5; ++step) {
+            if (atEnd) p.fillRect(14 - step, 7 - step, 1, 2 + 2 * step, ink);
+            if (atStart) p.fillRect(1 + step, 7 - step, 1, 2 + 2 * step, ink);
+        }
+    });
+}
+
 }  // namespace
+
+QIcon ArrowheadsIcon(TLineHeads heads) {
+    const bool atStart = heads == TLineHeads::Start || heads == TLineHeads::Both;
+    const bool atEnd = heads == TLineHeads::End || heads == TLineHeads::Both;
+    return SharpIcon(QIcon(LineWithHeads(atStart, atEnd)), iconSize);
+}
 
 QList<QIcon> MakeMenuImageList() {
     QList<QIcon> images(9);

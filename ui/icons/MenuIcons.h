@@ -4,6 +4,8 @@
 // The desktop's icon theme is asked first for the standard actions; these
 // drawings stand in wherever the theme has none.
 
+#include "core/Shapes.h"
+
 #include <QIcon>
 #include <QList>
 
@@ -20,3 +22,7 @@ enum class TMenuIcon {
 
 // Nine places, 0 to 8; the places no menu item uses stay empty.
 QList<QIcon> MakeMenuImageList();
+
+// The pictures of the Edit menu's choice of arrowheads, 16 x 16 and sharp:
+// a line from left to right with the heads it ends in.
+QIcon ArrowheadsIcon(TLineHeads heads);

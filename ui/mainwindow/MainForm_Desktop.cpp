@@ -81,7 +81,7 @@ bool TMainForm::OpenOrStartDrawingFile(const QString& path) {
     const QFileInfo file(path);
     const bool nameFree = !file.exists() && !file.isSymLink() && !file.fileName().isEmpty();
     if (!nameFree || !QFileInfo(file.absolutePath()).isDir()) return OpenDrawingFile(path);
-    Editor.ReplaceDrawing({});
+    Editor.ReplaceDrawing({}, Tmavelo::startWidth, Tmavelo::startHeight);
     DrawingReplaced(file.absoluteFilePath());
     return true;
 }

@@ -24,7 +24,7 @@ void TMainForm::Image1MouseDown(std::int32_t x, std::int32_t y, TShiftState shif
     if (Editor.Tool == kindPencil) HrubkaComboBox->setEnabled(false);
     if (Editor.PressPlacesText(shift)) TextEntryStep();
     Editor.SetPolygonClickDistance(QGuiApplication::styleHints()->startDragDistance());
-    Editor.SetPickSlack(PickSlack(Image1->devicePixelRatioF()));
+    Editor.SetPickSlack(PickSlack(Image1->devicePixelRatioF() * Image1->Zoom()));
     Editor.MouseDown(x, y, shift);
     ShowDrawingState();
 }

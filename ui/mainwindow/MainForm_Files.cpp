@@ -58,7 +58,7 @@ TSaveFileDialog* TMainForm::SaveDialog() {
 
 void TMainForm::Nov1Click() {
     if (!AskToSaveChanges()) return;
-    Editor.ReplaceDrawing({});
+    Editor.ReplaceDrawing({}, Tmavelo::startWidth, Tmavelo::startHeight);
     DrawingReplaced(QString());
 }
 

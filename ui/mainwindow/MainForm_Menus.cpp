@@ -98,6 +98,8 @@ void TMainForm::BuildMenus() {
     Ciara1 = pravy1->addSeparator();
     Ciara1->setObjectName("Ciara1");
     for (std::size_t i = 2; i < std::size(editItems); ++i) AddMenuItem(pravy1, editItems[i]);
+    BuildArrowItems();
+    BuildViewMenus();
     OpenFirstMenuOnF10();
     connect(Nov1, &QAction::triggered, this, &TMainForm::Nov1Click);
     connect(Otvori1, &QAction::triggered, this, &TMainForm::Otvori1Click);

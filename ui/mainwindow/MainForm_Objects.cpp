@@ -202,6 +202,7 @@ void TMainForm::ShowChosenObject() {
     Vystrihnut->setEnabled(count > 0);
     Duplikovat->setEnabled(count > 0);
     ShowStyleBoxes(styleBoxes_.Shown());
+    ShowArrowItems();
     ShowChosenMark();
 }
 
@@ -248,7 +249,8 @@ void TMainForm::ShowHandleCursor(std::int32_t x, std::int32_t y) {
     const std::int32_t chosen = Editor.ChosenObject();
     TResizeHandle handle = TResizeHandle::None;
     if (chosen >= 0) {
-        handle = HandleNear(chosenHandles_, x, y, PickSlack(Image1->devicePixelRatioF()));
+        handle = HandleNear(chosenHandles_, x, y,
+                            PickSlack(Image1->devicePixelRatioF() * Image1->Zoom()));
         if (!HandleResizes(*Editor.Shapes[std::size_t(chosen)], handle))
             handle = TResizeHandle::None;
     }

@@ -95,7 +95,8 @@ bool TMainForm::RestoreLeftCopy(TLeftCopies& left) {
         ShowFileError("Záložnú kópiu sa nepodarilo obnoviť.\n" + error->Message);
         return false;
     }
-    Editor.ReplaceDrawing(std::move(std::get<TShapeList>(shapes)));
+    Editor.ReplaceDrawing(std::move(std::get<TShapeList>(shapes)), newest.Copy.Drawing.Width,
+                          newest.Copy.Drawing.Height);
     drawingFile_ = newest.Copy.Header.DrawingFile;
     saved_.Forget();
     recovery_->DrawingRestored();

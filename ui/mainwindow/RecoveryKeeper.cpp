@@ -71,7 +71,7 @@ void TRecoveryKeeper::CopyNow() {
         return;
     }
     const TRecoveryHeader header{window_.DrawingFile(), QDateTime::currentDateTimeUtc(), 0};
-    if (auto error = store_->Write(header, StoreShapes(editor_.Shapes))) {
+    if (auto error = store_->Write(header, StoreEditorDrawing(editor_))) {
         if (!failureTold_)
             window_.Note(QStringLiteral("Záložné kópie kresby sa nedajú ukladať. %1 Mavelo to "
                                         "skúsi znova neskôr.")

@@ -33,12 +33,13 @@ QRect PictureOnDevice(QSize picture, const TPixelBlocks& columns, const TPixelBl
 QImage EnlargeInBlocks(const QImage& source, const TPixelBlocks& columns, const TPixelBlocks& rows,
                        const QRect& area) {
     if (source.isNull() || area.isEmpty()) return {};
+    // One to one, the area's first pixel says where the part starts.
+    const bool oneToOne = columns.IsOneToOne() && rows.IsOneToOne();
     const std::vector<int> across =
-        SourceIndices(columns, area.left(), area.width(), source.width());
-    const std::vector<int> down = SourceIndices(rows, area.top(), area.height(), source.height());
-    if (columns.IsOneToOne() && rows.IsOneToOne()) {
-        return SharedPart(source, QPoint(across.front(), down.front()), area.size());
-    }
+        SourceIndices(columns, area.left(), oneToOne ? 1 : area.width(), source.width());
+    const std::vector<int> down =
+        SourceIndices(rows, area.top(), oneToOne ? 1 : area.height(), source.height());
+    if (oneToOne) return SharedPart(source, QPoint(across.front(), down.front()), area.size());
     QImage image(area.size(), source.format());
     const std::size_t rowBytes = std::size_t(area.width()) * 4;
     for (int y = 0; y < area.height(); ++y) {

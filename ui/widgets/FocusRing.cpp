@@ -25,9 +25,8 @@ TFocusRing::TFocusRing(TPictureView& view) : QWidget(view.window()), view_(view)
 }
 
 QRect TFocusRing::PictureArea() const {
-    const TBitmap& picture = view_.Picture();
-    return QRect(view_.mapTo(view_.window(), QPoint(0, 0)),
-                 QSize(picture.Width(), picture.Height()));
+    const QRect shown = view_.ShownPicture();
+    return QRect(view_.mapTo(view_.window(), shown.topLeft()), shown.size());
 }
 
 // One unit to spare beyond the ring's blocks, which round to device pixels.
@@ -56,6 +55,7 @@ bool TFocusRing::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::Move:
         case QEvent::Resize:
+        case QEvent::LayoutRequest:  // the view's picture zoomed, scrolled or resized
             if (isVisible()) Place();
             break;
         default:
@@ -77,8 +77,9 @@ void TFocusRing::paintEvent(QPaintEvent*) {
         return QRect(QPoint(columns.Edge(left), rows.Edge(top)),
                      QPoint(columns.Edge(right) - 1, rows.Edge(bottom) - 1));
     };
-    const int width = picture.Width();
-    const int height = picture.Height();
+    const QRect shown = PictureArea();
+    const int width = shown.width();
+    const int height = shown.height();
     painter.setWorldTransform(toDevice.inverted());
     const QColor colour = view_.palette().color(QPalette::Active, QPalette::Highlight);
     for (const QRect& band :

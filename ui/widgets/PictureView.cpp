@@ -5,12 +5,16 @@
 #include "ui/qt/QtConversion.h"
 #include "ui/scaling/BlockEnlargement.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -20,37 +24,154 @@ TShiftState ShiftOf(const QMouseEvent* event) {
 
 }  // namespace
 
-TPictureView::TPictureView(TBitmap& bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {
+TPictureView::TPictureView(TBitmap& bitmap, QWidget* parent)
+    : QWidget(parent),
+      bitmap_(bitmap),
+      shownSize_(bitmap.Width(), bitmap.Height()),
+      across_(new QScrollBar(Qt::Horizontal, this)),
+      down_(new QScrollBar(Qt::Vertical, this)) {
     setMouseTracking(true);
+    for (QScrollBar* bar : {across_, down_}) {
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            update();
+            PictureMoved();
+        });
+    }
 }
 
 // The window's device pixels are where the screen shows them: the widget's
 // place in the window decides how its edges round.
-TPixelBlocks TPictureView::ColumnBlocks() const {
+TViewMapping TPictureView::Mapping() const {
     const double scale = devicePixelRatioF();
-    return TPixelBlocks(scale, mapTo(window(), QPointF(0, 0)).x() * scale);
+    return {scale, zoom_, mapTo(window(), QPointF(0, 0)) * scale, PictureInView()};
+}
+
+TPixelBlocks TPictureView::ColumnBlocks() const {
+    return Mapping().Columns();
 }
 
 TPixelBlocks TPictureView::RowBlocks() const {
-    const double scale = devicePixelRatioF();
-    return TPixelBlocks(scale, mapTo(window(), QPointF(0, 0)).y() * scale);
+    return Mapping().Rows();
 }
 
 QPoint TPictureView::DevicePixelAt(const QPointF& windowPosition) const {
-    return QPoint(ColumnBlocks().DeviceAt(windowPosition.x()),
-                  RowBlocks().DeviceAt(windowPosition.y()));
+    return Mapping().DeviceAt(windowPosition);
 }
 
+// The view's own area, one window unit a block whatever the zoom.
 bool TPictureView::Covers(QPoint device) const {
-    const TPixelBlocks columns = ColumnBlocks();
-    const TPixelBlocks rows = RowBlocks();
+    const double scale = devicePixelRatioF();
+    const QPointF origin = mapTo(window(), QPointF(0, 0)) * scale;
+    const TPixelBlocks columns(scale, origin.x());
+    const TPixelBlocks rows(scale, origin.y());
     return device.x() >= columns.Edge(0) && device.x() < columns.Edge(width()) &&
            device.y() >= rows.Edge(0) && device.y() < rows.Edge(height());
 }
 
 QPoint TPictureView::PictureAt(const QPointF& windowPosition) const {
-    const QPoint device = DevicePixelAt(windowPosition);
-    return QPoint(ColumnBlocks().PixelAt(device.x()), RowBlocks().PixelAt(device.y()));
+    const TViewMapping mapping = Mapping();
+    return mapping.PictureAt(mapping.DeviceAt(windowPosition));
+}
+
+// Along each axis: at the view's start where the picture fits beside the
+// other axis's bar (the window grown keeps it where it was, as the focus
+// ring around it expects), else scrolled.
+QPoint TPictureView::PictureInView() const {
+    return QPoint(across_->isVisible() ? -across_->value() : 0,
+                  down_->isVisible() ? -down_->value() : 0);
+}
+
+void TPictureView::LayOutBars() {
+    const int pictureAcross = bitmap_.Width() * zoom_;
+    const int pictureDown = bitmap_.Height() * zoom_;
+    const int barWidth = down_->sizeHint().width();
+    const int barHeight = across_->sizeHint().height();
+    bool needAcross = pictureAcross > width();
+    const bool needDown = pictureDown > height() - (needAcross ? barHeight : 0);
+    needAcross = pictureAcross > width() - (needDown ? barWidth : 0);
+    const int roomAcross = width() - (needDown ? barWidth : 0);
+    const int roomDown = height() - (needAcross ? barHeight : 0);
+    across_->setGeometry(0, height() - barHeight, roomAcross, barHeight);
+    down_->setGeometry(width() - barWidth, 0, barWidth, roomDown);
+    across_->setRange(0, std::max(0, pictureAcross - roomAcross));
+    down_->setRange(0, std::max(0, pictureDown - roomDown));
+    across_->setPageStep(std::max(1, roomAcross));
+    down_->setPageStep(std::max(1, roomDown));
+    across_->setSingleStep(std::max(8, zoom_));
+    down_->setSingleStep(std::max(8, zoom_));
+    across_->setVisible(needAcross);
+    down_->setVisible(needDown);
+}
+
+QRect TPictureView::ShownPicture() const {
+    const QRect picture(PictureInView(), QSize(bitmap_.Width(), bitmap_.Height()) * zoom_);
+    if (!across_->isVisible() && !down_->isVisible()) return picture;
+    const QRect room(0, 0, width() - (down_->isVisible() ? down_->width() : 0),
+                     height() - (across_->isVisible() ? across_->height() : 0));
+    return picture.intersected(room);
+}
+
+void TPictureView::PictureMoved() {
+    QEvent moved(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &moved);
+}
+
+void TPictureView::FollowPictureSize() {
+    const QSize size(bitmap_.Width(), bitmap_.Height());
+    if (size == shownSize_) return;
+    shownSize_ = size;
+    LayOutBars();
+    update();
+    PictureMoved();
+}
+
+// The picture pixel under the anchor, in fractions, lands under it again.
+void TPictureView::SetZoom(int zoom, QPoint anchor) {
+    zoom = std::clamp(zoom, 1, maxZoom);
+    if (zoom == zoom_) return;
+    const QPointF under = QPointF(anchor - PictureInView()) / zoom_;
+    zoom_ = zoom;
+    LayOutBars();
+    const QPointF scrolled = under * zoom_ - QPointF(anchor);
+    across_->setValue(int(std::lround(scrolled.x())));
+    down_->setValue(int(std::lround(scrolled.y())));
+    update();
+    PictureMoved();
+}
+
+int TPictureView::FittingZoom() const {
+    int zoom = maxZoom;
+    while (zoom > 1 && (bitmap_.Width() * zoom > width() || bitmap_.Height() * zoom > height()))
+        --zoom;
+    return zoom;
+}
+
+void TPictureView::SetGrid(bool shown) {
+    if (shown == grid_) return;
+    grid_ = shown;
+    update();
+}
+
+void TPictureView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutBars();
+}
+
+// A notch is 120 eighths of a degree; a touchpad's smaller steps add up.
+void TPictureView::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int steps = delta.y() / 120;
+        if (steps != 0) SetZoom(zoom_ + steps, event->position().toPoint());
+        event->accept();
+        return;
+    }
+    const bool sideways = delta.x() != 0 || (event->modifiers() & Qt::ShiftModifier);
+    QScrollBar* bar = sideways ? across_ : down_;
+    const int amount = sideways && delta.x() != 0 ? delta.x() : delta.y();
+    bar->setValue(bar->value() - amount * bar->singleStep() / 40);
+    event->accept();
 }
 
 void TPictureView::WindowGotMouse(const QMouseEvent& windowEvent) {
@@ -103,9 +224,37 @@ QRect TPictureView::AreaShowing(const TRect& area) const {
     return QRect(topLeft, bottomRight - QPoint(1, 1));
 }
 
+namespace {
+
+qint64 AreaOf(const QRect& rect) {
+    return qint64(rect.width()) * rect.height();
+}
+
+qint64 AreaOf(const QRegion& region) {
+    qint64 area = 0;
+    for (const QRect& rect : region) area += AreaOf(rect);
+    return area;
+}
+
+}  // namespace
+
+// The pieces changed until the next paint are repainted as the one
+// rectangle round them when that paints few more pixels (a moved object and
+// its mark's handles, just off it): Qt paints a region of several pieces the
+// slow way, handing the work to other threads and waiting for them. Far
+// apart pieces (a mark's four sides round a large object) stay apart.
 void TPictureView::ShowChanged(const TRect& area) {
+    FollowPictureSize();
     if (IsEmpty(area)) return;
-    update(AreaShowing(area).intersected(rect()));
+    const QRect showing = AreaShowing(area).intersected(rect());
+    waitingRepaint_ += showing;
+    const QRect round = waitingRepaint_.boundingRect();
+    if (waitingRepaint_.rectCount() > 1 && AreaOf(round) * 4 <= AreaOf(waitingRepaint_) * 5) {
+        waitingRepaint_ = round;
+        update(round);
+        return;
+    }
+    update(showing);
 }
 
 // The handles' squares are painted after the outline, over it.
@@ -168,20 +317,41 @@ QSize TPictureView::sizeHint() const {
 // Paints in device pixels: the painter's own mapping says where the widget
 // lies on the device it paints (the window, or a grab of the widget alone).
 void TPictureView::paintEvent(QPaintEvent* event) {
+    waitingRepaint_ = {};
     if (bitmap_.Width() == 0 || bitmap_.Height() == 0) return;
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
-    const TPixelBlocks columns(toDevice.m11(), toDevice.dx());
-    const TPixelBlocks rows(toDevice.m22(), toDevice.dy());
+    const QPoint inView = PictureInView();
+    const TPixelBlocks columns(toDevice.m11() * zoom_, toDevice.dx() + inView.x() * toDevice.m11());
+    const TPixelBlocks rows(toDevice.m22() * zoom_, toDevice.dy() + inView.y() * toDevice.m22());
     const QRect dirty = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
     const QImage picture = BitmapAsImage(bitmap_);
     const QRect shown = PictureOnDevice(picture.size(), columns, rows).intersected(dirty);
     if (shown.isEmpty()) return;
     QImage enlarged = EnlargeInBlocks(picture, columns, rows, shown);
+    if (ShowsGrid()) PaintGrid(enlarged, shown.topLeft(), columns, rows);
     PaintMark(enlarged, shown.topLeft(), columns, rows);
     painter.setWorldTransform(toDevice.inverted());
     painter.drawImage(shown.topLeft(), enlarged);
 }
+
+namespace {
+
+// The first device pixel of each picture pixel from `first` to `last` + 1,
+// looked up once for all the dashes of a mark that share them.
+class TEdges {
+public:
+    TEdges(const TPixelBlocks& blocks, int first, int last) : first_(first) {
+        for (int pixel = first; pixel <= last + 1; ++pixel) edges_.push_back(blocks.Edge(pixel));
+    }
+    int operator[](int pixel) const { return edges_[std::size_t(pixel - first_)]; }
+
+private:
+    int first_;
+    std::vector<int> edges_;
+};
+
+}  // namespace
 
 // Each dash covers the blocks of its pixels, as the bitmap's pixels do, so
 // it is set in the enlarged picture before that is drawn: a mark round a
@@ -189,11 +359,16 @@ void TPictureView::paintEvent(QPaintEvent* event) {
 // more than the picture.
 void TPictureView::PaintMark(QImage& enlarged, const QPoint& origin, const TPixelBlocks& columns,
                              const TPixelBlocks& rows) const {
+    if (markDashes_.empty()) return;
+    TRect extent = markDashes_.front().Pixels;
+    for (const TMarkDash& dash : markDashes_) extent = Union(extent, dash.Pixels);
+    const TEdges across(columns, extent.Left, extent.Right);
+    const TEdges down(rows, extent.Top, extent.Bottom);
     const QRect inside(origin, enlarged.size());
     for (const TMarkDash& dash : markDashes_) {
         const QRect blocks =
-            QRect(QPoint(columns.Edge(dash.Pixels.Left), rows.Edge(dash.Pixels.Top)),
-                  QPoint(columns.Edge(dash.Pixels.Right) - 1, rows.Edge(dash.Pixels.Bottom) - 1))
+            QRect(QPoint(across[dash.Pixels.Left], down[dash.Pixels.Top]),
+                  QPoint(across[dash.Pixels.Right] - 1, down[dash.Pixels.Bottom] - 1))
                 .intersected(inside)
                 .translated(-origin);
         const QRgb black = dash.Light ? qRgb(192, 192, 192) : qRgb(0, 0, 0);
@@ -202,6 +377,27 @@ void TPictureView::PaintMark(QImage& enlarged, const QPoint& origin, const TPixe
             QRgb* row = reinterpret_cast<QRgb*>(enlarged.scanLine(y));
             std::fill(row + blocks.left(), row + blocks.right() + 1, color);
         }
+    }
+}
+
+// The first device row and column of every block, grey: between the
+// pixels, never in the bitmap.
+void TPictureView::PaintGrid(QImage& enlarged, const QPoint& origin, const TPixelBlocks& columns,
+                             const TPixelBlocks& rows) const {
+    const QRgb grey = qRgb(128, 128, 128);
+    const int right = origin.x() + enlarged.width();
+    const int bottom = origin.y() + enlarged.height();
+    for (int pixel = columns.PixelAt(origin.x()); columns.Edge(pixel) < right; ++pixel) {
+        const int x = columns.Edge(pixel) - origin.x();
+        if (x < 0) continue;
+        for (int y = 0; y < enlarged.height(); ++y)
+            reinterpret_cast<QRgb*>(enlarged.scanLine(y))[x] = grey;
+    }
+    for (int pixel = rows.PixelAt(origin.y()); rows.Edge(pixel) < bottom; ++pixel) {
+        const int y = rows.Edge(pixel) - origin.y();
+        if (y < 0) continue;
+        QRgb* row = reinterpret_cast<QRgb*>(enlarged.scanLine(y));
+        std::fill(row, row + enlarged.width(), grey);
     }
 }
 

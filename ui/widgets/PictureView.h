@@ -5,8 +5,10 @@
 #include "platform/ShiftState.h"
 #include "ui/scaling/PixelBlocks.h"
 #include "ui/widgets/ObjectMark.h"
+#include "ui/widgets/ViewMapping.h"
 
 #include <QEvent>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -15,6 +17,8 @@
 
 class QMouseEvent;
 class QPainter;
+class QScrollBar;
+class QWheelEvent;
 
 // Shows a bitmap of the drawing surface one bitmap pixel per window unit and
 // reports the mouse in the bitmap's own pixels. On a scaled screen every
@@ -77,6 +81,33 @@ public:
 
     QSize sizeHint() const override;
 
+    // Window units per picture pixel (1 to maxZoom): each picture pixel a
+    // block of Zoom x Zoom units, whole device pixels at every scale. A new
+    // zoom keeps the picture pixel at `anchor` (in the view's units) where
+    // it is, as far as scrolling can.
+    static constexpr int maxZoom = 8;
+    int Zoom() const { return zoom_; }
+    void SetZoom(int zoom, QPoint anchor);
+    void SetZoom(int zoom) { SetZoom(zoom, rect().center()); }
+    // The largest whole zoom at which the whole picture fits in the view.
+    int FittingZoom() const;
+    // The grid between picture pixels, shown at gridZoom and more, over the
+    // picture on screen only.
+    static constexpr int gridZoom = 4;
+    void SetGrid(bool shown);
+    bool ShowsGrid() const { return grid_ && zoom_ >= gridZoom; }
+    // The part of the view, in its units, that shows the picture: all of
+    // the view but its scroll bars where the picture does not fit. A change
+    // of it (a zoom, a scroll, a new size) reaches the view's event filters
+    // as a LayoutRequest event.
+    QRect ShownPicture() const;
+    // The mapping as the window shows the view now.
+    TViewMapping Mapping() const;
+    QScrollBar* HorizontalBar() const { return across_; }
+    QScrollBar* VerticalBar() const { return down_; }
+    // Ctrl with the wheel zooms around the pointer; without, it scrolls.
+    std::function<void(int steps, QPoint at)> OnZoomWheel;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -84,6 +115,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The widget's area, in its own units, that holds every device pixel of
@@ -95,6 +128,15 @@ private:
     void MakeMarkDashes();
     void PaintMark(QImage& enlarged, const QPoint& origin, const TPixelBlocks& columns,
                    const TPixelBlocks& rows) const;
+    void PaintGrid(QImage& enlarged, const QPoint& origin, const TPixelBlocks& columns,
+                   const TPixelBlocks& rows) const;
+    // The picture's top-left in the view's units (TViewMapping::PictureInView).
+    QPoint PictureInView() const;
+    // The scroll bars shown where the picture does not fit, and their ranges.
+    void LayOutBars();
+    // Follows a new size of the bitmap.
+    void FollowPictureSize();
+    void PictureMoved();
 
     // The window's last mouse event: Qt's hand-over to a widget keeps its
     // type and time stamp.
@@ -111,4 +153,11 @@ private:
     std::vector<TRect> lightMarks_;
     TRect band_;
     std::vector<TMarkDash> markDashes_;
+    // What changed since the last paint, as the window will repaint it.
+    QRegion waitingRepaint_;
+    int zoom_ = 1;
+    bool grid_ = false;
+    QSize shownSize_;
+    QScrollBar* across_ = nullptr;
+    QScrollBar* down_ = nullptr;
 };

@@ -80,6 +80,12 @@ struct TTextEngineDeleter {
 //   spot, light that pixel). A wider pen strokes each edge as LineTo does, so
 //   joins are round; the brush fills what the stroke leaves of the inside.
 //
+// FillPolygon(points, color): the pixels Polygon(points) paints with a 1-pixel
+//   pen and a solid brush, all in `color`, whatever the pen and the brush,
+//   which it leaves as they are: the inside by the same rule, then the closed
+//   1-pixel outline through every vertex. So a figure too thin to have an
+//   inside still shows, and every vertex's pixel is set.
+//
 // FillRect(rect): [left, right) x [top, bottom) in the brush colour, whatever the
 //   brush style; a reversed rectangle is sorted first.
 //
@@ -120,6 +126,7 @@ public:
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     void Polygon(std::span<const TPoint> points);
+    void FillPolygon(std::span<const TPoint> points, TColor color);
     void FillRect(const TRect& rect);
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
     void Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap);

@@ -15,6 +15,8 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // A new size; the pixels that still fit stay, the new ones are white.
+    void SetSize(int width, int height);
 
     TCanvas& Canvas() { return Picture().Canvas(); }
     TBitmap& Picture();

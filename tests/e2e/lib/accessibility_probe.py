@@ -313,7 +313,9 @@ def popup_titles(window):
 # be used in a new drawing: the ones on the chosen object cannot; choosing
 # every object can, whatever the tool.
 EDIT_ITEMS = [("Spät", True), ("Opakovat", True), ("Vystrihnúť", False), ("Kopirovat", True),
-              ("Prilepiť", True), ("Duplikovať", False), ("Vybrať všetko", True)]
+              ("Prilepiť", True), ("Duplikovať", False), ("Vybrať všetko", True),
+              ("Bez šípky", True), ("Šípka na konci", True), ("Šípka na začiatku", True),
+              ("Šípky na oboch koncoch", True)]
 
 
 def open_menu_items(window, title):
@@ -339,6 +341,45 @@ def check_menu_keys(window):
         wait_until(lambda: popup_titles(window) == [])
 
 
+ARROW_ITEMS = ["Bez šípky", "Šípka na konci", "Šípka na začiatku", "Šípky na oboch koncoch"]
+
+
+def checked_arrow_items(window):
+    """The Edit menu's choices of arrowheads that read as checked."""
+    return [node.name for node in walk(window)
+            if node.name in ARROW_ITEMS and "checked" in states_of(node)]
+
+
+def open_edit_menu(window):
+    key("alt+p")
+    return wait_until(lambda: popup_titles(window) == ["Úpravy"])
+
+
+def check_arrow_items(window):
+    """The choice of arrowheads reads as four items of the Edit menu, the one
+    in force checked; an item's letter picks it, which then reads as
+    checked."""
+    if not open_edit_menu(window):
+        fail(f"alt+p does not open the Edit menu; open: {popup_titles(window)}")
+        return
+    for name in ARROW_ITEMS:
+        the_node(window, name, "menu item")
+    if checked_arrow_items(window) != ["Bez šípky"]:
+        fail(f"at start the checked choice of arrowheads is {checked_arrow_items(window)}")
+    for letter, name in (("c", "Šípka na konci"), ("b", "Bez šípky")):
+        key(letter)
+        wait_until(lambda: popup_titles(window) == [])
+        if not open_edit_menu(window):
+            fail("the Edit menu does not open again")
+            return
+        if not wait_until(lambda: checked_arrow_items(window) == [name]):
+            fail(f"after {letter!r} the checked choice is {checked_arrow_items(window)}, "
+                 f"not {name!r}")
+    key("Escape")
+    key("Escape")
+    wait_until(lambda: popup_titles(window) == [])
+
+
 def main():
     _, window = find_window()
     list_controls(window)
@@ -348,11 +389,12 @@ def main():
     check_tool_keys(window)
     check_menu_keys(window)
     check_object_keys(window)
+    check_arrow_items(window)
     if failures:
         print(f"{len(failures)} accessibility checks failed")
         sys.exit(1)
     print("PASS: names, roles and states on the accessibility bus; the tools, the menus and "
-          "their items, and the object box by keyboard")
+          "their items, the object box and the choice of arrowheads by keyboard")
 
 
 main()
