@@ -37,7 +37,7 @@ TEST_F(ObjectToolWindowTest, SelectAllChoosesTheObjectToolAndEveryObject) {
     EXPECT_EQ(box->text(QAccessible::Value), "3 objekty");
     const QAction* item = Form().findChild<QAction*>("Vybrat_vsetko");
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), "Vy&brať všetko");
+    EXPECT_EQ(item->text(), "Vybr&ať všetko");
     EXPECT_EQ(RedButtonsEnabled(), (std::vector<bool>{false, false, true}))
         << "all three fill the list: there is nowhere to restack them";
     PressKey(Qt::Key_Delete);

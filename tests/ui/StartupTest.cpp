@@ -161,7 +161,7 @@ const MenuItemCase menuItems[] = {
     {"Kopirovat", "&Kopirovat", "Ctrl+C", true},
     {"Prilepit", "&Prilepiť", "Ctrl+V", false},
     {"Duplikovat", "&Duplikovať", "Ctrl+D", false},
-    {"Vybrat_vsetko", "Vy&brať všetko", "Ctrl+A", false},
+    {"Vybrat_vsetko", "Vybr&ať všetko", "Ctrl+A", false},
     {"Bez_sipky1", "&Bez šípky", "", true},
     {"Sipka_na_konci1", "Šípka na kon&ci", "", true},
     {"Sipka_na_zaciatku1", "Šípka na &začiatku", "", true},

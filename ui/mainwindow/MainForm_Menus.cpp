@@ -45,7 +45,7 @@ const TMenuItem editItems[] = {
     {&TMainForm::Prilepit, "Prilepit", "&Prilepiť", "Ctrl+V", "", "edit-paste", TMenuIcon::None},
     {&TMainForm::Duplikovat, "Duplikovat", "&Duplikovať", "Ctrl+D", "", "edit-duplicate",
      TMenuIcon::None},
-    {&TMainForm::Vybrat_vsetko, "Vybrat_vsetko", "Vy&brať všetko", "Ctrl+A", "", "edit-select-all",
+    {&TMainForm::Vybrat_vsetko, "Vybrat_vsetko", "Vybr&ať všetko", "Ctrl+A", "", "edit-select-all",
      TMenuIcon::None},
 };
 
