@@ -74,3 +74,16 @@ std::uint64_t TEditHistory::EditMark() const {
 std::uint64_t TEditHistory::DrawingMark() const {
     return position_ == 0 ? clearedAt_ : steps_[position_ - 1].DrawingMarkAfter;
 }
+
+std::vector<std::uint64_t> StepSerials(const TEditStep& step) {
+    std::vector<std::uint64_t> serials;
+    if (step.Kind == TEditKind::Grouped) {
+        serials = step.Chosen;
+    } else if (step.Kind == TEditKind::Pasted) {
+        for (std::size_t i = step.From; i < step.To; ++i)
+            serials.push_back(step.Serial + (i - step.From));
+    } else {
+        serials.push_back(step.Serial);
+    }
+    return serials;
+}

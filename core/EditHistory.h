@@ -20,7 +20,9 @@
 // The kinds of step the history keeps: a shape added, and the changes to an
 // object. Pasted: objects put on top at once (a paste, a duplicate), taken
 // back together. Retexted: a text's words and font replaced. Sized: the
-// picture's size changed.
+// picture's size changed. Grouped: one change made to several chosen
+// objects at once, as the steps each of them would take alone (Parts), made
+// in their order and taken back in reverse.
 enum class TEditKind : std::uint8_t {
     Added,
     Moved,
@@ -30,7 +32,8 @@ enum class TEditKind : std::uint8_t {
     Resized,
     Pasted,
     Retexted,
-    Sized
+    Sized,
+    Grouped
 };
 
 struct TEditStep {
@@ -62,12 +65,21 @@ struct TEditStep {
     // the one text of the two, as it was and as it became, that is not in
     // the drawing; undo and redo swap it with the one that is.
     TShapeList Held;
+    // Grouped: the changes to each object, none of them Added or Grouped,
+    // and the objects chosen when it was made, which its undo and redo
+    // choose again (those that changed nothing too).
+    std::vector<TEditStep> Parts;
+    std::vector<std::uint64_t> Chosen;
 
     // Where the history stands once this step is done, by its two other
     // names (TEditHistory::EditMark and DrawingMark).
     std::uint64_t EditMarkAfter = 0;
     std::uint64_t DrawingMarkAfter = 0;
 };
+
+// The objects a step changes, by serial: a paste's in their order, a
+// group's parts' in theirs.
+std::vector<std::uint64_t> StepSerials(const TEditStep& step);
 
 class TEditHistory {
 public:

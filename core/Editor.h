@@ -144,13 +144,28 @@ public:
     // screen's scale.
     void SetPickSlack(std::int32_t pixels);
     static constexpr std::int32_t maxPickSlack = 32;
-    // The index in Shapes of the chosen object, -1 while none is chosen.
+    // The index in Shapes of the chosen object, -1 while none or several are
+    // chosen.
     std::int32_t ChosenObject() const;
+    // Several objects may be chosen at once (Shift+click, a rubber band, all
+    // of them): the changes to the chosen object below are then made to
+    // every one, each as it would be alone, as one step of the history,
+    // whose undo and redo choose them all again. How many are chosen, their
+    // indices from the bottom up, and each one's painted box.
+    std::size_t ChosenCount() const;
+    std::vector<std::size_t> ChosenObjects() const;
+    std::vector<TReach> ChosenBoxes();
+    // Takes the object tool and chooses every object.
+    void ChooseAll();
+    // The rubber band a drag of the object tool from bare picture draws, in
+    // the picture's pixels; empty while none. The window shows it; it is no
+    // part of the picture.
+    TReach ChosenBand() const;
     // Chooses the object at `index` of Shapes; anything else chooses nothing.
     void ChooseObject(std::int32_t index);
     void ChooseNothing();
-    // The box the chosen object's painting takes on the picture; empty while
-    // none is chosen or it shows nowhere. The window marks it; the mark is no
+    // The box the chosen objects' paintings take on the picture; empty while
+    // none is chosen or they show nowhere. The window marks it; the mark is no
     // part of the picture.
     TReach ChosenBox();
     // Changes to the chosen object, each one step of the history that undo
@@ -189,8 +204,8 @@ public:
     // Gives the chosen text these words and this font (null: none) where it
     // stands; nothing when it is no text or has them already.
     void RetextChosenObject(const std::string& text, const TFont* font);
-    // The chosen object drawn alone on white, its ChosenBox's size; null
-    // while none is chosen or it shows nowhere on the picture.
+    // The chosen objects drawn alone on white, from the bottom up, their
+    // ChosenBox's size; null while none is chosen or they show nowhere.
     std::unique_ptr<TBitmap> ChosenObjectPicture();
     // A chosen line's arrowheads; nothing for any other object.
     void SetChosenLineHeads(TLineHeads heads);
@@ -323,10 +338,29 @@ private:
     void SetObjectGeometry(std::size_t index, const TShapeGeometry& geometry);
     void MoveInList(std::size_t from, std::size_t to);
     void RestackTo(std::size_t to);
-    void Restyle(const TObjectStyle& style);
-    std::optional<TObjectStyle> ChosenStyle() const;
     // A step of the history for a change of this kind to the chosen object.
     TEditStep ChosenStep(TEditKind kind) const;
+    // Changes to several chosen objects (ObjectGroupEdits.cpp), each pushed
+    // as one step holding a step for each object (PushParts: none is no
+    // step, one is that step alone).
+    void PushParts(std::vector<TEditStep> parts, std::vector<std::uint64_t> chosen);
+    std::vector<std::uint64_t> ChosenSerials() const;
+    bool ReplayParts(TEditStep& step, bool forward);
+    void MoveChosenGroup(std::int32_t dx, std::int32_t dy);
+    void RestackChosenGroup(int direction);
+    bool CanRestackChosenGroup(int direction) const;
+    void ChosenGroupTo(bool top);
+    void DeleteChosenGroup();
+    void RestyleChosen(const TStyleChange& change);
+    std::size_t TopObjectIndex() const;
+    // While several objects change at once their showing waits, and the
+    // picture is repainted once at the end from the lowest of them: one
+    // repaint at most, however many changed, where each shown alone would
+    // make the pictures below and above it afresh.
+    void BeginBatch();
+    void EndBatch();
+    bool batching_ = false;
+    std::size_t batchLowest_ = 0;
     void RestyleObject(std::size_t index, const TObjectStyle& style);
     // The picture's size, for drawing one object alone.
     std::unique_ptr<TImage> scratch_;

@@ -143,6 +143,8 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
             if (!forward) return TakeOutObjects(step);
             if (!PutBackObjects(step)) return false;
             break;
+        case TEditKind::Grouped:
+            return ReplayParts(step, forward);
         case TEditKind::Retexted:
             if (index < 0 || step.Held.size() != 1) return false;
             if (!SwapText(std::size_t(index), step.Held.front())) return false;
@@ -151,7 +153,7 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
             ResizePicture(forward ? step.SizeAfter : step.SizeBefore);
             return true;
     }
-    if (Tool == toolObject) objectTool_->ChooseSerial(step.Serial);
+    if (Tool == toolObject) objectTool_->ChooseSerials(StepSerials(step));
     return true;
 }
 

@@ -3,8 +3,11 @@
 // Where a change to an object is made in the drawing's list, for showing it
 // (TRepaint::ShowChangedObject).
 
+#include "platform/Color.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // The object a change is made to: at Index of the list while InList, else
 // just taken out of that place.
@@ -13,4 +16,15 @@ struct TObjectChange {
     std::size_t Index = 0;
     bool InList = true;
     bool Inserted = false;  // it has just come into the list at Index
+};
+
+enum class TLineHeads : std::uint8_t;
+
+// What a restyle of the chosen objects sets; each object keeps the rest of
+// its own style, and takes only what its kind has (a line's heads).
+struct TStyleChange {
+    std::optional<TColor> PenColor;
+    std::optional<std::int32_t> PenWidth;
+    std::optional<TColor> FillColor;
+    std::optional<TLineHeads> Heads;
 };

@@ -7,10 +7,15 @@
 #include "platform/Geometry.h"
 
 #include <cstdint>
+#include <vector>
 
 struct TObjectDrag {
-    // The object dragged; 0 while the press found none.
-    std::uint64_t Serial = 0;
+    // The objects dragged, all that were chosen with the one pressed; none
+    // while the press found none.
+    std::vector<std::uint64_t> Serials;
+    // The press was on one of several chosen: a click there, which does not
+    // drag, chooses that one alone.
+    std::uint64_t ClickChooses = 0;
     TPoint Press;
     // How far the object has been moved so far.
     TPoint Moved;
@@ -26,4 +31,15 @@ struct TResizeDrag {
     TPoint Press;
     TResizeStart Start;
     bool DraggedAway = false;
+};
+
+// A rubber band drawn from bare picture: on its release every object wholly
+// inside the box from Press to At is chosen, added to those chosen before
+// when Adding; Escape gives back the choice as it was.
+struct TBandDrag {
+    bool On = false;
+    bool Adding = false;
+    TPoint Press;
+    TPoint At;
+    std::vector<std::uint64_t> Before;
 };

@@ -1,5 +1,6 @@
 // Changes to the chosen object: moving, restacking, deleting, restyling.
-// Each is one step of the history and is shown at once.
+// Each is one step of the history and is shown at once; several chosen
+// objects take them in ObjectGroupEdits.cpp.
 #include "core/EditHistory.h"
 #include "core/Editor.h"
 #include "core/ObjectTool.h"
@@ -54,6 +55,7 @@ void Tmavelo::MoveInList(std::size_t from, std::size_t to) {
 
 void Tmavelo::MoveChosenObject(std::int32_t dx, std::int32_t dy) {
     PrepareObjectChange();
+    if (ChosenCount() > 1) return MoveChosenGroup(dx, dy);
     const std::int32_t index = ChosenObject();
     if (index < 0) return;
     const TPoint step = MoveWithinRange(*Shapes[std::size_t(index)], dx, dy);
@@ -83,12 +85,14 @@ void Tmavelo::RestackTo(std::size_t to) {
 
 void Tmavelo::RestackChosenObject(int direction) {
     PrepareObjectChange();
+    if (ChosenCount() > 1) return RestackChosenGroup(direction);
     if (!CanRestackChosenObject(direction)) return;
     RestackTo(std::size_t(ChosenObject() + (direction > 0 ? 1 : -1)));
 }
 
 // A frame can only be the top shape.
 bool Tmavelo::CanRestackChosenObject(int direction) const {
+    if (ChosenCount() > 1) return CanRestackChosenGroup(direction);
     const std::int32_t index = ChosenObject();
     if (index < 0) return false;
     if (direction <= 0) return index > 0;
@@ -98,18 +102,21 @@ bool Tmavelo::CanRestackChosenObject(int direction) const {
 
 void Tmavelo::ChosenObjectToTop() {
     PrepareObjectChange();
+    if (ChosenCount() > 1) return ChosenGroupTo(true);
     if (ChosenObject() < 0) return;
     RestackTo(Shapes.size() - 1);
 }
 
 void Tmavelo::ChosenObjectToBottom() {
     PrepareObjectChange();
+    if (ChosenCount() > 1) return ChosenGroupTo(false);
     if (ChosenObject() < 0) return;
     RestackTo(0);
 }
 
 void Tmavelo::DeleteChosenObject() {
     PrepareObjectChange();
+    if (ChosenCount() > 1) return DeleteChosenGroup();
     const std::int32_t index = ChosenObject();
     if (index < 0) return;
     TEditStep edit = ChosenStep(TEditKind::Deleted);
@@ -118,53 +125,26 @@ void Tmavelo::DeleteChosenObject() {
     PushEdit(std::move(edit));
 }
 
-// Only what the object's kind has changes; a style it has already is no step.
-void Tmavelo::Restyle(const TObjectStyle& wanted) {
-    PrepareObjectChange();
-    const std::int32_t index = ChosenObject();
-    if (index < 0) return;
-    const TObjectStyle before = StyleOf(*Shapes[std::size_t(index)]);
-    RestyleObject(std::size_t(index), wanted);
-    const TObjectStyle after = StyleOf(*Shapes[std::size_t(index)]);
-    if (after == before) return;
-    TEditStep edit = ChosenStep(TEditKind::Restyled);
-    edit.Before = before;
-    edit.After = after;
-    PushEdit(std::move(edit));
-}
-
-std::optional<TObjectStyle> Tmavelo::ChosenStyle() const {
-    const std::int32_t index = ChosenObject();
-    if (index < 0) return std::nullopt;
-    return StyleOf(*Shapes[std::size_t(index)]);
-}
-
 void Tmavelo::SetChosenPenColor(TColor color) {
-    if (std::optional<TObjectStyle> style = ChosenStyle()) {
-        style->PenColor = color;
-        Restyle(*style);
-    }
+    TStyleChange change;
+    change.PenColor = color;
+    RestyleChosen(change);
 }
 
 void Tmavelo::SetChosenFillColor(TColor color) {
-    if (std::optional<TObjectStyle> style = ChosenStyle()) {
-        style->FillColor = color;
-        Restyle(*style);
-    }
+    TStyleChange change;
+    change.FillColor = color;
+    RestyleChosen(change);
 }
 
 void Tmavelo::SetChosenPenWidth(std::int32_t width) {
-    if (std::optional<TObjectStyle> style = ChosenStyle()) {
-        style->PenWidth = width;
-        Restyle(*style);
-    }
+    TStyleChange change;
+    change.PenWidth = width;
+    RestyleChosen(change);
 }
 
 void Tmavelo::SetChosenLineHeads(TLineHeads heads) {
-    const std::int32_t index = ChosenObject();
-    if (index < 0 || Shapes[std::size_t(index)]->Kind != kindLine) return;
-    if (std::optional<TObjectStyle> style = ChosenStyle()) {
-        style->Heads = heads;
-        Restyle(*style);
-    }
+    TStyleChange change;
+    change.Heads = heads;
+    RestyleChosen(change);
 }

@@ -194,6 +194,47 @@ TReach PaintedBox(Tnastroj& shape, TImage& scratch) {
     return box;
 }
 
+namespace {
+
+// Whether the shape sets a pixel of `part` of the image, drawn clipped to it.
+bool PaintsWithin(Tnastroj& shape, const TReach& part, TImage& scratch) {
+    TBitmap& pixels = scratch.Picture();
+    for (std::int64_t y = part.Top; y < part.Bottom; ++y) {
+        std::fill(pixels.ScanLine(int(y)) + part.Left, pixels.ScanLine(int(y)) + part.Right,
+                  untouched);
+    }
+    TCanvas& canvas = scratch.Canvas();
+    canvas.SetClipRect({int(part.Left), int(part.Top), int(part.Right), int(part.Bottom)});
+    DrawAlone(shape, scratch);
+    canvas.ClearClipRect();
+    for (std::int64_t y = part.Top; y < part.Bottom; ++y) {
+        const std::uint32_t* row = pixels.ScanLine(int(y));
+        if (std::any_of(row + part.Left, row + part.Right, Painted)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The reach's parts above, below, left and right of `inside`.
+bool PaintsOutside(Tnastroj& shape, const TReach& inside, TImage& scratch) {
+    const TReach reach = Within(ShapeReach(shape), scratch);
+    if (reach.Empty()) return false;
+    const std::int64_t top = std::max(reach.Top, inside.Top);
+    const std::int64_t bottom = std::min(reach.Bottom, inside.Bottom);
+    const TReach parts[] = {
+        {reach.Left, reach.Top, reach.Right, std::min(reach.Bottom, inside.Top)},
+        {reach.Left, std::max(reach.Top, inside.Bottom), reach.Right, reach.Bottom},
+        {reach.Left, top, std::min(reach.Right, inside.Left), bottom},
+        {std::max(reach.Left, inside.Right), top, reach.Right, bottom},
+    };
+    for (const TReach& part : parts) {
+        if (part.Empty()) continue;
+        if (shape.Kind == kindText || PaintsWithin(shape, part, scratch)) return true;
+    }
+    return false;
+}
+
 // A pencil stroke is always drawn thin and a text in its font's colour, so
 // those are all their style.
 TObjectStyle StyleOf(const Tnastroj& shape) {

@@ -61,15 +61,17 @@ TPoint PasteOffset(const TShapeList& pasted, const TShapeList& drawing) {
 
 }  // namespace
 
+// Several chosen are copied in their order, all by one step they allow.
 void Tmavelo::DuplicateChosenObject() {
     PrepareObjectChange();
-    const std::int32_t index = ChosenObject();
-    if (index < 0) return;
-    std::unique_ptr<Tnastroj> copy = CopyShape(*Shapes[std::size_t(index)], *Image);
-    const TPoint step = MoveWithinRange(*copy, pasteStep, pasteStep);
-    MoveShapeBy(*copy, step.X, step.Y);
     TShapeList copies;
-    copies.push_back(std::move(copy));
+    TPoint step{pasteStep, pasteStep};
+    for (const std::size_t index : ChosenObjects()) {
+        copies.push_back(CopyShape(*Shapes[index], *Image));
+        step = MoveWithinRange(*copies.back(), step.X, step.Y);
+    }
+    if (copies.empty()) return;
+    for (const auto& copy : copies) MoveShapeBy(*copy, step.X, step.Y);
     InsertObjects(std::move(copies));
 }
 
@@ -101,7 +103,7 @@ void Tmavelo::InsertObjects(TShapeList shapes) {
     step.To = Shapes.size();
     Current = std::int32_t(Shapes.size()) - 1;
     ShowInserted(step.From, area);
-    objectTool_->ChooseSerial(step.Serial);
+    objectTool_->ChooseSerials(StepSerials(step));
     PushEdit(std::move(step));
 }
 
@@ -153,14 +155,14 @@ bool Tmavelo::PutBackObjects(TEditStep& step) {
     return true;
 }
 
-// Drawn on the editor's spare image within the object's box: white, then the
-// object with the canvas's pen, as the picture shows it.
+// Drawn on the editor's spare image within the objects' box: white, then the
+// objects from the bottom up with the canvas's pen, as the picture shows
+// them.
 std::unique_ptr<TBitmap> Tmavelo::ChosenObjectPicture() {
-    const std::int32_t index = ChosenObject();
-    if (index < 0) return nullptr;
-    Tnastroj& shape = *Shapes[std::size_t(index)];
+    const std::vector<std::size_t> chosen = ChosenObjects();
+    if (chosen.empty()) return nullptr;
     TImage& scratch = Scratch();
-    const TRect box = OnPicture(PaintedBox(shape, scratch), Image->Width(), Image->Height());
+    const TRect box = OnPicture(ChosenBox(), Image->Width(), Image->Height());
     if (IsEmpty(box)) return nullptr;
     TCanvas& canvas = scratch.Canvas();
     canvas.SetClipRect(box);
@@ -169,7 +171,7 @@ std::unique_ptr<TBitmap> Tmavelo::ChosenObjectPicture() {
     canvas.FillRect(box);
     canvas.Brush.SetStyle(bsClear);
     canvas.Pen = Image->Canvas().Pen;
-    DrawStoredShapeOn(shape, scratch);
+    for (const std::size_t index : chosen) DrawStoredShapeOn(*Shapes[index], scratch);
     canvas.ClearClipRect();
     auto picture = std::make_unique<TBitmap>(box.Right - box.Left, box.Bottom - box.Top);
     picture->Canvas().CopyRect({0, 0, picture->Width(), picture->Height()}, canvas, box);

@@ -57,7 +57,30 @@ void TObjectTool::SetPickSlack(std::int32_t pixels) {
 }
 
 std::int32_t TObjectTool::Chosen() const {
-    return editor_.IndexOfSerial(chosenSerial_);
+    return chosen_.size() == 1 ? editor_.IndexOfSerial(chosen_.front()) : -1;
+}
+
+bool TObjectTool::IsChosen(std::uint64_t serial) const {
+    return std::find(chosen_.begin(), chosen_.end(), serial) != chosen_.end();
+}
+
+// One walk of the list, however many are chosen: a choice may hold
+// thousands.
+std::vector<std::size_t> TObjectTool::ChosenIndices() const {
+    return IndicesOf(chosen_);
+}
+
+std::vector<std::size_t> TObjectTool::IndicesOf(const std::vector<std::uint64_t>& serials) const {
+    std::vector<std::size_t> indices;
+    if (serials.empty()) return indices;
+    std::vector<std::uint64_t> wanted = serials;
+    std::sort(wanted.begin(), wanted.end());
+    const TShapeList& shapes = editor_.Shapes;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (std::binary_search(wanted.begin(), wanted.end(), shapes[i]->Serial))
+            indices.push_back(i);
+    }
+    return indices;
 }
 
 void TObjectTool::Choose(std::int32_t index) {
@@ -67,17 +90,25 @@ void TObjectTool::Choose(std::int32_t index) {
         ChooseNothing();
         return;
     }
-    chosenSerial_ = shapes[std::size_t(index)]->Serial;
+    ChooseSerial(shapes[std::size_t(index)]->Serial);
+}
+
+void TObjectTool::ChooseAll() {
+    chosen_.clear();
+    for (const auto& shape : editor_.Shapes) {
+        if (shape->Kind != kindSelection) chosen_.push_back(shape->Serial);
+    }
 }
 
 void TObjectTool::Lost(std::uint64_t serial) {
-    if (chosenSerial_ == serial) chosenSerial_ = 0;
+    std::erase(chosen_, serial);
 }
 
 TReach TObjectTool::ChosenBox() {
-    const std::int32_t index = Chosen();
-    if (index < 0) return {};
-    return PaintedBox(*editor_.Shapes[std::size_t(index)], editor_.Scratch());
+    TReach box;
+    for (const std::size_t index : ChosenIndices())
+        box = Union(box, PaintedBox(*editor_.Shapes[index], editor_.Scratch()));
+    return box;
 }
 
 // A second button ends the drag first, as its release would.
@@ -85,31 +116,50 @@ void TObjectTool::Press(std::int32_t x, std::int32_t y, TShiftState shift) {
     if ((shift & ssLeft) == 0 && !editor_.Drawing) return;
     editor_.PrepareObjectChange();
     editor_.Drawing = true;
+    drag_ = TObjectDrag{};
+    band_ = TBandDrag{};
+    if ((shift & ssShift) != 0) return ShiftPress(x, y);
     // On a handle the chosen object stays chosen, its mark in place, until
     // the release tells a click from a drag (EndResize).
     if (PressHandle(x, y)) return;
-    Choose(ObjectAt(x, y, pickSlack_));
-    drag_ = TObjectDrag{};
-    drag_.Serial = chosenSerial_;
-    drag_.Press = {x, y};
+    const std::int32_t index = ObjectAt(x, y, pickSlack_);
+    if (index < 0) {
+        ChooseNothing();
+        return StartBand(x, y, false);
+    }
+    PressObject(index, x, y);
 }
 
-// The object keeps its place while the press wobbles within a click.
 void TObjectTool::Move(std::int32_t x, std::int32_t y, TShiftState shift) {
     if (resize_.Serial != 0) return MoveHandle(x, y, shift);
-    const std::int32_t index = editor_.IndexOfSerial(drag_.Serial);
-    if (index < 0) return;
+    if (band_.On) {
+        band_.At = {x, y};
+        return;
+    }
+    MoveDragged(x, y);
+}
+
+// The objects keep their place while the press wobbles within a click.
+void TObjectTool::MoveDragged(std::int32_t x, std::int32_t y) {
+    if (drag_.Serials.empty()) return;
     if (!drag_.DraggedAway) {
         drag_.DraggedAway = !WithinDistance(drag_.Press, {x, y}, editor_.ClickDistance());
         if (!drag_.DraggedAway) return;
     }
-    Tnastroj& shape = *editor_.Shapes[std::size_t(index)];
-    // Each step lies between the object's place and the pointer's, so the
-    // sum stays within the distance's range.
-    const TPoint step = MoveWithinRange(shape, DragDistance(x, drag_.Press.X) - drag_.Moved.X,
-                                        DragDistance(y, drag_.Press.Y) - drag_.Moved.Y);
+    const std::vector<std::size_t> indices = IndicesOf(drag_.Serials);
+    // Each step lies between the objects' place and the pointer's, so the
+    // sum stays within the distance's range; each object narrows it to what
+    // its own coordinates allow, which the others allow too.
+    if (indices.empty()) return;
+    TPoint step = MoveWithinRange(*editor_.Shapes[indices.front()],
+                                  DragDistance(x, drag_.Press.X) - drag_.Moved.X,
+                                  DragDistance(y, drag_.Press.Y) - drag_.Moved.Y);
+    for (const std::size_t index : indices)
+        step = MoveWithinRange(*editor_.Shapes[index], step.X, step.Y);
     if (step.X == 0 && step.Y == 0) return;
-    editor_.MoveObject(std::size_t(index), step.X, step.Y);
+    if (indices.size() > 1) editor_.BeginBatch();
+    for (const std::size_t index : indices) editor_.MoveObject(index, step.X, step.Y);
+    if (indices.size() > 1) editor_.EndBatch();
     drag_.Moved.X = std::int32_t(std::int64_t(drag_.Moved.X) + step.X);
     drag_.Moved.Y = std::int32_t(std::int64_t(drag_.Moved.Y) + step.Y);
 }
@@ -122,24 +172,20 @@ void TObjectTool::EndDrag() {
     if (editor_.Tool != toolObject || !editor_.Drawing) return;
     editor_.Drawing = false;
     if (resize_.Serial != 0) return EndResize();
-    const TObjectDrag drag = drag_;
-    drag_ = TObjectDrag{};
-    if (drag.Moved.X == 0 && drag.Moved.Y == 0) return;
-    editor_.repaint_->KeepWholePicture();
-    TEditStep step;
-    step.Kind = TEditKind::Moved;
-    step.Serial = drag.Serial;
-    step.Offset = drag.Moved;
-    editor_.PushEdit(std::move(step));
+    if (band_.On) return EndBand();
+    EndMove();
 }
 
 void TObjectTool::Cancel() {
     if (!editor_.Drawing) return;
     editor_.Drawing = false;
     if (resize_.Serial != 0) return CancelResize();
+    if (band_.On) return CancelBand();
     const TObjectDrag drag = drag_;
     drag_ = TObjectDrag{};
-    const std::int32_t index = editor_.IndexOfSerial(drag.Serial);
-    if (index >= 0 && (drag.Moved.X != 0 || drag.Moved.Y != 0))
-        editor_.MoveObject(std::size_t(index), -drag.Moved.X, -drag.Moved.Y);
+    if (drag.Moved.X == 0 && drag.Moved.Y == 0) return;
+    const std::vector<std::size_t> indices = IndicesOf(drag.Serials);
+    if (indices.size() > 1) editor_.BeginBatch();
+    for (const std::size_t index : indices) editor_.MoveObject(index, -drag.Moved.X, -drag.Moved.Y);
+    if (indices.size() > 1) editor_.EndBatch();
 }

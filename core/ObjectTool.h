@@ -1,15 +1,17 @@
 #pragma once
 
 // The object tool: it chooses an object with a press (or from the list) and
-// drags it, and knows which object is chosen. An object is any shape of the
-// drawing but a selection frame; the chosen one is known by its serial, so
-// it stays chosen as it moves up and down the list.
+// drags it, and knows which objects are chosen. An object is any shape of
+// the drawing but a selection frame; the chosen ones are known by their
+// serials, so they stay chosen as they move up and down the list. A drag
+// from bare picture draws a rubber band that chooses what it holds.
 
 #include "core/ObjectDrag.h"
 #include "core/PointerTool.h"
 #include "core/Reach.h"
 
 #include <cstdint>
+#include <vector>
 
 class Tmavelo;
 
@@ -17,10 +19,12 @@ class TObjectTool final : public TPointerTool {
 public:
     explicit TObjectTool(Tmavelo& editor) : editor_(editor) {}
 
-    // A press chooses the object under the pointer, or nothing on bare
-    // picture, and starts dragging it; a drag from a handle of the object
-    // chosen before the press resizes that one instead. The release makes
-    // the drag's change one step of the history.
+    // A press chooses the object under the pointer and starts dragging it
+    // (with every other chosen one when it is one of them), or on bare
+    // picture chooses nothing and starts a band; with Shift it adds the
+    // object to the choice or takes it out, and a band adds to it. A drag
+    // from a handle of the object chosen alone resizes it instead. The
+    // release makes the drag's change one step of the history.
     void Press(std::int32_t x, std::int32_t y, TShiftState shift) override;
     void Move(std::int32_t x, std::int32_t y, TShiftState shift) override;
     void Release(std::int32_t x, std::int32_t y) override;
@@ -32,27 +36,51 @@ public:
     void ForgetDrag() {
         drag_ = TObjectDrag{};
         resize_ = TResizeDrag{};
+        band_ = TBandDrag{};
     }
 
     // See Tmavelo::ObjectAt and SetPickSlack.
     std::int32_t ObjectAt(std::int32_t x, std::int32_t y, std::int32_t slack);
     void SetPickSlack(std::int32_t pixels);
-    // The chosen object's index in the drawing, -1 for none.
+    // The index in the drawing of the object chosen alone, -1 for none or
+    // several.
     std::int32_t Chosen() const;
-    std::uint64_t ChosenSerial() const { return chosenSerial_; }
+    std::uint64_t ChosenSerial() const { return chosen_.size() == 1 ? chosen_.front() : 0; }
+    // The chosen objects' indices, from the bottom up.
+    std::vector<std::size_t> ChosenIndices() const;
+    // The indices of the objects with these serials, from the bottom up.
+    std::vector<std::size_t> IndicesOf(const std::vector<std::uint64_t>& serials) const;
+    std::size_t ChosenCount() const { return chosen_.size(); }
     void Choose(std::int32_t index);
-    void ChooseSerial(std::uint64_t serial) { chosenSerial_ = serial; }
-    void ChooseNothing() { chosenSerial_ = 0; }
+    void ChooseSerial(std::uint64_t serial) { chosen_.assign(1, serial); }
+    void ChooseSerials(std::vector<std::uint64_t> serials) { chosen_ = std::move(serials); }
+    void ChooseNothing() { chosen_.clear(); }
+    // Every object of the drawing.
+    void ChooseAll();
     // The object with this serial leaves the drawing: it is chosen no more.
     void Lost(std::uint64_t serial);
+    // The common box of the chosen objects' paintings.
     TReach ChosenBox();
+    // The rubber band being drawn, empty while none.
+    TReach Band() const;
 
 private:
     Tmavelo& editor_;
-    std::uint64_t chosenSerial_ = 0;
+    std::vector<std::uint64_t> chosen_;
     std::int32_t pickSlack_ = 0;
     TObjectDrag drag_;
     TResizeDrag resize_;
+    TBandDrag band_;
+    bool IsChosen(std::uint64_t serial) const;
+    // Starts a drag of the object at `index` (ObjectToolGroup.cpp): of every
+    // chosen one when it is one of them, else of it chosen alone.
+    void PressObject(std::int32_t index, std::int32_t x, std::int32_t y);
+    void ShiftPress(std::int32_t x, std::int32_t y);
+    void StartBand(std::int32_t x, std::int32_t y, bool adding);
+    void EndBand();
+    void CancelBand();
+    void MoveDragged(std::int32_t x, std::int32_t y);
+    void EndMove();
     // A press on one of the chosen object's handles readies a resize of it,
     // which its drag makes; a click there chooses as any other click does.
     // Whether the press is on a handle of the chosen object, which its drag

@@ -15,7 +15,7 @@ bool TObjectTool::PressHandle(std::int32_t x, std::int32_t y) {
     if (index < 0) return false;
     const TResizeHandle handle = HandleNear(editor_.ChosenHandles(), x, y, pickSlack_);
     if (handle == TResizeHandle::None) return false;
-    resize_.Serial = chosenSerial_;
+    resize_.Serial = ChosenSerial();
     resize_.Handle = handle;
     resize_.Press = {x, y};
     resize_.Start = ResizeStartOf(*editor_.Shapes[std::size_t(index)]);

@@ -277,6 +277,11 @@ std::int64_t PaintedNear(Tnastroj& shape, std::int32_t x, std::int32_t y, std::i
 // The pixels of the image that the shape's own painting sets, as the smallest
 // box holding them (a text: its reach, within the image); empty when none.
 TReach PaintedBox(Tnastroj& shape, TImage& scratch);
+// Whether the shape's own painting sets a pixel of the image outside
+// `inside` (a text: whether its reach within the image does). Only the parts
+// of its reach outside are drawn, so a shape that crosses the edge by a
+// little costs little.
+bool PaintsOutside(Tnastroj& shape, const TReach& inside, TImage& scratch);
 // The style an object is drawn in, and the way to give it another.
 TObjectStyle StyleOf(const Tnastroj& shape);
 void ApplyStyle(Tnastroj& shape, const TObjectStyle& style);

@@ -50,6 +50,34 @@ TStyleShown ShownFor(const Tnastroj& shape) {
     return shown;
 }
 
+// What several chosen show: each value only where every object that has
+// it agrees.
+TStyleShown ShownForAll(const Tmavelo& editor, const std::vector<std::size_t>& chosen) {
+    TStyleShown shown = ShownFor(*editor.Shapes[chosen.front()]);
+    bool anyWidth = shown.Width.has_value();
+    bool anyFill = shown.FillStyle != TFillStyle::NotApplying;
+    for (const std::size_t index : chosen) {
+        const TStyleShown own = ShownFor(*editor.Shapes[index]);
+        if (own.Outline != shown.Outline) shown.OutlineAgrees = false;
+        if (own.Width) {
+            if (anyWidth && own.Width != shown.Width) shown.Width.reset();
+            if (!anyWidth) shown.Width = own.Width;
+            anyWidth = true;
+        }
+        if (own.FillStyle == TFillStyle::NotApplying) continue;
+        if (!anyFill) {
+            shown.Fill = own.Fill;
+            shown.FillStyle = own.FillStyle;
+        } else if (own.Fill != shown.Fill) {
+            shown.FillStyle = TFillStyle::Mixed;
+        }
+        anyFill = true;
+    }
+    if (!shown.OutlineAgrees) shown.Outline = clNone;
+    if (shown.FillStyle == TFillStyle::Mixed) shown.Fill = clNone;
+    return shown;
+}
+
 }  // namespace
 
 // Newest first: the first restyle of the object that had a fill before or
@@ -75,6 +103,7 @@ const Tnastroj* TStyleBoxes::Chosen() const {
 
 TStyleShown TStyleBoxes::Shown() const {
     if (const Tnastroj* chosen = Chosen()) return ShownFor(*chosen);
+    if (editor_.ChosenCount() > 1) return ShownForAll(editor_, editor_.ChosenObjects());
     TStyleShown shown;
     shown.Outline = editor_.PenColor;
     shown.Fill = editor_.FillColor;
@@ -85,7 +114,7 @@ TStyleShown TStyleBoxes::Shown() const {
 
 TStyleShown TStyleBoxes::PickColor(TColor color, TShiftState buttons) {
     if (!editor_.TakesColorPick()) return Shown();
-    if (Chosen() != nullptr) {
+    if (editor_.ChosenCount() > 0) {
         if (buttons & ssLeft) editor_.SetChosenPenColor(color);
         if (buttons & ssRight) editor_.SetChosenFillColor(color);
         return Shown();
@@ -99,7 +128,7 @@ TStyleShown TStyleBoxes::PickColor(TColor color, TShiftState buttons) {
 }
 
 TStyleShown TStyleBoxes::PickPenWidth(std::int32_t width) {
-    if (Chosen() != nullptr) {
+    if (editor_.ChosenCount() > 0) {
         editor_.SetChosenPenWidth(width);
     } else {
         editor_.SetPenWidth(width);
@@ -108,7 +137,7 @@ TStyleShown TStyleBoxes::PickPenWidth(std::int32_t width) {
 }
 
 TStyleShown TStyleBoxes::PickNoFill() {
-    if (Chosen() != nullptr) {
+    if (editor_.ChosenCount() > 0) {
         editor_.SetChosenFillColor(clNone);
     } else {
         nextFilled_ = false;
@@ -118,7 +147,7 @@ TStyleShown TStyleBoxes::PickNoFill() {
 }
 
 TStyleShown TStyleBoxes::PickFill() {
-    if (Chosen() != nullptr) {
+    if (editor_.ChosenCount() > 0) {
         editor_.SetChosenFillColor(FillForChosen());
     } else {
         nextFilled_ = true;
@@ -145,7 +174,10 @@ std::optional<TLineHeads> TStyleBoxes::PickHeads(TLineHeads heads) {
 // An object that has a fill keeps it.
 TColor TStyleBoxes::FillForChosen() const {
     const Tnastroj* chosen = Chosen();
-    if (chosen == nullptr) return clNone;
+    if (chosen == nullptr) {
+        if (editor_.ChosenCount() == 0) return clNone;
+        return editor_.FillColor != clNone ? editor_.FillColor : clWhite;
+    }
     if (const TColor own = StyleOf(*chosen).FillColor; own != clNone) return own;
     if (const std::optional<TColor> last = editor_.ChosenObjectsLastFill()) return *last;
     return editor_.FillColor != clNone ? editor_.FillColor : clWhite;

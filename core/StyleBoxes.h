@@ -3,7 +3,9 @@
 // The rules of the palette, the width box and the fill-style box: what a pick
 // there does, and what the two colour indicators and the two boxes show.
 // While an object is chosen they show that object's own style and a pick
-// changes it, one step of the history; while none is, they show the settings
+// changes it, one step of the history; several chosen show a value only
+// where all of them agree, and a pick changes every one it applies to, one
+// step for all of them; while none is, they show the settings
 // the next shapes get and a pick sets those. The window and the fuzzer both
 // go through these calls, so there is one copy of the rules.
 
@@ -17,6 +19,7 @@ enum class TFillStyle : std::uint8_t {
     NoFill,       // "Bez vyplne"
     Colour,       // "Farba"
     NotApplying,  // the chosen object has no fill to set (a line, a pencil stroke, a text)
+    Mixed,        // chosen objects with fills differ in them: the box shows no item
 };
 
 // What the indicators and the two boxes show.
@@ -28,8 +31,12 @@ struct TStyleShown {
     TColor Fill = clNone;
     TFillStyle FillStyle = TFillStyle::NoFill;
     // None while the chosen object has no width of its own to set (a pencil
-    // stroke, drawn as thick as the canvas's pen; a text).
+    // stroke, drawn as thick as the canvas's pen; a text), or chosen objects
+    // with widths differ in them.
     std::optional<std::int32_t> Width;
+    // False while chosen objects differ in their outline colours: the
+    // indicator shows none (Outline is clNone).
+    bool OutlineAgrees = true;
     bool operator==(const TStyleShown&) const = default;
 };
 
@@ -66,7 +73,8 @@ public:
     // else the last it had in the history not undone, so that "Bez vyplne"
     // and "Farba" take it off and put it back; else, for an object never
     // filled, the next shapes' fill colour; else white, the picture's own
-    // colour. clNone while none is chosen.
+    // colour. clNone while none is chosen. Several chosen: the next shapes'
+    // fill colour, else white, given to each.
     TColor FillForChosen() const;
 
 private:

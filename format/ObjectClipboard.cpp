@@ -59,12 +59,14 @@ std::optional<TFormatError> Paste(Tmavelo& editor, const std::string& bytes) {
 }  // namespace
 
 std::optional<TFormatError> CopyChosenObject(Tmavelo& editor, TClipboard& clipboard) {
-    const std::int32_t index = editor.ChosenObject();
-    if (index < 0) return std::nullopt;
+    const std::vector<std::size_t> chosen = editor.ChosenObjects();
+    if (chosen.empty()) return std::nullopt;
     try {
         TStoredDrawing drawing;
-        if (std::optional<TStoredShape> stored = StoreShape(*editor.Shapes[std::size_t(index)]))
-            drawing.Shapes.push_back(std::move(*stored));
+        for (const std::size_t index : chosen) {
+            if (std::optional<TStoredShape> stored = StoreShape(*editor.Shapes[index]))
+                drawing.Shapes.push_back(std::move(*stored));
+        }
         const TFormatResult<QByteArray> bytes = DrawingToBytes(drawing);
         if (const auto* error = std::get_if<TFormatError>(&bytes)) return *error;
         std::unique_ptr<TBitmap> picture = editor.ChosenObjectPicture();

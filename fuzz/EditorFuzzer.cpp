@@ -200,7 +200,7 @@ private:
     // The palette and the style boxes set the next shapes' style, or the
     // chosen object's while one is chosen.
     TOperation StyleOperation() const {
-        return window_.Editor.ChosenObject() >= 0 ? TOperation::ObjectEdit : TOperation::Setting;
+        return window_.Editor.ChosenCount() > 0 ? TOperation::ObjectEdit : TOperation::Setting;
     }
     // How the text dialog is answered, read only when a press shows it.
     TTextDialogAnswer DialogAnswer(bool pressing) {
@@ -566,6 +566,10 @@ void Player::ChooseObject() {
     std::int32_t index = input_.ConsumeIntegralInRange<std::int32_t>(-1, count);
     if (input_.ConsumeIntegralInRange<int>(0, 15) == 0)
         index = input_.ConsumeIntegral<std::int32_t>();
+    // One past the last object: "Vybrať všetko" instead.
+    if (index == count) {
+        return Operate(TOperation::ObjectEdit, [](TFuzzWindow& w) { w.SelectAll(); });
+    }
     Operate(TOperation::ObjectEdit, [&](TFuzzWindow& w) { w.ObjectBox(index); });
 }
 

@@ -91,7 +91,11 @@ void CheckChosen(const Tmavelo& editor) {
 // chosen. It draws the object alone, so only after the object tool's work.
 void CheckChosenBox(Tmavelo& editor) {
     const TReach box = editor.ChosenBox();
-    if (editor.ChosenObject() < 0) {
+    const std::vector<std::size_t> chosen = editor.ChosenObjects();
+    Require(chosen.size() == editor.ChosenCount(), "a chosen object is missing from the drawing");
+    for (const std::size_t index : chosen)
+        Require(editor.Shapes[index]->Kind != kindSelection, "a selection frame is chosen");
+    if (chosen.empty()) {
         Require(box.Empty(), "the box of no chosen object is not empty");
         return;
     }
@@ -241,7 +245,7 @@ void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
         // says so, and the clipboard keeps what it had.
         const int assigns = clipboard.AssignCount() - clipboardAssigns_;
         Require(assigns == 0 ||
-                    (assigns == 1 && editor.ChosenObject() >= 0 && clipboard.Drawing().has_value()),
+                    (assigns == 1 && editor.ChosenCount() > 0 && clipboard.Drawing().has_value()),
                 "a copy of an object filled the clipboard more than once, or without the object");
     } else if (operation != TOperation::Copy) {
         Require(clipboard.AssignCount() == clipboardAssigns_,
@@ -316,7 +320,7 @@ void TEditorChecks::CheckUndo(const Tmavelo& editor) {
         return;
     }
     Require(Same(editor.RedoList, redo_), "undoing a change to an object changed the redo list");
-    Require(Rearranged(editor.Shapes, 1, 0),
+    Require(Rearranged(editor.Shapes, DeletedBy(editor, true), 0),
             "undoing a change to an object did more than rearrange the drawing and bring back "
             "one object");
 }
@@ -336,7 +340,7 @@ void TEditorChecks::CheckRedo(const Tmavelo& editor) {
     }
     if (Same(editor.Shapes, drawing_) && editor.RedoList.empty()) return;
     Require(Same(editor.RedoList, redo_), "redoing a change to an object changed the redo list");
-    Require(Rearranged(editor.Shapes, 0, 1),
+    Require(Rearranged(editor.Shapes, 0, DeletedBy(editor, false)),
             "redoing a change to an object did more than rearrange the drawing and take one "
             "object away");
 }
@@ -360,7 +364,7 @@ void TEditorChecks::CheckObjectEdit(const Tmavelo& editor) {
     const TEditStep* step =
         editor.History().Steps().empty() ? nullptr : &editor.History().Steps().back();
     const std::size_t made = step != nullptr && step->Kind == TEditKind::Retexted ? 1 : 0;
-    Require(Rearranged(editor.Shapes, made, made + 1 + frames),
+    Require(Rearranged(editor.Shapes, made, made + DeletedBy(editor, false) + frames),
             "a change to an object did more than rearrange the drawing and take one object away");
 }
 
@@ -386,6 +390,18 @@ void TEditorChecks::CheckPaste(const Tmavelo& editor) const {
         Require(
             std::find(drawing_.begin(), drawing_.end(), editor.Shapes[i].get()) == drawing_.end(),
             "a paste put an object of the drawing on top again");
+}
+
+// How many objects the step just undone (undone) or just made takes away at
+// most: those a group deletes, else one.
+std::size_t TEditorChecks::DeletedBy(const Tmavelo& editor, bool undone) {
+    const TEditHistory& history = editor.History();
+    const std::size_t at = history.Position() - (undone ? 0 : 1);
+    if (at >= history.Steps().size() || history.Steps()[at].Kind != TEditKind::Grouped) return 1;
+    const std::vector<TEditStep>& parts = history.Steps()[at].Parts;
+    return std::size_t(std::count_if(parts.begin(), parts.end(), [](const TEditStep& part) {
+        return part.Kind == TEditKind::Deleted;
+    }));
 }
 
 std::optional<bool> TEditorChecks::StepOfSeveral(const Tmavelo& editor, bool undone) {

@@ -82,6 +82,7 @@ private:
     // again with other words: whether it did that and no more. Null when
     // the step was of another kind.
     std::optional<bool> StepOfSeveral(const Tmavelo& editor, bool undone);
+    static std::size_t DeletedBy(const Tmavelo& editor, bool undone);
     // The drawing holds the shapes it held before the operation, in any
     // order, with `added` new ones and `removed` of them gone (at most).
     bool Rearranged(const TShapeList& list, std::size_t added, std::size_t removed);

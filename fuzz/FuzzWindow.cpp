@@ -99,6 +99,7 @@ void TFuzzWindow::FillBox() {
             Styles.PickFill();
             return;
         case TFillStyle::Colour:
+        case TFillStyle::Mixed:
             Styles.PickNoFill();
             return;
         case TFillStyle::NotApplying:
@@ -133,6 +134,11 @@ void TFuzzWindow::ObjectBox(std::int32_t index) {
     if (index < 0) return Editor.ChooseNothing();
     if (Editor.Tool != toolObject) ToolButton(toolObject);
     Editor.ChooseObject(index);
+}
+
+void TFuzzWindow::SelectAll() {
+    if (Editor.Tool != toolObject) ToolButton(toolObject);
+    Editor.ChooseAll();
 }
 
 void TFuzzWindow::PictureSize(std::int32_t width, std::int32_t height) {

@@ -87,6 +87,8 @@ public:
     // act on it too while one is chosen. The object box chooses the object
     // at `index` (choosing the object tool first), or none for -1.
     void ObjectBox(std::int32_t index);
+    // "Vybrať všetko": the object tool and every object.
+    void SelectAll();
     // An arrow key's move of one pixel, or any other.
     void MoveChosen(std::int32_t dx, std::int32_t dy);
     // Shift with an arrow key on the drawing.

@@ -124,6 +124,7 @@ public:
     QAction* Vystrihnut = nullptr;
     QAction* Prilepit = nullptr;
     QAction* Duplikovat = nullptr;
+    QAction* Vybrat_vsetko = nullptr;
     // The choice of arrowheads: the next lines', or the chosen line's.
     QAction* Ciara2 = nullptr;
     QAction* Bez_sipky1 = nullptr;
@@ -176,6 +177,7 @@ public:
     void VystrihnutClick();
     void PrilepitClick();
     void DuplikovatClick();
+    void Vybrat_vsetkoClick();
     void SipkaClick(TLineHeads heads);
     void PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shift);
     void More_colorsClick();
@@ -260,6 +262,7 @@ private:
     // buttons can be used where they would act on it, the drawing marks it.
     void ShowChosenObject();
     void ShowChosenMark();
+    void ShowChosenCount(std::size_t count);
     // Over a handle of the chosen object the pointer takes its resize shape.
     void ShowHandleCursor(std::int32_t x, std::int32_t y);
 
@@ -277,6 +280,7 @@ private:
     // The colour indicators and the width and fill-style boxes show `shown`
     // (MainForm_Palette.cpp): the chosen object's style, or the next shapes'.
     void ShowStyleBoxes(const TStyleShown& shown);
+    void ShowOutlineIndicator(const TStyleShown& shown);
     void ShowFillIndicator(const TStyleShown& shown);
     void ShowFillStyleBox(TFillStyle style);
     void ShowWidthBox(std::optional<std::int32_t> width);

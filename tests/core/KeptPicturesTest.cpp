@@ -56,7 +56,10 @@ private:
     std::string Press() {
         const TPoint at = Point();
         const int buttons = Pick(0, 9);
-        const TShiftState shift = buttons == 0 ? ssRight : buttons == 1 ? ssLeft | ssRight : ssLeft;
+        const TShiftState shift = buttons == 0   ? ssRight
+                                  : buttons == 1 ? ssLeft | ssRight
+                                  : buttons == 2 ? ssLeft | ssShift
+                                                 : ssLeft;
         twin_.Both([&](Tmavelo& editor, TSharedState&) { editor.MouseDown(at.X, at.Y, shift); });
         return "press " + Where(at);
     }
@@ -144,9 +147,10 @@ private:
         return "tool " + std::to_string(tool.Code());
     }
 
-    // With the object tool: an object chosen from the list, then changed.
+    // With the object tool: an object chosen from the list, or all of them
+    // (-2), then changed.
     std::string ObjectChange() {
-        const int index = Pick(-1, int(twin_.Editor().Shapes.size()));
+        const int index = Pick(-2, int(twin_.Editor().Shapes.size()));
         const int change = Pick(0, 13);
         const int handle = Pick(0, 7);
         const int other = Pick(-1, int(twin_.Editor().Shapes.size()) - 1);
@@ -155,6 +159,7 @@ private:
         const int width = Pick(1, 12);
         twin_.Both([&](Tmavelo& editor, TSharedState&) {
             if (index >= 0) editor.ChooseObject(index);
+            if (index == -2) editor.ChooseAll();
             switch (change) {
                 case 0:
                     return editor.MoveChosenObject(by.X, by.Y);

@@ -110,7 +110,7 @@ TEST_F(ObjectCopiesTest, APasteStepsAsideFromObjectsExactlyLikeIt) {
     editor.PasteObjects(CopiesOf({0, 2}));
     EXPECT_EQ(Corners(), (std::vector<TPoint>{{10, 10}, {20, 20}, {30, 30}, {20, 20}, {40, 40}}))
         << "the red copy would cover the red box, so both step";
-    EXPECT_EQ(editor.ChosenObject(), 3) << "the first pasted";
+    EXPECT_EQ(editor.ChosenObjects(), (std::vector<std::size_t>{3, 4})) << "all pasted";
     editor.PasteObjects(CopiesOf({0}));
     EXPECT_EQ(CornerOf(5), (TPoint{30, 30})) << "past the first copy too";
     TShapeList green = CopiesOf({1});
@@ -140,7 +140,7 @@ TEST_F(ObjectCopiesTest, APasteIsOneStepWhateverItHolds) {
     Opakova1Click(editor);
     EXPECT_EQ(Order(), (std::vector<TColor>{clRed, clGreen, clBlue, clRed, clGreen, clBlue}));
     EXPECT_EQ(Picture(0, 0, 80, 80), after);
-    EXPECT_EQ(editor.ChosenObject(), 3);
+    EXPECT_EQ(editor.ChosenObjects(), (std::vector<std::size_t>{3, 4, 5}));
     const std::uint64_t mark = editor.History().Mark();
     editor.PasteObjects({});
     EXPECT_EQ(editor.History().Mark(), mark) << "an empty paste is no step";

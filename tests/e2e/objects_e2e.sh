@@ -12,7 +12,9 @@
 # pick from the box's open list gives the drawing the keyboard. Then a
 # rectangle, a line, a polygon and a text are resized by their handles. Last,
 # a text is edited by a double click and the edit undone, an object
-# duplicated, and copied in one Mavelo and pasted in a second.
+# duplicated, and copied in one Mavelo and pasted in a second. Last, several
+# objects chosen at once by a band, Shift+click and Ctrl+A, moved, deleted
+# and restyled together, and undone.
 #
 # After every step the drawing on the screen is compared pixel for pixel with
 # the picture that step must leave: a drawing file of the shapes as they must
@@ -476,4 +478,65 @@ ExpectBox "Ctrl+V in the second Mavelo" "1 Obdĺžnik"
 ExpectScreen "Ctrl+V in the second Mavelo" a_copy_alone "$A_copy"
 StopProcess "$first_pid"
 
-echo "PASS: the object tool chosen, moved, lowered, deleted, resized and undone with the mouse and with the keyboard; a text edited and the edit undone; an object duplicated, copied, and pasted in another process"
+StopProcess "$app_pid"
+app_pid=""
+
+# 6. Several objects at once: three unfilled boxes and a line drawn; a band
+# from bare picture round two boxes and the line chooses the three, a drag
+# of one box moves all of them, Ctrl+Z takes the move back and chooses them
+# again; Shift+click takes a box out of the band's choice, Delete removes the
+# other two and Ctrl+Z brings them back chosen; Ctrl+A chooses all four and a
+# palette pick outlines every one in red. Escape chooses nothing before each
+# comparison, so no mark is on the screen.
+G1=$(Rect none "$black" 40 40 120 100)
+G2=$(Rect none "$black" 160 40 240 100)
+G3=$(Rect none "$black" 400 40 480 100)
+GL=$(Line 40 160 240 160)
+G1_moved=$(Rect none "$black" 90 100 170 160)
+G2_moved=$(Rect none "$black" 210 100 290 160)
+GL_moved=$(Line 90 220 290 220)
+Picture group_drawn "$G1" "$G2" "$G3" "$GL"
+Picture group_moved "$G1_moved" "$G2_moved" "$G3" "$GL_moved"
+Picture group_deleted "$G2" "$G3"
+Picture group_red "$(Rect none "$red" 40 40 120 100)" "$(Rect none "$red" 160 40 240 100)" \
+    "$(Rect none "$red" 400 40 480 100)" \
+    "$(printf '{"kind":"line","penColor":"%s","penWidth":5,"x1":40,"x2":240,"y1":160,"y2":160}' "$red")"
+
+Launch
+ClickPanel 43 44
+DragOnImage 40 40 120 100
+DragOnImage 160 40 240 100
+DragOnImage 400 40 480 100
+ClickPanel 16 44
+DragOnImage 40 160 240 160
+ExpectScreen "three boxes and a line" group_drawn
+ClickPanel 100 16
+DragOnImage 20 20 260 180
+ExpectBox "the band round two boxes and the line" "3 objekty"
+DragOnImage 40 70 90 130
+ExpectBox "the drag of the three" "3 objekty"
+Key Escape
+ExpectScreen "the drag of the three" group_moved
+Key ctrl+z
+ExpectBox "Ctrl+Z after the drag" "3 objekty"
+Key Escape
+ExpectScreen "Ctrl+Z after the drag" group_drawn
+DragOnImage 20 20 260 180
+PointerTo 160 70
+Xdo keydown shift click 1 keyup shift
+ExpectBox "Shift+click on a box of the three" "2 objekty"
+Key Delete
+ExpectBox "Delete" "Žiaden"
+ExpectScreen "Delete of the two" group_deleted
+Key ctrl+z
+ExpectBox "Ctrl+Z after Delete" "2 objekty"
+Key Escape
+ExpectScreen "Ctrl+Z after Delete" group_drawn
+Key ctrl+a
+ExpectBox "Ctrl+A" "4 objekty"
+PickColour 1 37 22
+ExpectBox "a red pick for all four" "4 objekty"
+Key Escape
+ExpectScreen "a red pick for all four" group_red
+
+echo "PASS: the object tool chosen, moved, lowered, deleted, resized and undone with the mouse and with the keyboard; a text edited and the edit undone; an object duplicated, copied, and pasted in another process; several objects chosen by a band, Shift+click and Ctrl+A, moved, deleted and restyled at once and undone"

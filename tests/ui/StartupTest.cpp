@@ -161,6 +161,7 @@ const MenuItemCase menuItems[] = {
     {"Kopirovat", "&Kopirovat", "Ctrl+C", true},
     {"Prilepit", "&Prilepiť", "Ctrl+V", false},
     {"Duplikovat", "&Duplikovať", "Ctrl+D", false},
+    {"Vybrat_vsetko", "Vybr&ať všetko", "Ctrl+A", false},
     {"Bez_sipky1", "&Bez šípky", "", true},
     {"Sipka_na_konci1", "Šípka na kon&ci", "", true},
     {"Sipka_na_zaciatku1", "Šípka na &začiatku", "", true},
@@ -183,9 +184,9 @@ TEST_F(StartupTest, MenusCarryTheirCaptionsShortcutsAndIcons) {
         EXPECT_EQ(!action->icon().isNull(), item.hasIcon);
     }
     const QList<QAction*> edit = Form().pravy1->actions();
-    ASSERT_EQ(edit.size(), 12);
+    ASSERT_EQ(edit.size(), 13);
     EXPECT_TRUE(edit[2]->isSeparator());
-    EXPECT_TRUE(edit[7]->isSeparator()) << "the choice of arrowheads below a line of its own";
+    EXPECT_TRUE(edit[8]->isSeparator()) << "the choice of arrowheads below a line of its own";
 }
 
 TEST_F(StartupTest, WindowHasItsMinimumSize) {

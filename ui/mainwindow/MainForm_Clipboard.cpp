@@ -34,7 +34,7 @@ void TMainForm::KopirovatClick() {
 
 // What could not be copied stays in the drawing.
 void TMainForm::VystrihnutClick() {
-    if (Editor.ChosenObject() < 0 || !CopyObject()) return;
+    if (Editor.ChosenCount() == 0 || !CopyObject()) return;
     Editor.DeleteChosenObject();
     ShowDrawingState();
 }
@@ -50,6 +50,13 @@ void TMainForm::PrilepitClick() {
         return;
     }
     if (Editor.Tool == toolObject && before != toolObject) Vyber_objektSpeedButton->click();
+    ShowDrawingState();
+}
+
+// Takes the object tool, whose button follows, and chooses every object.
+void TMainForm::Vybrat_vsetkoClick() {
+    if (Editor.Tool != toolObject) Vyber_objektSpeedButton->click();
+    Editor.ChooseAll();
     ShowDrawingState();
 }
 

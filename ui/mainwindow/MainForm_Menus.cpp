@@ -45,6 +45,8 @@ const TMenuItem editItems[] = {
     {&TMainForm::Prilepit, "Prilepit", "&Prilepiť", "Ctrl+V", "", "edit-paste", TMenuIcon::None},
     {&TMainForm::Duplikovat, "Duplikovat", "&Duplikovať", "Ctrl+D", "", "edit-duplicate",
      TMenuIcon::None},
+    {&TMainForm::Vybrat_vsetko, "Vybrat_vsetko", "Vybr&ať všetko", "Ctrl+A", "", "edit-select-all",
+     TMenuIcon::None},
 };
 
 // A menu opens in a window of its own, which takes the desktop's menu font
@@ -109,6 +111,8 @@ void TMainForm::BuildMenus() {
     connect(Vystrihnut, &QAction::triggered, this, &TMainForm::VystrihnutClick);
     connect(Prilepit, &QAction::triggered, this, &TMainForm::PrilepitClick);
     connect(Duplikovat, &QAction::triggered, this, &TMainForm::DuplikovatClick);
+    connect(Vybrat_vsetko, &QAction::triggered, this, &TMainForm::Vybrat_vsetkoClick);
+    // Ctrl+A in a box's text chooses all of that text, as in every field.
     auto* shortcutsFirst = new TMenuShortcutsFirst({Nov1, Otvori1, Uloi1, Uloiako1, Sp1, Opakova1,
                                                     Vystrihnut, Kopirovat, Prilepit, Duplikovat},
                                                    this);

@@ -6,6 +6,7 @@
 #include "ui/icons/ButtonGlyphs.h"
 #include "ui/mainwindow/ObjectList.h"
 #include "ui/scaling/PickSlack.h"
+#include "ui/widgets/ComboBoxText.h"
 #include "ui/widgets/ControlSetup.h"
 #include "ui/widgets/InUseComboBox.h"
 #include "ui/widgets/PictureView.h"
@@ -186,30 +187,58 @@ bool TMainForm::Image1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 void TMainForm::ShowChosenObject() {
     objectList_->Follow();
     const std::int32_t chosen = Editor.ChosenObject();
+    const std::size_t count = Editor.ChosenCount();
     const int item = TObjectListModel::RowOfObject(chosen);
-    if (Vyber_objektyComboBox->currentIndex() != item ||
-        Vyber_objektyComboBox->InUse() != Vyber_objektyComboBox->itemText(item)) {
+    if (count > 1) {
+        ShowChosenCount(count);
+    } else if (Vyber_objektyComboBox->currentIndex() != item ||
+               Vyber_objektyComboBox->InUse() != Vyber_objektyComboBox->itemText(item)) {
         Vyber_objektyComboBox->ShowItemInUse(item);
     }
     // Each can be used only where it would act.
     O_uroven_vyssieSpeedButton->setEnabled(Editor.CanRestackChosenObject(1));
     O_uroven_nizsieSpeedButton->setEnabled(Editor.CanRestackChosenObject(-1));
-    Zmaz_objektSpeedButton->setEnabled(chosen >= 0);
-    Vystrihnut->setEnabled(chosen >= 0);
-    Duplikovat->setEnabled(chosen >= 0);
+    Zmaz_objektSpeedButton->setEnabled(count > 0);
+    Vystrihnut->setEnabled(count > 0);
+    Duplikovat->setEnabled(count > 0);
     ShowStyleBoxes(styleBoxes_.Shown());
     ShowArrowItems();
     ShowChosenMark();
 }
 
-// The handles' places come from the same box the mark surrounds.
+// Several chosen are named by how many they are, in no item of the list
+// (searching the list for the text would name every object).
+void TMainForm::ShowChosenCount(std::size_t count) {
+    const QString text = ChosenCountText(count);
+    // The list's reset after a change shows its current item again.
+    if (Vyber_objektyComboBox->InUse() == text && Vyber_objektyComboBox->currentText() == text)
+        return;
+    ShowText(Vyber_objektyComboBox, text);
+    Vyber_objektyComboBox->SetInUse(text);
+}
+
+// The handles' places come from the same box the mark surrounds. Several
+// chosen have the mark round their common box and a light one each; the
+// rubber band shows while it is drawn.
 void TMainForm::ShowChosenMark() {
-    const TReach box = Editor.ChosenBox();
+    // Each chosen object's box is measured once, for its light mark and the
+    // common box both.
+    const bool several = Editor.ChosenCount() > 1;
+    const std::vector<TReach> boxes = several ? Editor.ChosenBoxes() : std::vector<TReach>{};
+    TReach box;
+    std::vector<TRect> each;
+    for (const TReach& one : boxes) {
+        box = Union(box, one);
+        each.push_back(OnPicture(one, image_.Width(), image_.Height()));
+    }
+    if (!several) box = Editor.ChosenBox();
     const std::int32_t chosen = Editor.ChosenObject();
     chosenHandles_ = chosen < 0 ? std::vector<THandlePlace>{}
                                 : HandlePlaces(*Editor.Shapes[std::size_t(chosen)], box);
     std::vector<TPoint> centres;
     for (const THandlePlace& handle : chosenHandles_) centres.push_back(handle.At);
+    Image1->SetLightMarks(each);
+    Image1->SetBand(OnPicture(Editor.ChosenBand(), image_.Width(), image_.Height()));
     Image1->SetMark(OnPicture(box, image_.Width(), image_.Height()), centres);
 }
 

@@ -112,7 +112,7 @@ void TMainForm::PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shif
     if (x < 0 || y < 0 || x >= paletteWidth || y >= paletteHeight) return;
     if (!IsInsideCell(x, y)) return;
     const TColor color = paletaPicture_.Canvas().GetPixel(x, y);
-    const bool objectChosen = Editor.ChosenObject() >= 0;
+    const bool objectChosen = Editor.ChosenCount() > 0;
     ShowPick(styleBoxes_.PickColor(color, shift), objectChosen);
 }
 
@@ -138,7 +138,7 @@ std::optional<TColor> TMainForm::RunColorDialog() {
 
 // While an object is chosen the width is that object's.
 void TMainForm::HrubkaComboBoxSelect() {
-    const bool objectChosen = Editor.ChosenObject() >= 0;
+    const bool objectChosen = Editor.ChosenCount() > 0;
     ShowPick(styleBoxes_.PickPenWidth(HrubkaComboBox->currentText().toInt()), objectChosen);
 }
 
@@ -150,7 +150,7 @@ void TMainForm::Vypln_Styl_ComboBoxChange() {
     const QString text = Vypln_Styl_ComboBox->currentText();
     const int item = Vypln_Styl_ComboBox->findText(text);
     if (text == Vypln_Styl_ComboBox->InUse() || item < 0) return;
-    const bool objectChosen = Editor.ChosenObject() >= 0;
+    const bool objectChosen = Editor.ChosenCount() > 0;
     const auto style = TFillStyle(Vypln_Styl_ComboBox->itemData(item).toInt());
     ShowPick(style == TFillStyle::NoFill ? styleBoxes_.PickNoFill() : styleBoxes_.PickFill(),
              objectChosen);
@@ -165,10 +165,11 @@ void TMainForm::ShowPick(const TStyleShown& shown, bool objectChosen) {
 // again only when it is to show something else, and a box is set only when
 // it shows another value in use.
 void TMainForm::ShowStyleBoxes(const TStyleShown& shown) {
-    if (!styleShown_ || styleShown_->Outline != shown.Outline)
-        ShowInIndicator(obrysPicture_, shown.Outline, false);
+    if (!styleShown_ || styleShown_->Outline != shown.Outline ||
+        styleShown_->OutlineAgrees != shown.OutlineAgrees)
+        ShowOutlineIndicator(shown);
     const auto applies = [](const TStyleShown& style) {
-        return style.FillStyle != TFillStyle::NotApplying;
+        return style.FillStyle != TFillStyle::NotApplying && style.FillStyle != TFillStyle::Mixed;
     };
     if (!styleShown_ || applies(*styleShown_) != applies(shown) ||
         (applies(shown) && styleShown_->Fill != shown.Fill))
@@ -178,11 +179,19 @@ void TMainForm::ShowStyleBoxes(const TStyleShown& shown) {
     ShowWidthBox(shown.Width);
 }
 
-// No fill shows the cross; a fill the object cannot have shows nothing.
+// Chosen objects that differ in their colours show none.
+void TMainForm::ShowOutlineIndicator(const TStyleShown& shown) {
+    if (shown.OutlineAgrees) return ShowInIndicator(obrysPicture_, shown.Outline, false);
+    DrawEmptySwatch(obrysPicture_, ToTColor(Obrys_Image->palette().color(QPalette::Window)));
+    Obrys_Image->update();
+}
+
+// No fill shows the cross; a fill the object cannot have, or fills chosen
+// objects differ in, show nothing.
 void TMainForm::ShowFillIndicator(const TStyleShown& shown) {
     const bool applies = shown.FillStyle != TFillStyle::NotApplying;
     Vypln_Image->setEnabled(applies);
-    if (!applies) {
+    if (!applies || shown.FillStyle == TFillStyle::Mixed) {
         DrawEmptySwatch(vyplnPicture_, ToTColor(Vypln_Image->palette().color(QPalette::Window)));
         return;
     }

@@ -95,3 +95,9 @@ QVariant TObjectListModel::data(const QModelIndex& index, int role) const {
     if (editor_ == nullptr || shape >= editor_->Shapes.size()) return {};
     return ObjectName(*editor_->Shapes[shape], index.row());
 }
+
+// 1 objekt, 2 to 4 objekty, 5 and more objektov.
+QString ChosenCountText(std::size_t count) {
+    const char* noun = count == 1 ? "objekt" : count >= 2 && count <= 4 ? "objekty" : "objektov";
+    return QString("%1 %2").arg(count).arg(noun);
+}

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 // The list the object box offers: "Žiaden" first, then every object of the
@@ -42,6 +43,10 @@ private:
     TListState shown_;
     int rows_ = 1;
 };
+
+// What the object box shows while `count` objects, more than one, are
+// chosen: "3 objekty", in the plural form the number takes.
+QString ChosenCountText(std::size_t count);
 
 // What the list calls the object at `place` (1 for the bottom one): its place
 // and kind, and a text's first words.

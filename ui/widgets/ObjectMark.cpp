@@ -64,6 +64,12 @@ std::vector<TMarkDash> MarkDashes(const TRect& box, int width, int height) {
     return dashes;
 }
 
+std::vector<TMarkDash> LightMarkDashes(const TRect& box, int width, int height) {
+    std::vector<TMarkDash> dashes = MarkDashes(box, width, height);
+    for (TMarkDash& dash : dashes) dash.Light = true;
+    return dashes;
+}
+
 namespace {
 
 // The pixels [x - reach, x + 1 + reach) x [y - reach, y + 1 + reach) in 32

@@ -265,14 +265,46 @@ void TPictureView::SetMark(const TRect& box, const std::vector<TPoint>& handles)
     ShowMarkSides();
     mark_ = kept;
     handles_ = keptHandles;
-    markDashes_ = MarkDashes(mark_, bitmap_.Width(), bitmap_.Height());
-    const std::vector<TMarkDash> squares =
-        HandleSquares(handles_, bitmap_.Width(), bitmap_.Height());
-    markDashes_.insert(markDashes_.end(), squares.begin(), squares.end());
+    MakeMarkDashes();
     ShowMarkSides();
 }
 
+void TPictureView::SetLightMarks(const std::vector<TRect>& boxes) {
+    if (boxes == lightMarks_) return;
+    ShowMarkSides();
+    lightMarks_ = boxes;
+    MakeMarkDashes();
+    ShowMarkSides();
+}
+
+void TPictureView::SetBand(const TRect& band) {
+    const TRect kept = IsEmpty(band) ? TRect{} : band;
+    if (kept == band_) return;
+    ShowMarkSides();
+    band_ = kept;
+    MakeMarkDashes();
+    ShowMarkSides();
+}
+
+// In the order they are painted, each over those before.
+void TPictureView::MakeMarkDashes() {
+    const int width = bitmap_.Width();
+    const int height = bitmap_.Height();
+    markDashes_.clear();
+    const auto add = [this](const std::vector<TMarkDash>& dashes) {
+        markDashes_.insert(markDashes_.end(), dashes.begin(), dashes.end());
+    };
+    for (const TRect& box : lightMarks_) add(LightMarkDashes(box, width, height));
+    add(MarkDashes(band_, width, height));
+    add(MarkDashes(mark_, width, height));
+    add(HandleSquares(handles_, width, height));
+}
+
 void TPictureView::ShowMarkSides() {
+    for (const TRect& box : lightMarks_) {
+        for (const TRect& side : MarkSides(box)) ShowChanged(side);
+    }
+    for (const TRect& side : MarkSides(band_)) ShowChanged(side);
     for (const TRect& side : MarkSides(mark_)) ShowChanged(side);
     for (const TRect& handle : HandleAreas(handles_))
         ShowChanged(Intersection(handle, {0, 0, bitmap_.Width(), bitmap_.Height()}));
@@ -339,7 +371,8 @@ void TPictureView::PaintMark(QImage& enlarged, const QPoint& origin, const TPixe
                   QPoint(across[dash.Pixels.Right] - 1, down[dash.Pixels.Bottom] - 1))
                 .intersected(inside)
                 .translated(-origin);
-        const QRgb color = dash.Black ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        const QRgb black = dash.Light ? qRgb(192, 192, 192) : qRgb(0, 0, 0);
+        const QRgb color = dash.Black ? black : qRgb(255, 255, 255);
         for (int y = blocks.top(); y <= blocks.bottom(); ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(enlarged.scanLine(y));
             std::fill(row + blocks.left(), row + blocks.right() + 1, color);

@@ -73,6 +73,11 @@ public:
     // with handles at `handles` (ObjectMark.h). Only the widget's areas of
     // the old and the new mark are painted again.
     void SetMark(const TRect& box, const std::vector<TPoint>& handles = {});
+    // Light marks round each of `boxes` (several chosen objects), and the
+    // rubber band round `band`, each nothing when empty; painted below the
+    // mark and its handles.
+    void SetLightMarks(const std::vector<TRect>& boxes);
+    void SetBand(const TRect& band);
 
     QSize sizeHint() const override;
 
@@ -120,6 +125,7 @@ private:
     void ReportPress(QMouseEvent* event, TShiftState extra);
     QPoint PointerOf(const QMouseEvent* event) const;
     void ShowMarkSides();
+    void MakeMarkDashes();
     void PaintMark(QImage& enlarged, const QPoint& origin, const TPixelBlocks& columns,
                    const TPixelBlocks& rows) const;
     void PaintGrid(QImage& enlarged, const QPoint& origin, const TPixelBlocks& columns,
@@ -144,6 +150,8 @@ private:
     TWindowPointer windowPointer_;
     TRect mark_;
     std::vector<TPoint> handles_;
+    std::vector<TRect> lightMarks_;
+    TRect band_;
     std::vector<TMarkDash> markDashes_;
     // What changed since the last paint, as the window will repaint it.
     QRegion waitingRepaint_;

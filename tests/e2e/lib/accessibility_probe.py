@@ -310,10 +310,11 @@ def popup_titles(window):
 
 
 # The Edit menu's items as a screen reader reads them, and whether each can
-# be used in a new drawing: the ones on the chosen object cannot.
+# be used in a new drawing: the ones on the chosen object cannot; choosing
+# every object can, whatever the tool.
 EDIT_ITEMS = [("Spät", True), ("Opakovat", True), ("Vystrihnúť", False), ("Kopirovat", True),
-              ("Prilepiť", True), ("Duplikovať", False), ("Bez šípky", True),
-              ("Šípka na konci", True), ("Šípka na začiatku", True),
+              ("Prilepiť", True), ("Duplikovať", False), ("Vybrať všetko", True),
+              ("Bez šípky", True), ("Šípka na konci", True), ("Šípka na začiatku", True),
               ("Šípky na oboch koncoch", True)]
 
 
