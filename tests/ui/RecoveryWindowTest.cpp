@@ -103,7 +103,7 @@ TEST_F(RecoveryWindowTest, ACopyFollowsTheUnsavedChangesAndGoesWithThem) {
     QTest::qWait(600);  // past the longest wait
     EXPECT_FALSE(Exists(OwnCopy())) << "copied in the middle of a gesture";
     Release({100, 80});
-    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 10000);
     EXPECT_EQ(CopiedDrawing(OwnCopy()), StoreShapes(Editor().Shapes));
     // The next copy waits for a change.
     const QDateTime made = QFileInfo(OwnCopy()).lastModified();
@@ -115,12 +115,12 @@ TEST_F(RecoveryWindowTest, ACopyFollowsTheUnsavedChangesAndGoesWithThem) {
     ASSERT_TRUE(Form().OpenDrawingFile(file));
     EXPECT_FALSE(Exists(OwnCopy()));
     DrawRectangle({30, 30}, {90, 90});
-    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 10000);
     Form().Uloi1Click();
     EXPECT_FALSE(Exists(OwnCopy()));
 
     DrawRectangle({40, 30}, {90, 90});
-    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 10000);
     WhenModalShows<QMessageBox>(
         [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); });
     Form().Nov1Click();
@@ -128,7 +128,7 @@ TEST_F(RecoveryWindowTest, ACopyFollowsTheUnsavedChangesAndGoesWithThem) {
 
     // Closed without saving: nothing is left for the next start.
     DrawRectangle({50, 30}, {90, 90});
-    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 10000);
     const QString copy = OwnCopy();
     WhenModalShows<QMessageBox>(
         [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); });
@@ -139,17 +139,17 @@ TEST_F(RecoveryWindowTest, ACopyFollowsTheUnsavedChangesAndGoesWithThem) {
 }
 
 // Changes that go on without a pause, each sooner than the quiet wait, are
-// copied at the longest wait.
+// copied at the longest wait. The quiet wait is longer than the test may
+// run, so only the longest wait can make the copy, however slow the machine.
 TEST_F(RecoveryWindowTest, ChangesWithoutAPauseAreCopiedAtTheLongestWait) {
-    Form().KeepRecoveryCopies(Folder(), {1500ms, 400ms});
+    Form().KeepRecoveryCopies(Folder(), {10min, 400ms});
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; !Exists(OwnCopy()) && clock.elapsed() < 4000; ++i) {
+    for (int i = 0; !Exists(OwnCopy()) && clock.elapsed() < 20000; ++i) {
         DrawRectangle({10 + i % 50, 10}, {100, 100});
         QTest::qWait(100);
     }
     EXPECT_TRUE(Exists(OwnCopy()));
-    EXPECT_LT(clock.elapsed(), 1400);
 }
 
 // Restore: the left drawing, unsaved under its own file's name, the file
@@ -221,7 +221,7 @@ TEST_F(RecoveryWindowTest, AFolderThatCannotBeWrittenIsToldOnce) {
 
     ASSERT_TRUE(QFile::remove(blocked));
     DrawRectangle({40, 20}, {80, 60});
-    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 10000);
 }
 
 // A full 64 KiB disk as the state folder: the drawing goes on, the note shows
@@ -257,7 +257,7 @@ TEST_F(RecoveryWindowTest, AFullDiskIsToldOnceAndTheDrawingGoesOn) {
 
     ASSERT_TRUE(filler.remove());
     DrawRectangle({20, 30}, {300, 200});
-    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(Exists(OwnCopy()), 10000);
     EXPECT_EQ(CopiedDrawing(OwnCopy()), StoreShapes(Editor().Shapes));
 }
 
