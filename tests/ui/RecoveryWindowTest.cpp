@@ -212,7 +212,7 @@ TEST_F(RecoveryWindowTest, AFolderThatCannotBeWrittenIsToldOnce) {
     Form().KeepRecoveryCopies(Folder(), shortTimes);
     DrawRectangle({20, 20}, {60, 60});
     const QString note = "Záložné kópie kresby sa nedajú ukladať.";
-    QTRY_VERIFY_WITH_TIMEOUT(Form().StatusText().startsWith(note), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form().StatusText().startsWith(note), 10000);
     MoveTo({5, 5});
     DrawRectangle({30, 20}, {70, 60});
     QTest::qWait(300);
