@@ -5,6 +5,7 @@
 // this size it keeps fewer pictures: kept_picture_MB says how much it took.
 
 #include "EditorScene.h"
+#include "RepaintMeasure.h"
 #include "Workload.h"
 #include "WorkloadCanvas.h"
 #include "WorkloadQPainter.h"
@@ -19,27 +20,11 @@ namespace {
 constexpr int side = 4096;
 
 void BM_LargeRepaint_Canvas(benchmark::State& state) {
-    const TWorkload workload = MakeWorkloadOn(int(state.range(0)), side, side);
-    const TCanvasWorkloadPainter painter(workload);
-    TBitmap bitmap(workload.Width, workload.Height);
-    for (auto _ : state) {
-        painter.Repaint(bitmap.Canvas());
-        benchmark::DoNotOptimize(bitmap.Bits());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    MeasureCanvasRepaint(state, MakeWorkloadOn(int(state.range(0)), side, side));
 }
 
 void BM_LargeRepaint_QPainter(benchmark::State& state) {
-    const TWorkload workload = MakeWorkloadOn(int(state.range(0)), side, side);
-    const TQPainterWorkloadPainter painter(workload);
-    QImage image(workload.Width, workload.Height, QImage::Format_RGB32);
-    for (auto _ : state) {
-        painter.Repaint(image);
-        benchmark::DoNotOptimize(image.bits());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    MeasureQPainterRepaint(state, MakeWorkloadOn(int(state.range(0)), side, side));
 }
 
 void BM_LargeDragMove(benchmark::State& state) {

@@ -2,6 +2,7 @@
 // does on every pointer move. The canvas and QPainter paint the same workload
 // in the same run, so their figures compare.
 
+#include "RepaintMeasure.h"
 #include "Workload.h"
 #include "WorkloadCanvas.h"
 #include "WorkloadQPainter.h"
@@ -14,27 +15,11 @@
 namespace {
 
 void BM_Repaint_Canvas(benchmark::State& state) {
-    const TWorkload workload = MakeWorkload(int(state.range(0)));
-    const TCanvasWorkloadPainter painter(workload);
-    TBitmap bitmap(workload.Width, workload.Height);
-    for (auto _ : state) {
-        painter.Repaint(bitmap.Canvas());
-        benchmark::DoNotOptimize(bitmap.Bits());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    MeasureCanvasRepaint(state, MakeWorkload(int(state.range(0))));
 }
 
 void BM_Repaint_QPainter(benchmark::State& state) {
-    const TWorkload workload = MakeWorkload(int(state.range(0)));
-    const TQPainterWorkloadPainter painter(workload);
-    QImage image(workload.Width, workload.Height, QImage::Format_RGB32);
-    for (auto _ : state) {
-        painter.Repaint(image);
-        benchmark::DoNotOptimize(image.bits());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    MeasureQPainterRepaint(state, MakeWorkload(int(state.range(0))));
 }
 
 // The floor of any repaint: the clear alone.
