@@ -81,10 +81,17 @@ for beyond_x in $((client_x - 5)) $((client_x + client_width + 5)); do
         DragOnScreen "$middle_x" "$middle_y" "$beyond_x" "$beyond_y"
     done
 done
+# Green once every one of the four rectangles has reached the screen: a
+# point near each of the drawing's corners, and its middle.
 DrawingIsGreen() {
-    GrabScreen &&
-        [[ "$(PixelOf "$session_dir/screen.png" "$middle_x" "$middle_y")" == "$green" ]] &&
-        [[ "$(PixelOf "$session_dir/screen.png" "$client_x" "$middle_y")" == "$green" ]]
+    GrabScreen || return 1
+    local x y
+    for x in $((client_x + $(Device 5))) $((client_x + $(Device 675))); do
+        for y in $((panel_bottom + $(Device 8))) $((panel_bottom + $(Device 315))); do
+            [[ "$(PixelOf "$session_dir/screen.png" "$x" "$y")" == "$green" ]] || return 1
+        done
+    done
+    [[ "$(PixelOf "$session_dir/screen.png" "$middle_x" "$middle_y")" == "$green" ]]
 }
 WaitFor 10 DrawingIsGreen || Fail "the drawing did not turn green"
 
@@ -122,6 +129,7 @@ done
 # (Waited for: on a busy machine the last drag's repaint may still be on its
 # way to the screen.)
 RightColumnShowsDrawing() {
+    GrabScreen || return 1
     mapfile -t right < <(Strip $((client_x + client_width - 1)) "$client_y" 1 "$client_height")
     for ((i = first_row; i <= last_row; ++i)); do
         [[ "${right[$i]}" == "$green" ]] || { wrong_row=$i; return 1; }
