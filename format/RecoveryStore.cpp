@@ -4,6 +4,7 @@
 #include "format/RegularFile.h"
 #include "format/SystemReason.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QLockFile>
 #include <QRegularExpression>
@@ -44,6 +45,28 @@ std::unique_ptr<QLockFile> MakeLock(const QString& path) {
 TFormatError CannotKeep(int error) {
     return {
         QStringLiteral("Priečinok záložných kópií sa nedá použiť: %1.").arg(SystemReason(error))};
+}
+
+// A copy set aside stays a month, for the user or a bug report to get at it
+// by hand, and then goes: otherwise every bad copy would stay for ever.
+constexpr int setAsideKeptDays = 30;
+
+bool IsSetAsideName(const QString& name) {
+    const QString session = name.section('.', 0, 0);
+    const QString rest = name.mid(session.size());
+    if (!IsSessionName(session)) return false;
+    for (const char* copy : {copySuffix, previousSuffix})
+        for (const char* aside : {unreadableSuffix, crashedSuffix})
+            if (rest == QLatin1StringView(copy) + QLatin1StringView(aside)) return true;
+    return false;
+}
+
+void RemoveOldSetAside(const QString& folder) {
+    const QDateTime oldest = QDateTime::currentDateTimeUtc().addDays(-setAsideKeptDays);
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : files)
+        if (IsSetAsideName(file.fileName()) && file.lastModified() < oldest)
+            QFile::remove(file.filePath());
 }
 
 // The other sessions that left anything in the folder.
@@ -153,6 +176,7 @@ std::optional<TLeftCopy> TRecoveryStore::ReadLeft(const QString& session, int& s
 }
 
 TLeftCopies TRecoveryStore::FindLeft() {
+    RemoveOldSetAside(folder_);
     TLeftCopies found;
     for (const QString& session : SessionsIn(folder_, session_)) {
         if (left_.count(session) != 0) continue;

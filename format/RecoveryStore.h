@@ -36,7 +36,8 @@ struct TLeftCopies {
     std::vector<TLeftCopy> Readable;
     // Copies that did not read, or were restored twice in a row without the
     // restoring Mavelo ending well: renamed beside the others
-    // (".unreadable", ".crashed"), never offered again.
+    // (".unreadable", ".crashed"), never offered again, and deleted by a
+    // start a month after they were last written.
     int SetAside = 0;
 };
 

@@ -139,6 +139,33 @@ TEST_F(RecoveryStoreTest, ACopyRestoredTwiceInARowIsSetAside) {
     EXPECT_TRUE(QFileInfo::exists(QDir(Folder()).filePath(twice + ".mvl-recovery.crashed")));
 }
 
+// Copies set aside stay a month and then go; nothing else in the folder is
+// touched, whatever its age.
+TEST_F(RecoveryStoreTest, CopiesSetAsideGoAfterAMonth) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const struct {
+        const char* name;
+        int ageDays;
+        bool stays;
+    } files[] = {
+        {"0a1b-2c.mvl-recovery.unreadable", 31, false},
+        {"0a1b-2c.mvl-recovery.previous.crashed", 45, false},
+        {"3d4e-5f.mvl-recovery.crashed", 29, true},
+        {"kresba.mvl.unreadable", 400, true},
+        {"0a1b-2c.unreadable", 400, true},
+    };
+    for (const auto& file : files) {
+        QFile made(QDir(Folder()).filePath(file.name));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(made.setFileTime(QDateTime::currentDateTime().addDays(-file.ageDays),
+                                     QFileDevice::FileModificationTime));
+    }
+    TRecoveryStore starting(Folder());
+    EXPECT_TRUE(starting.FindLeft().Readable.empty());
+    for (const auto& file : files)
+        EXPECT_EQ(QFileInfo::exists(QDir(Folder()).filePath(file.name)), file.stays) << file.name;
+}
+
 // After a save (or Don't save) the process's copies go and its lock stays;
 // a found session deleted leaves nothing of it.
 TEST_F(RecoveryStoreTest, DeletedCopiesLeaveNothingBehind) {
