@@ -380,6 +380,24 @@ def check_arrow_items(window):
     wait_until(lambda: popup_titles(window) == [])
 
 
+def check_object_count(window):
+    """Two more rectangles beside the first, then Ctrl+A: the object box
+    reads how many are chosen, in Slovak's plural."""
+    rectangle_tool = the_node(window, "Obdĺžnik", "radio button")
+    drawing = the_node(window, "Kresba", "image")
+    if rectangle_tool is None or drawing is None:
+        return
+    click_on(rectangle_tool)
+    for start, end in (((0.6, 0.1), (0.7, 0.3)), ((0.75, 0.5), (0.9, 0.8))):
+        drag_on(drawing, start, end)
+    key("ctrl+a")
+    if not wait_until(lambda: object_box_text(window) == "3 objekty"):
+        fail(f"Ctrl+A over three rectangles: the object box reads "
+             f"{object_box_text(window)!r}, not '3 objekty'")
+    key("Escape")
+    expect_object_box(window, NO_OBJECT, "Escape after Ctrl+A")
+
+
 def main():
     _, window = find_window()
     list_controls(window)
@@ -390,11 +408,13 @@ def main():
     check_menu_keys(window)
     check_object_keys(window)
     check_arrow_items(window)
+    check_object_count(window)
     if failures:
         print(f"{len(failures)} accessibility checks failed")
         sys.exit(1)
     print("PASS: names, roles and states on the accessibility bus; the tools, the menus and "
-          "their items, the object box and the choice of arrowheads by keyboard")
+          "their items, the object box, the choice of arrowheads by keyboard and the count of "
+          "chosen objects")
 
 
 main()
