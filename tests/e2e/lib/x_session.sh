@@ -43,11 +43,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 # Xvfb picks a free display itself and names it on file descriptor 3 once it
 # takes connections. The screen is 1024x768 unless screen_size says otherwise.
+# Only the socket in /tmp: Linux's abstract sockets are shared by every root
+# on the machine, so a test in a chroot would meet the displays of the host
+# (and its clients would connect to them) under the same numbers.
 StartDisplay() {
-    Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp 3>"$session_dir/display" \
-        >"$session_dir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -nolisten local \
+        3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    WaitFor 20 test -s "$session_dir/display" || Fail "Xvfb did not start"
+    WaitFor 20 test -s "$session_dir/display" || { cat "$session_dir/xvfb.log" >&2; Fail "Xvfb did not start"; }
     export DISPLAY=":$(cat "$session_dir/display")"
 }
 
@@ -58,7 +61,7 @@ StartWindowManager() {
     openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
     wm_pid=$!
     HasWindowManager() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-    WaitFor 20 HasWindowManager || { cat "$session_dir/openbox.log" >&2; Fail "openbox did not start"; }
+    WaitFor 20 HasWindowManager || { cat "$session_dir/openbox.log" "$session_dir/xvfb.log" >&2; Fail "openbox did not start"; }
 }
 
 # The client area of a window on the screen: sets client_x, client_y,
