@@ -24,6 +24,9 @@
 #include <memory>
 #include <optional>
 
+// Whether two bitmaps hold the same pixels within `area`, which lies in both.
+bool SameWithin(const TBitmap& a, const TBitmap& b, const TRect& area);
+
 class TRepaint {
 public:
     TRepaint(Tmavelo& editor, TImage& image, const TRepaintOptions& options);
@@ -63,6 +66,10 @@ public:
     // Shapes from `lowest` to `highest` changed (see ObjectsChanged): the
     // drawing is repainted within `area`, or whole where that cannot serve.
     void RepaintShapesFrom(std::size_t lowest, std::size_t highest, const TReach& area);
+    // A press that may start a drag of the object: the layers its moves show
+    // through are made now, over the whole picture, so that the first move
+    // only puts them together as every later one does.
+    void PrepareObjectDrag(const TObjectChange& change);
     // Keeps the picture of the whole drawing the image shows, for the next
     // shape to be drawn on.
     void KeepWholePicture();
@@ -122,6 +129,7 @@ private:
     // the whole drawing).
     bool PrepareLayers(const TObjectChange& change, const TRect& need);
     void ShowThroughLayers(const TObjectChange& change, const TRect& area);
+    bool ShowsLayersWithin(const TObjectChange& change, const TRect& area);
 
     Tmavelo& editor_;
     TImage& image_;

@@ -87,6 +87,35 @@ bool TRepaint::PrepareLayers(const TObjectChange& change, const TRect& need) {
     return true;
 }
 
+// The image's changed area since it last showed a kept picture holds the
+// shapes a repaint drew after that picture, or something else drawn on it
+// since (a box the window cleared): each move puts the area right through
+// the layers. Where the image there shows just what the layers give, the
+// area is forgotten now, so that the first move shows no more than its own
+// area; the image then is no kept picture but within its changed area.
+void TRepaint::PrepareObjectDrag(const TObjectChange& change) {
+    const TRect whole{0, 0, image_.Width(), image_.Height()};
+    if (!PrepareLayers(change, whole)) return;
+    const TRect stale = Intersection(image_.Canvas().ChangedArea(), whole);
+    if (IsEmpty(stale) || !ShowsLayersWithin(change, stale)) return;
+    image_.Canvas().ForgetChanges();
+    shownStamp_ = 0;
+}
+
+// The layers and the object put together on the scratch image, as a move
+// puts them on the image, and compared with it.
+bool TRepaint::ShowsLayersWithin(const TObjectChange& change, const TRect& area) {
+    TImage& work = editor_.Scratch();
+    TCanvas& canvas = work.Canvas();
+    canvas.Pen.Width = image_.Canvas().Pen.Width;
+    canvas.SetClipRect(area);
+    canvas.CopyRect(area, layers_.Below.Canvas(), area);
+    if (change.InList) DrawStoredShapeOn(*editor_.Shapes[change.Index], work);
+    canvas.ClearClipRect();
+    LayOver(work.Picture(), layers_.Above.Picture(), area);
+    return SameWithin(work.Picture(), image_.Picture(), area);
+}
+
 // What was drawn on the image since it last showed the whole drawing is put
 // right too.
 void TRepaint::ShowThroughLayers(const TObjectChange& change, const TRect& area) {
