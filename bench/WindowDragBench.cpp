@@ -172,6 +172,7 @@ void MeasureDrag(benchmark::State& state, TMainForm& form, TPoint at,
     if (!chosen()) return state.SkipWithError("the press chose others");
     const long paintsBefore = counter.Paints;
     const double pixelsBefore = counter.Pixels;
+    const std::uint64_t shapesBefore = form.Editor.ShapesRepainted();
     int step = 0;
     for (auto _ : state) {
         QTest::mouseMove(form.Image1, QPoint(at.X + 21 + (step & 15), at.Y + (step & dragDown)));
@@ -179,6 +180,8 @@ void MeasureDrag(benchmark::State& state, TMainForm& form, TPoint at,
     }
     QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(at.X + 20, at.Y));
     state.counters["first_move_us"] = first;
+    state.counters["shapes_repainted_per_move"] =
+        double(form.Editor.ShapesRepainted() - shapesBefore) / double(state.iterations());
     state.counters["paints_per_move"] =
         double(counter.Paints - paintsBefore) / double(state.iterations());
     state.counters["painted_pixels_per_move"] =

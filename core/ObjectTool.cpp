@@ -6,6 +6,7 @@
 #include "core/Editor.h"
 #include "core/GestureGeometry.h"
 #include "core/Repaint.h"
+#include "core/ShapeTool.h"
 
 #include <algorithm>
 #include <limits>
@@ -139,21 +140,22 @@ void TObjectTool::Press(std::int32_t x, std::int32_t y, TShiftState shift) {
     if ((shift & ssShift) != 0) return ShiftPress(x, y);
     // On a handle the chosen object stays chosen, its mark in place, until
     // the release tells a click from a drag (EndResize).
-    if (PressHandle(x, y)) return PrepareDrag(resize_.Serial);
+    if (PressHandle(x, y)) return PrepareDrag({resize_.Serial});
     const std::int32_t index = ObjectAt(x, y, pickSlack_);
     if (index < 0) {
         ChooseNothing();
         return StartBand(x, y, false);
     }
     PressObject(index, x, y);
-    if (drag_.Serials.size() == 1) PrepareDrag(drag_.Serials.front());
+    PrepareDrag(drag_.Serials);
 }
 
 // The press is no move: the pictures the drag shows through are made here,
 // so that its first move costs what every later one does.
-void TObjectTool::PrepareDrag(std::uint64_t serial) {
-    const std::int32_t index = editor_.IndexOfSerial(serial);
-    if (index >= 0) editor_.repaint_->PrepareObjectDrag(editor_.ChangeAt(std::size_t(index)));
+void TObjectTool::PrepareDrag(const std::vector<std::uint64_t>& serials) {
+    const std::vector<std::size_t> indices = IndicesOf(serials);
+    if (indices.empty()) return;
+    editor_.repaint_->PrepareObjectDrag(editor_.repaint_->RunOf(indices));
 }
 
 void TObjectTool::Move(std::int32_t x, std::int32_t y, TShiftState shift) {
@@ -183,11 +185,26 @@ void TObjectTool::MoveDragged(std::int32_t x, std::int32_t y) {
     for (const std::size_t index : indices)
         step = MoveWithinRange(*editor_.Shapes[index], step.X, step.Y);
     if (step.X == 0 && step.Y == 0) return;
-    if (indices.size() > 1) editor_.BeginBatch();
-    for (const std::size_t index : indices) editor_.MoveObject(index, step.X, step.Y);
-    if (indices.size() > 1) editor_.EndBatch();
+    if (indices.size() > 1) {
+        MoveSeveral(indices, step);
+    } else {
+        editor_.MoveObject(indices.front(), step.X, step.Y);
+    }
     drag_.Moved.X = std::int32_t(std::int64_t(drag_.Moved.X) + step.X);
     drag_.Moved.Y = std::int32_t(std::int64_t(drag_.Moved.Y) + step.Y);
+}
+
+// Shown at once, from what lies between the lowest and the highest of them.
+void TObjectTool::MoveSeveral(const std::vector<std::size_t>& indices, TPoint step) {
+    TReach area;
+    for (const std::size_t index : indices) {
+        Tnastroj& shape = *editor_.Shapes[index];
+        area = Union(area, ShapeReach(shape));
+        MoveShapeBy(shape, step.X, step.Y);
+        area = Union(area, ShapeReach(shape));
+    }
+    editor_.shapeTool_->DrawingChangedMidGesture();
+    editor_.repaint_->ShowMovedObjects(indices, area);
 }
 
 void TObjectTool::Release(std::int32_t, std::int32_t) {

@@ -87,7 +87,8 @@ private:
     void EndBand();
     void CancelBand();
     void MoveDragged(std::int32_t x, std::int32_t y);
-    void PrepareDrag(std::uint64_t serial);
+    void PrepareDrag(const std::vector<std::uint64_t>& serials);
+    void MoveSeveral(const std::vector<std::size_t>& indices, TPoint step);
     void EndMove();
     // A press on one of the chosen object's handles readies a resize of it,
     // which its drag makes; a click there chooses as any other click does.

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Whether two bitmaps hold the same pixels within `area`, which lies in both.
 bool SameWithin(const TBitmap& a, const TBitmap& b, const TRect& area);
@@ -70,6 +71,11 @@ public:
     // through are made now, over the whole picture, so that the first move
     // only puts them together as every later one does.
     void PrepareObjectDrag(const TObjectChange& change);
+    // The objects at `moved` (two or more, from the bottom up) were moved
+    // within `area` while they are dragged; the others stay as they are.
+    void ShowMovedObjects(const std::vector<std::size_t>& moved, const TReach& area);
+    // The run from the lowest of `moved` to the highest, as one change.
+    TObjectChange RunOf(const std::vector<std::size_t>& moved) const;
     // Keeps the picture of the whole drawing the image shows, for the next
     // shape to be drawn on.
     void KeepWholePicture();
@@ -130,6 +136,7 @@ private:
     bool PrepareLayers(const TObjectChange& change, const TRect& need);
     void ShowThroughLayers(const TObjectChange& change, const TRect& area);
     bool ShowsLayersWithin(const TObjectChange& change, const TRect& area);
+    void DrawBetweenLayers(const TObjectChange& change, TImage& target, const TRect& area);
 
     Tmavelo& editor_;
     TImage& image_;
