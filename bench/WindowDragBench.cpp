@@ -4,7 +4,10 @@
 // before the next move comes. BM_DragMove/N of the same run is the editor's
 // share of it. BM_WindowObjectDrag/N drags an object from the middle of the
 // list the same way: each move moves the object and repaints what shows it;
-// BM_WindowObjectResize/N drags one of its handles.
+// BM_WindowObjectResize/N drags one of its handles; BM_WindowGroupDrag/N
+// drags about a thousand chosen objects at once. Each reports the press
+// (`press_us`, which makes the pictures the moves show the objects through)
+// and the first move (`first_move_us`) apart from the later moves.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "EditorScene.h"
@@ -21,10 +24,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -137,34 +143,55 @@ TPoint PixelOfMiddleObject(Tmavelo& editor, std::int32_t& index) {
     return best;
 }
 
+using TClock = std::chrono::steady_clock;
+
+double MicrosecondsSince(TClock::time_point start) {
+    return std::chrono::duration<double, std::micro>(TClock::now() - start).count();
+}
+
 // Drags the object at `index`, pressed at `at` with the object tool, move
-// after move; the first move, which makes the pictures the later ones start
-// from, is timed apart.
-void MeasureObjectDrag(benchmark::State& state, TMainForm& form, TPoint at, std::int32_t index) {
+// after move; the press, which makes the pictures the moves show the object
+// through, and the first move are timed apart.
+void MeasureDrag(benchmark::State& state, TMainForm& form, TPoint at,
+                 const std::function<bool()>& chosen) {
     TPaintCounter counter;
     form.Image1->installEventFilter(&counter);
+    const auto pressStart = TClock::now();
     QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(at.X, at.Y));
+    // What the press left for the event loop (the mark's and the object
+    // box's repaints) is the press's, as a real press gets the loop to itself
+    // before the pointer moves.
+    QCoreApplication::processEvents();
+    state.counters["press_us"] = MicrosecondsSince(pressStart);
     // Past the desktop's drag distance: from here on every move moves it.
-    const auto firstStart = std::chrono::steady_clock::now();
+    const double pixelsBeforeFirst = counter.Pixels;
+    const auto firstStart = TClock::now();
     QTest::mouseMove(form.Image1, QPoint(at.X + 20, at.Y));
-    const std::chrono::duration<double, std::micro> first =
-        std::chrono::steady_clock::now() - firstStart;
-    if (form.Editor.ChosenObject() != index) return state.SkipWithError("the press chose another");
+    const double first = MicrosecondsSince(firstStart);
+    state.counters["first_move_painted_pixels"] = counter.Pixels - pixelsBeforeFirst;
+    if (!chosen()) return state.SkipWithError("the press chose others");
     const long paintsBefore = counter.Paints;
     const double pixelsBefore = counter.Pixels;
+    const std::uint64_t shapesBefore = form.Editor.ShapesRepainted();
     int step = 0;
     for (auto _ : state) {
         QTest::mouseMove(form.Image1, QPoint(at.X + 21 + (step & 15), at.Y + (step & dragDown)));
         ++step;
     }
     QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(at.X + 20, at.Y));
-    state.counters["object_index"] = index;
-    state.counters["first_move_us"] = first.count();
+    state.counters["first_move_us"] = first;
+    state.counters["shapes_repainted_per_move"] =
+        double(form.Editor.ShapesRepainted() - shapesBefore) / double(state.iterations());
     state.counters["paints_per_move"] =
         double(counter.Paints - paintsBefore) / double(state.iterations());
     state.counters["painted_pixels_per_move"] =
         (counter.Pixels - pixelsBefore) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void MeasureObjectDrag(benchmark::State& state, TMainForm& form, TPoint at, std::int32_t index) {
+    state.counters["object_index"] = index;
+    MeasureDrag(state, form, at, [&form, index] { return form.Editor.ChosenObject() == index; });
 }
 
 bool ChooseObjectTool(TMainForm& form) {
@@ -205,7 +232,9 @@ void BM_WindowObjectResize(benchmark::State& state) {
     std::int32_t index = -1;
     const TPoint on = PixelOfMiddleObject(form.Editor, index);
     if (index < 0) return state.SkipWithError("no object shows on the picture");
+    const auto clickStart = TClock::now();
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(on.X, on.Y));
+    state.counters["choosing_click_us"] = MicrosecondsSince(clickStart);
     TPoint handle;
     if (!HandleToDrag(form.Editor, handle)) return state.SkipWithError("no handle to drag");
     const std::uint64_t steps = form.Editor.History().Steps().size();
@@ -213,6 +242,53 @@ void BM_WindowObjectResize(benchmark::State& state) {
     if (form.Editor.History().Steps().size() != steps + 1 ||
         form.Editor.History().Steps().back().Kind != TEditKind::Resized)
         state.SkipWithError("the drag did not resize");
+}
+
+// A band from just off the picture's top-left corner, where no object is,
+// wide enough to choose about `wanted` objects: they lie side by side on the
+// picture and all through the list.
+void ChooseAbout(Tmavelo& editor, std::size_t wanted) {
+    for (std::int32_t right = 20; right <= editor.Image->Width(); right += 10) {
+        editor.MouseDown(-1, -1, ssLeft);
+        editor.MouseMove(right, editor.Image->Height(), ssLeft);
+        editor.MouseUp(right, editor.Image->Height());
+        if (editor.ChosenCount() >= wanted) return;
+    }
+}
+
+// A pixel whose topmost object is one of the chosen and whose drag stays on
+// the picture; {-1, -1} for none.
+TPoint OnAChosenObject(Tmavelo& editor) {
+    const std::vector<std::size_t> chosen = editor.ChosenObjects();
+    for (std::int32_t y = 4; y + dragDown < editor.Image->Height(); y += 8) {
+        for (std::int32_t x = 4; x + dragAcross < editor.Image->Width(); x += 8) {
+            const std::int32_t found = editor.ObjectAt(x, y, 0);
+            if (found >= 0 && std::binary_search(chosen.begin(), chosen.end(), std::size_t(found)))
+                return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+// The same drag of one of about a thousand chosen objects (a tenth of the
+// drawing at the smaller N), each move moving them all.
+void BM_WindowGroupDrag(benchmark::State& state) {
+    TMainForm form(std::make_unique<TMemoryClipboard>());
+    if (!ShowWithDrawing(form, int(state.range(0)))) return state.SkipWithError("no window");
+    if (!ChooseObjectTool(form)) return state.SkipWithError("no object tool");
+    Tmavelo& editor = form.Editor;
+    ChooseAbout(editor, std::min<std::size_t>(1000, editor.Shapes.size() / 10));
+    const std::size_t chosen = editor.ChosenCount();
+    const TPoint at = OnAChosenObject(editor);
+    if (chosen < 2 || at.X < 0) return state.SkipWithError("no chosen object to press");
+    state.counters["chosen"] = double(chosen);
+    const std::vector<std::size_t> indices = editor.ChosenObjects();
+    state.counters["lowest_chosen"] = double(indices.front());
+    state.counters["highest_chosen"] = double(indices.back());
+    MeasureDrag(state, form, at, [&editor, chosen] { return editor.ChosenCount() == chosen; });
+    if (editor.History().Steps().empty() ||
+        editor.History().Steps().back().Kind != TEditKind::Grouped)
+        state.SkipWithError("the drag did not move them");
 }
 
 // The same drag of a text of 1,000 characters laid on top of the drawing,
@@ -247,4 +323,5 @@ BENCHMARK(BM_WindowDragMoveZoomed)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowObjectDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowObjectResize)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowGroupDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowTextDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -16,6 +16,9 @@ struct TObjectChange {
     std::size_t Index = 0;
     bool InList = true;
     bool Inserted = false;  // it has just come into the list at Index
+    // Several objects moved at once: they lie from Index up to Index +
+    // Through, with the others between them unchanged.
+    std::size_t Through = 0;
 };
 
 enum class TLineHeads : std::uint8_t;

@@ -6,6 +6,7 @@
 #include "core/Editor.h"
 #include "core/GestureGeometry.h"
 #include "core/Repaint.h"
+#include "core/ShapeTool.h"
 
 #include <algorithm>
 #include <limits>
@@ -57,7 +58,9 @@ void TObjectTool::SetPickSlack(std::int32_t pixels) {
 }
 
 std::int32_t TObjectTool::Chosen() const {
-    return chosen_.size() == 1 ? editor_.IndexOfSerial(chosen_.front()) : -1;
+    if (chosen_.size() != 1) return -1;
+    const std::vector<std::size_t> found = IndicesOf(chosen_);
+    return found.empty() ? -1 : std::int32_t(found.front());
 }
 
 bool TObjectTool::IsChosen(std::uint64_t serial) const {
@@ -70,17 +73,33 @@ std::vector<std::size_t> TObjectTool::ChosenIndices() const {
     return IndicesOf(chosen_);
 }
 
+// A drag asks at every move, and the mark once more: the places found last
+// are looked at first, and the list is walked only when they no longer hold
+// every one of those objects.
 std::vector<std::size_t> TObjectTool::IndicesOf(const std::vector<std::uint64_t>& serials) const {
     std::vector<std::size_t> indices;
     if (serials.empty()) return indices;
     std::vector<std::uint64_t> wanted = serials;
     std::sort(wanted.begin(), wanted.end());
+    if (FoundAgain(wanted)) return found_.Indices;
     const TShapeList& shapes = editor_.Shapes;
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         if (std::binary_search(wanted.begin(), wanted.end(), shapes[i]->Serial))
             indices.push_back(i);
     }
+    found_ = {std::move(wanted), indices};
     return indices;
+}
+
+// Distinct places, as many as the serials, each holding one of them: those
+// are the places of them all, whatever moved since.
+bool TObjectTool::FoundAgain(const std::vector<std::uint64_t>& wanted) const {
+    if (found_.Serials != wanted || found_.Indices.size() != wanted.size()) return false;
+    const TShapeList& shapes = editor_.Shapes;
+    return std::all_of(found_.Indices.begin(), found_.Indices.end(), [&](std::size_t index) {
+        return index < shapes.size() &&
+               std::binary_search(wanted.begin(), wanted.end(), shapes[index]->Serial);
+    });
 }
 
 void TObjectTool::Choose(std::int32_t index) {
@@ -121,13 +140,22 @@ void TObjectTool::Press(std::int32_t x, std::int32_t y, TShiftState shift) {
     if ((shift & ssShift) != 0) return ShiftPress(x, y);
     // On a handle the chosen object stays chosen, its mark in place, until
     // the release tells a click from a drag (EndResize).
-    if (PressHandle(x, y)) return;
+    if (PressHandle(x, y)) return PrepareDrag({resize_.Serial});
     const std::int32_t index = ObjectAt(x, y, pickSlack_);
     if (index < 0) {
         ChooseNothing();
         return StartBand(x, y, false);
     }
     PressObject(index, x, y);
+    PrepareDrag(drag_.Serials);
+}
+
+// The press is no move: the pictures the drag shows through are made here,
+// so that its first move costs what every later one does.
+void TObjectTool::PrepareDrag(const std::vector<std::uint64_t>& serials) {
+    const std::vector<std::size_t> indices = IndicesOf(serials);
+    if (indices.empty()) return;
+    editor_.repaint_->PrepareObjectDrag(editor_.repaint_->RunOf(indices));
 }
 
 void TObjectTool::Move(std::int32_t x, std::int32_t y, TShiftState shift) {
@@ -157,11 +185,26 @@ void TObjectTool::MoveDragged(std::int32_t x, std::int32_t y) {
     for (const std::size_t index : indices)
         step = MoveWithinRange(*editor_.Shapes[index], step.X, step.Y);
     if (step.X == 0 && step.Y == 0) return;
-    if (indices.size() > 1) editor_.BeginBatch();
-    for (const std::size_t index : indices) editor_.MoveObject(index, step.X, step.Y);
-    if (indices.size() > 1) editor_.EndBatch();
+    if (indices.size() > 1) {
+        MoveSeveral(indices, step);
+    } else {
+        editor_.MoveObject(indices.front(), step.X, step.Y);
+    }
     drag_.Moved.X = std::int32_t(std::int64_t(drag_.Moved.X) + step.X);
     drag_.Moved.Y = std::int32_t(std::int64_t(drag_.Moved.Y) + step.Y);
+}
+
+// Shown at once, from what lies between the lowest and the highest of them.
+void TObjectTool::MoveSeveral(const std::vector<std::size_t>& indices, TPoint step) {
+    TReach area;
+    for (const std::size_t index : indices) {
+        Tnastroj& shape = *editor_.Shapes[index];
+        area = Union(area, ShapeReach(shape));
+        MoveShapeBy(shape, step.X, step.Y);
+        area = Union(area, ShapeReach(shape));
+    }
+    editor_.shapeTool_->DrawingChangedMidGesture();
+    editor_.repaint_->ShowMovedObjects(indices, area);
 }
 
 void TObjectTool::Release(std::int32_t, std::int32_t) {

@@ -72,6 +72,13 @@ private:
     TResizeDrag resize_;
     TBandDrag band_;
     bool IsChosen(std::uint64_t serial) const;
+    // The places IndicesOf found last (ascending) for these serials (sorted).
+    struct TFoundPlaces {
+        std::vector<std::uint64_t> Serials;
+        std::vector<std::size_t> Indices;
+    };
+    mutable TFoundPlaces found_;
+    bool FoundAgain(const std::vector<std::uint64_t>& wanted) const;
     // Starts a drag of the object at `index` (ObjectToolGroup.cpp): of every
     // chosen one when it is one of them, else of it chosen alone.
     void PressObject(std::int32_t index, std::int32_t x, std::int32_t y);
@@ -80,6 +87,8 @@ private:
     void EndBand();
     void CancelBand();
     void MoveDragged(std::int32_t x, std::int32_t y);
+    void PrepareDrag(const std::vector<std::uint64_t>& serials);
+    void MoveSeveral(const std::vector<std::size_t>& indices, TPoint step);
     void EndMove();
     // A press on one of the chosen object's handles readies a resize of it,
     // which its drag makes; a click there chooses as any other click does.

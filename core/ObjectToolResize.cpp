@@ -24,8 +24,9 @@ bool TObjectTool::PressHandle(std::int32_t x, std::int32_t y) {
 
 // The object keeps its size while the press wobbles within a click.
 void TObjectTool::MoveHandle(std::int32_t x, std::int32_t y, TShiftState shift) {
-    const std::int32_t index = editor_.IndexOfSerial(resize_.Serial);
-    if (index < 0) return;
+    const std::vector<std::size_t> found = IndicesOf({resize_.Serial});
+    if (found.empty()) return;
+    const std::int32_t index = std::int32_t(found.front());
     if (!resize_.DraggedAway) {
         resize_.DraggedAway = !WithinDistance(resize_.Press, {x, y}, editor_.ClickDistance());
         if (!resize_.DraggedAway) return;

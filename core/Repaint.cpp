@@ -51,15 +51,6 @@ bool SetsBrush(const Tnastroj& shape) {
     return false;
 }
 
-bool SameWithin(const TBitmap& a, const TBitmap& b, const TRect& area) {
-    for (int y = area.Top; y < area.Bottom; ++y) {
-        if (!std::equal(a.ScanLine(y) + area.Left, a.ScanLine(y) + area.Right,
-                        b.ScanLine(y) + area.Left))
-            return false;
-    }
-    return true;
-}
-
 // `from` copied onto `image` within `area`, tile by tile of a pixel
 // journal's tiles, leaving out the tiles where the two are alike already:
 // a journal on the image keeps only what the copy changes. The window hears
@@ -80,6 +71,15 @@ void CopyUnlikeTiles(TBitmap& image, TBitmap& from, const TRect& changed) {
 }
 
 }  // namespace
+
+bool SameWithin(const TBitmap& a, const TBitmap& b, const TRect& area) {
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        if (!std::equal(a.ScanLine(y) + area.Left, a.ScanLine(y) + area.Right,
+                        b.ScanLine(y) + area.Left))
+            return false;
+    }
+    return true;
+}
 
 void DrawStoredShape(Tnastroj& shape) {
     switch (shape.Kind) {

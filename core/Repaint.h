@@ -23,6 +23,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
+
+// Whether two bitmaps hold the same pixels within `area`, which lies in both.
+bool SameWithin(const TBitmap& a, const TBitmap& b, const TRect& area);
 
 class TRepaint {
 public:
@@ -63,6 +67,15 @@ public:
     // Shapes from `lowest` to `highest` changed (see ObjectsChanged): the
     // drawing is repainted within `area`, or whole where that cannot serve.
     void RepaintShapesFrom(std::size_t lowest, std::size_t highest, const TReach& area);
+    // A press that may start a drag of the object: the layers its moves show
+    // through are made now, over the whole picture, so that the first move
+    // only puts them together as every later one does.
+    void PrepareObjectDrag(const TObjectChange& change);
+    // The objects at `moved` (two or more, from the bottom up) were moved
+    // within `area` while they are dragged; the others stay as they are.
+    void ShowMovedObjects(const std::vector<std::size_t>& moved, const TReach& area);
+    // The run from the lowest of `moved` to the highest, as one change.
+    TObjectChange RunOf(const std::vector<std::size_t>& moved) const;
     // Keeps the picture of the whole drawing the image shows, for the next
     // shape to be drawn on.
     void KeepWholePicture();
@@ -122,6 +135,8 @@ private:
     // the whole drawing).
     bool PrepareLayers(const TObjectChange& change, const TRect& need);
     void ShowThroughLayers(const TObjectChange& change, const TRect& area);
+    bool ShowsLayersWithin(const TObjectChange& change, const TRect& area);
+    void DrawBetweenLayers(const TObjectChange& change, TImage& target, const TRect& area);
 
     Tmavelo& editor_;
     TImage& image_;

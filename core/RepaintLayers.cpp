@@ -27,13 +27,15 @@ void LayOver(TBitmap& image, const TBitmap& above, const TRect& area) {
 bool TRepaint::LayersGoodFor(const TObjectChange& change, const TRect& need) const {
     const TObjectLayers& layers = layers_;
     return layers.Made && layers.Serial == change.Serial && layers.Index == change.Index &&
+           layers.Through == change.Through &&
            layers.Others == editor_.Shapes.size() - (change.InList ? 1 : 0) &&
            layers.Stamp == listStamp_ && layers.PenWidth == image_.Canvas().Pen.Width &&
            Union(layers.Area, need) == layers.Area;
 }
 
-// The shapes of the list but the object, those below it on `below` and those
-// above on `above`, each only where it can reach the area.
+// The shapes of the list but the object (or the run of several), those below
+// it on `below` and those above on `above`, each only where it can reach the
+// area.
 void TRepaint::DrawLayers(const TObjectChange& change, TImage& below, TImage& above,
                           const TRect& area) {
     const std::int32_t penWidth = image_.Canvas().Pen.Width;
@@ -58,7 +60,8 @@ void TRepaint::DrawLayers(const TObjectChange& change, TImage& below, TImage& ab
                   untouched);
     above.Canvas().Pen.Width = penWidth;
     above.Canvas().SetClipRect(area);
-    for (std::size_t i = change.Index + (change.InList ? 1 : 0); i < editor_.Shapes.size(); ++i) {
+    const std::size_t first = change.Index + change.Through + (change.InList ? 1 : 0);
+    for (std::size_t i = first; i < editor_.Shapes.size(); ++i) {
         if (ReachMeets(kept_->ReachOf(editor_.Shapes, i), area))
             DrawRepainted(*editor_.Shapes[i], above);
     }
@@ -79,12 +82,42 @@ bool TRepaint::PrepareLayers(const TObjectChange& change, const TRect& need) {
     DrawLayers(change, layers.Below, layers.Above, area);
     layers.Serial = change.Serial;
     layers.Index = change.Index;
+    layers.Through = change.Through;
     layers.Others = editor_.Shapes.size() - (change.InList ? 1 : 0);
     layers.Area = area;
     layers.PenWidth = image_.Canvas().Pen.Width;
     layers.Stamp = listStamp_;
     layers.Made = true;
     return true;
+}
+
+// The image's changed area since it last showed a kept picture holds the
+// shapes a repaint drew after that picture, or something else drawn on it
+// since (a box the window cleared): each move puts the area right through
+// the layers. Where the image there shows just what the layers give, the
+// area is forgotten now, so that the first move shows no more than its own
+// area; the image then is no kept picture but within its changed area.
+void TRepaint::PrepareObjectDrag(const TObjectChange& change) {
+    const TRect whole{0, 0, image_.Width(), image_.Height()};
+    if (!PrepareLayers(change, whole)) return;
+    const TRect stale = Intersection(image_.Canvas().ChangedArea(), whole);
+    if (IsEmpty(stale) || !ShowsLayersWithin(change, stale)) return;
+    image_.Canvas().ForgetChanges();
+    shownStamp_ = 0;
+}
+
+// The layers and the object put together on the scratch image, as a move
+// puts them on the image, and compared with it.
+bool TRepaint::ShowsLayersWithin(const TObjectChange& change, const TRect& area) {
+    TImage& work = editor_.Scratch();
+    TCanvas& canvas = work.Canvas();
+    canvas.Pen.Width = image_.Canvas().Pen.Width;
+    canvas.SetClipRect(area);
+    canvas.CopyRect(area, layers_.Below.Canvas(), area);
+    DrawBetweenLayers(change, work, area);
+    canvas.ClearClipRect();
+    LayOver(work.Picture(), layers_.Above.Picture(), area);
+    return SameWithin(work.Picture(), image_.Picture(), area);
 }
 
 // What was drawn on the image since it last showed the whole drawing is put
@@ -95,13 +128,48 @@ void TRepaint::ShowThroughLayers(const TObjectChange& change, const TRect& area)
     TCanvas& canvas = image_.Canvas();
     canvas.SetClipRect(area);
     canvas.CopyRect(area, layers.Below.Canvas(), area);
-    if (change.InList) DrawStoredShape(*editor_.Shapes[change.Index]);
+    DrawBetweenLayers(change, image_, area);
     LayOver(image_.Picture(), layers.Above.Picture(), canvas.ClipRect());
     LeaveCanvasAsRepainted();
     canvas.ClearClipRect();
     canvas.ForgetChanges();
     lineShown_ = nullptr;
     layers.Stamp = listStamp_;
+}
+
+// The object; or every shape of a run of several that can reach the area, in
+// the list's order, the others between the moved ones included.
+void TRepaint::DrawBetweenLayers(const TObjectChange& change, TImage& target, const TRect& area) {
+    if (!change.InList) return;
+    if (change.Through == 0) return DrawStoredShapeOn(*editor_.Shapes[change.Index], target);
+    for (std::size_t i = change.Index; i <= change.Index + change.Through; ++i) {
+        if (ReachMeets(kept_->ReachOf(editor_.Shapes, i), area))
+            DrawRepainted(*editor_.Shapes[i], target);
+    }
+}
+
+// Several objects dragged at once: the layers lie below the lowest of them
+// and above the highest, and each move draws what lies between within the
+// area alone. Where the layers cannot serve, the drawing is repainted from
+// the lowest of them up, as a change to several is shown once it ends.
+void TRepaint::ShowMovedObjects(const std::vector<std::size_t>& moved, const TReach& area) {
+    const TObjectChange run = RunOf(moved);
+    const TRect whole{0, 0, image_.Width(), image_.Height()};
+    if (!PrepareLayers(run, whole)) {
+        ShapeChanged(std::int32_t(run.Index));
+        return Redraw(editor_.Current);
+    }
+    const TRect need = Union(ClipToImage(area), image_.Canvas().ChangedArea());
+    // Each moved object changed within the area alone: the pictures of the
+    // drawing above it stay, stale there, and the others' reaches are kept.
+    for (const std::size_t index : moved) ObjectsChanged(index, index, ClipToImage(area));
+    ShowThroughLayers(run, need);
+}
+
+TObjectChange TRepaint::RunOf(const std::vector<std::size_t>& moved) const {
+    TObjectChange run = editor_.ChangeAt(moved.front());
+    run.Through = moved.back() - moved.front();
+    return run;
 }
 
 // While an object is dragged, the layers hold the whole picture, and the

@@ -408,7 +408,8 @@ TEST(KeptPicturesTest, MemoryStaysWithinTheBudget) {
 // Forty filled boxes apart from each other, ten to a row, on an editor with
 // the object tool chosen.
 struct BoxesEditor {
-    BoxesEditor() {
+    explicit BoxesEditor(const TRepaintOptions& repaint = {.KeepPictures = true, .Spacing = 4})
+        : editor{image, state, clipboard, repaint} {
         editor.SetPenWidth(1);
         editor.SetFillColor(clBlue);
         editor.Tool = kindRectangle;
@@ -445,8 +446,58 @@ struct BoxesEditor {
     TImage image{200, 100};
     TSharedState state;
     TMemoryClipboard clipboard;
-    Tmavelo editor{image, state, clipboard, {.KeepPictures = true, .Spacing = 4}};
+    Tmavelo editor;
 };
+
+// The press that may start a drag makes the pictures its moves show the
+// objects through, whether it lands on an object, on a handle of the one
+// chosen or on one of several chosen: the first move draws no other shape
+// (for several, only those between the lowest and the highest of them within
+// what they cross), and shows what a full repaint shows, though the image
+// had been drawn on since the last repaint of all.
+TEST(KeptPicturesTest, TheFirstMoveOfADragDrawsOnlyWhatItCrosses) {
+    const TPoint box = BoxesEditor::Corner(15);
+    const TPoint third = BoxesEditor::Corner(17);
+    struct Case {
+        const char* name;
+        void (*choose)(Tmavelo&, TPoint);
+        TPoint press;
+        std::uint64_t drawn;
+    };
+    const Case cases[] = {
+        {"a drag of a box", [](Tmavelo&, TPoint) {}, {box.X + 5, box.Y + 5}, 0},
+        {"a drag of its corner",
+         [](Tmavelo& editor, TPoint) { editor.ChooseObject(15); },
+         {box.X + 10, box.Y + 10},
+         0},
+        // The box between the two is drawn, as are they.
+        {"a drag of two boxes",
+         [](Tmavelo& editor, TPoint other) {
+             editor.ChooseObject(15);
+             editor.MouseDown(other.X + 5, other.Y + 5, ssLeft | ssShift);
+             editor.MouseUp(other.X + 5, other.Y + 5);
+         },
+         {box.X + 5, box.Y + 5},
+         3},
+    };
+    for (const Case& c : cases) {
+        BoxesEditor boxes;
+        BoxesEditor reference(fullRepaint);
+        for (Tmavelo* editor : {&boxes.editor, &reference.editor}) {
+            c.choose(*editor, third);
+            editor->MouseDown(c.press.X, c.press.Y, ssLeft);
+        }
+        Tmavelo& editor = boxes.editor;
+        const std::uint64_t before = editor.ShapesRepainted();
+        editor.MouseMove(c.press.X + 4, c.press.Y + 3, ssLeft);
+        EXPECT_EQ(editor.ShapesRepainted() - before, c.drawn) << c.name;
+        reference.editor.MouseMove(c.press.X + 4, c.press.Y + 3, ssLeft);
+        EXPECT_NE(editor.Shapes[15]->X2, box.X + 10) << c.name;
+        EXPECT_EQ(DifferenceFromFullRepaint(editor, reference.editor), "") << c.name;
+        for (Tmavelo* both : {&editor, &reference.editor}) both->MouseMove(0, 0, ssLeft);
+        EXPECT_EQ(DifferenceFromFullRepaint(editor, reference.editor), "") << c.name;
+    }
+}
 
 // A change to an object low in the list leaves the pictures of the drawing
 // above it good but where the change painted: the first move of an object

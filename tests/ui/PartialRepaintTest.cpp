@@ -248,4 +248,47 @@ TEST_F(PartialRepaintTest, MarkPaintsOnlyItsOutlineAndLeavesNoTrace) {
     EXPECT_EQ(Editor().ChosenObject(), -1);
 }
 
+// The first move of an object's drag paints only where the object was and is
+// (with its mark), though the image had last been drawn on far from it: the
+// press has made the pictures the moves show the object through.
+TEST_F(PartialRepaintTest, TheFirstMoveOfAnObjectPaintsOnlyAroundIt) {
+    DrawBackground();
+    Click(Form().Vyber_objektSpeedButton);
+    Reference().SelectTool(toolObject);
+    // A line from the middle of the list, far from the last one drawn.
+    QPoint on(-1, -1);
+    for (int y = 4; y < 316 && on.x() < 0; y += 2) {
+        for (int x = 380; x < 530 && on.x() < 0; x += 2) {
+            if (Editor().ObjectAt(x, y, 0) == 20) on = QPoint(x, y);
+        }
+    }
+    ASSERT_GE(on.x(), 0);
+    const TReach before = ShapeReach(*Editor().Shapes[20]);
+    StartScreen();
+    Pointer(QEvent::MouseButtonPress, on);
+    CatchUp();
+    Pointer(QEvent::MouseMove, on + QPoint(15, 3));
+    const std::vector<QRegion> areas = CatchUp();
+    ASSERT_FALSE(areas.empty()) << "the first move painted nothing";
+    const TReach after = ShapeReach(*Editor().Shapes[20]);
+    ASSERT_NE(before.Left, after.Left);
+    // Room for the mark's handles and the screen's rounding.
+    const int margin = 8;
+    const QRect around(QPoint(int(std::min(before.Left, after.Left)) - margin,
+                              int(std::min(before.Top, after.Top)) - margin),
+                       QPoint(int(std::max(before.Right, after.Right)) + margin,
+                              int(std::max(before.Bottom, after.Bottom)) + margin));
+    for (const QRegion& area : areas) {
+        EXPECT_TRUE(around.contains(area.boundingRect()))
+            << "the first move painted " << Text(area.boundingRect());
+    }
+    EXPECT_TRUE(screen_ == FullPaint(Form().Image1, screen_)) << "after the first move";
+    Pointer(QEvent::MouseButtonRelease, on + QPoint(15, 3));
+    // Once the mark is gone, the screen shows the drawing as a full repaint.
+    QTest::keyClick(Form().windowHandle(), Qt::Key_Escape);
+    Reference().EscapeKey();
+    CatchUp();
+    EXPECT_EQ(DifferenceFromReference(), "") << "after the release";
+}
+
 }  // namespace
