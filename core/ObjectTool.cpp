@@ -131,7 +131,7 @@ void TObjectTool::Press(std::int32_t x, std::int32_t y, TShiftState shift) {
 }
 
 void TObjectTool::Move(std::int32_t x, std::int32_t y, TShiftState shift) {
-    if (resize_.Serial != 0) return MoveHandle(x, y, shift);
+    if (resize_.On()) return MoveHandle(x, y, shift);
     if (band_.On) {
         band_.At = {x, y};
         return;
@@ -171,7 +171,7 @@ void TObjectTool::Release(std::int32_t, std::int32_t) {
 void TObjectTool::EndDrag() {
     if (editor_.Tool != toolObject || !editor_.Drawing) return;
     editor_.Drawing = false;
-    if (resize_.Serial != 0) return EndResize();
+    if (resize_.On()) return EndResize();
     if (band_.On) return EndBand();
     EndMove();
 }
@@ -179,7 +179,7 @@ void TObjectTool::EndDrag() {
 void TObjectTool::Cancel() {
     if (!editor_.Drawing) return;
     editor_.Drawing = false;
-    if (resize_.Serial != 0) return CancelResize();
+    if (resize_.On()) return CancelResize();
     if (band_.On) return CancelBand();
     const TObjectDrag drag = drag_;
     drag_ = TObjectDrag{};
