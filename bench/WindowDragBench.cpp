@@ -4,7 +4,8 @@
 // before the next move comes. BM_DragMove/N of the same run is the editor's
 // share of it. BM_WindowObjectDrag/N drags an object from the middle of the
 // list the same way: each move moves the object and repaints what shows it;
-// BM_WindowObjectResize/N drags one of its handles.
+// BM_WindowObjectResize/N drags one of its handles, BM_WindowGroupResize/N
+// a handle of the common mark of about a tenth of the objects.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "EditorScene.h"
@@ -137,9 +138,9 @@ TPoint PixelOfMiddleObject(Tmavelo& editor, std::int32_t& index) {
     return best;
 }
 
-// Drags the object at `index`, pressed at `at` with the object tool, move
-// after move; the first move, which makes the pictures the later ones start
-// from, is timed apart.
+// Drags the object at `index` (-1: the several chosen), pressed at `at`
+// with the object tool, move after move; the first move, which makes the
+// pictures the later ones start from, is timed apart.
 void MeasureObjectDrag(benchmark::State& state, TMainForm& form, TPoint at, std::int32_t index) {
     TPaintCounter counter;
     form.Image1->installEventFilter(&counter);
@@ -215,6 +216,42 @@ void BM_WindowObjectResize(benchmark::State& state) {
         state.SkipWithError("the drag did not resize");
 }
 
+// A rubber band from just off the picture's top-left corner, where no
+// object is, the picture's height and as wide as it takes to choose
+// `wanted` objects (all the picture when they are not there).
+void ChooseAbout(Tmavelo& editor, std::size_t wanted) {
+    const std::int32_t width = editor.Image->Width();
+    const std::int32_t height = editor.Image->Height();
+    for (std::int32_t right = 20; right <= width; right += 10) {
+        editor.MouseDown(-1, -1, ssLeft);
+        editor.MouseMove(right, height, ssLeft);
+        editor.MouseUp(right, height);
+        if (editor.ChosenCount() >= wanted) return;
+    }
+}
+
+// The same drag of the right side's handle of the mark round a tenth of the
+// objects, chosen by a band: each move resizes every one of them from its
+// geometry at the press, and the window's mark follows.
+void BM_WindowGroupResize(benchmark::State& state) {
+    TMainForm form(std::make_unique<TMemoryClipboard>());
+    if (!ShowWithDrawing(form, int(state.range(0)))) return state.SkipWithError("no window");
+    if (!ChooseObjectTool(form)) return state.SkipWithError("no object tool");
+    ChooseAbout(form.Editor, std::size_t(state.range(0) / 10));
+    state.counters["chosen"] = double(form.Editor.ChosenCount());
+    if (form.Editor.ChosenCount() < 2) return state.SkipWithError("no group chosen");
+    TPoint handle{-1, -1};
+    for (const THandlePlace& place : form.Editor.ChosenHandles())
+        if (place.Handle == TResizeHandle::Right) handle = place.At;
+    if (handle.X < 0 || handle.X + dragAcross + 16 >= form.Editor.Image->Width())
+        return state.SkipWithError("no handle to drag");
+    const std::uint64_t steps = form.Editor.History().Steps().size();
+    MeasureObjectDrag(state, form, handle, -1);
+    if (form.Editor.History().Steps().size() != steps + 1 ||
+        form.Editor.History().Steps().back().Kind != TEditKind::Grouped)
+        state.SkipWithError("the drag did not resize the group");
+}
+
 // The same drag of a text of 1,000 characters laid on top of the drawing,
 // far wider than the picture.
 void BM_WindowTextDrag(benchmark::State& state) {
@@ -247,4 +284,5 @@ BENCHMARK(BM_WindowDragMoveZoomed)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowObjectDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowObjectResize)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowGroupResize)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowTextDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
