@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -104,10 +106,48 @@ void TObjectTool::Lost(std::uint64_t serial) {
     std::erase(chosen_, serial);
 }
 
+// Each one's painted box lies within its reach on the picture, so each side
+// of their union is found drawing only those whose reach comes past the
+// side found so far, widest first: a few, however many are chosen.
 TReach TObjectTool::ChosenBox() {
+    const std::vector<std::size_t> indices = ChosenIndices();
+    std::vector<TReach> reaches;
+    for (const std::size_t index : indices) {
+        reaches.push_back(ReachOf(OnPicture(ShapeReach(*editor_.Shapes[index]),
+                                            editor_.Image->Width(), editor_.Image->Height())));
+    }
+    std::vector<std::optional<TReach>> painted(indices.size());
+    const auto paintedOf = [&](std::size_t k) -> const TReach& {
+        if (!painted[k]) painted[k] = PaintedBox(*editor_.Shapes[indices[k]], editor_.Scratch());
+        return *painted[k];
+    };
+    std::vector<std::size_t> order(indices.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
     TReach box;
-    for (const std::size_t index : ChosenIndices())
-        box = Union(box, PaintedBox(*editor_.Shapes[index], editor_.Scratch()));
+    bool any = false;
+    // side(b) grows the wider b is: -Left, -Top, Right, Bottom.
+    const auto widen = [&](auto side, auto take) {
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return side(reaches[a]) > side(reaches[b]);
+        });
+        for (const std::size_t k : order) {
+            if (reaches[k].Empty()) continue;
+            if (any && side(reaches[k]) <= side(box)) break;
+            const TReach& own = paintedOf(k);
+            if (own.Empty()) continue;
+            if (!any) box = own;
+            any = true;
+            take(own);
+        }
+    };
+    widen([](const TReach& r) { return -r.Left; },
+          [&](const TReach& r) { box.Left = std::min(box.Left, r.Left); });
+    widen([](const TReach& r) { return -r.Top; },
+          [&](const TReach& r) { box.Top = std::min(box.Top, r.Top); });
+    widen([](const TReach& r) { return r.Right; },
+          [&](const TReach& r) { box.Right = std::max(box.Right, r.Right); });
+    widen([](const TReach& r) { return r.Bottom; },
+          [&](const TReach& r) { box.Bottom = std::max(box.Bottom, r.Bottom); });
     return box;
 }
 

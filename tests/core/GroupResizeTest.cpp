@@ -166,6 +166,37 @@ TEST_F(GroupResizeTest, SeveralChosenHaveTheEightHandlesOfTheirCommonMark) {
               (TPoint{std::int32_t(box.Right), std::int32_t(box.Bottom)}));
 }
 
+// The common box is found drawing only the objects that can widen it: it
+// is the union of every chosen one's painted box all the same, wide
+// outlines, thin lines and shapes partly off the picture among them.
+TEST_F(GroupResizeTest, TheCommonBoxIsTheUnionOfEveryOnesPaintedBox) {
+    const TTool tools[] = {kindRectangle, kindLine, kindEllipse};
+    for (int i = 0; i < 40; ++i) {
+        ChooseTool(tools[i % 3]);
+        editor.SetPenWidth(1 + (i * 7) % 11);
+        const TPoint from{(i * 37) % 300 - 20, (i * 53) % 220 - 15};
+        Drag(from, {}, {from.X + (i * 13) % 70 - 20, from.Y + (i * 29) % 50 - 10});
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 0) {
+            editor.ChooseAll();
+        } else {
+            editor.MouseDown(-1, -1, ssLeft);
+            editor.MouseMove(200, 160, ssLeft);
+            editor.MouseUp(200, 160);
+        }
+        ASSERT_GT(editor.ChosenCount(), 2u);
+        TReach all;
+        for (const TReach& one : editor.ChosenBoxes()) all = Union(all, one);
+        const TReach box = editor.ChosenBox();
+        EXPECT_EQ(box.Left, all.Left);
+        EXPECT_EQ(box.Top, all.Top);
+        EXPECT_EQ(box.Right, all.Right);
+        EXPECT_EQ(box.Bottom, all.Bottom);
+    }
+}
+
 // The whole group doubles: the box and the line scale about the group's
 // top-left corner, the text's font doubles and its middle goes where the
 // scale takes it; one step whose undo and redo set it all exactly and
