@@ -32,13 +32,13 @@ struct TGroupScale {
 TGroupScale GroupScale(const TReach& box, TResizeHandle handle, std::int64_t dx, std::int64_t dy,
                        bool keepProportions);
 
-// A member's geometry when the group's box is scaled. Its own
-// box's sides go where the maps put them, at least one pixel apart where
-// they were apart (within the group's new box), and its corners and points
-// are scaled between them,
-// rounded to whole pixels; the outline's width stays. A text's font follows
-// the group's height for a corner handle (within ScaledFontHeight's
-// limits) and keeps its size for a side one; its place is ResizeInGroup's.
+// A member's geometry when the group's box is scaled. Its own box's sides
+// go where the maps put them, at least one pixel apart where they were
+// apart (within the group's new box), and its corners and points are
+// scaled between them, rounded to whole pixels; the outline's width stays.
+// A text's font follows the group's height for a corner handle (within
+// ScaledFontHeight's limits) and keeps its size for a side one; its place
+// is ResizeInGroup's.
 TShapeGeometry GroupMemberGeometry(const TResizeStart& member, const TGroupScale& scale);
 
 // Gives the shape its GroupMemberGeometry; a text then moves so that the
