@@ -79,7 +79,7 @@ TAxis MovedSide(std::int64_t low, std::int64_t high, int side, std::int64_t delt
     const std::int64_t old = side > 0 ? high - low : low - high;
     std::int64_t moved = old + delta;
     if (old != 0 && moved == 0) moved = old > 0 ? 1 : -1;
-    return {old, moved, {2 * anchor, moved, old}};
+    return {old, moved, {2 * anchor, moved, old, 0}};
 }
 
 std::int64_t Sign(std::int64_t value) {
@@ -111,7 +111,7 @@ void KeepProportions(TAxis& x, TAxis& y, const TSides& sides, const TReach& box)
         return;
     }
     const std::int64_t middle2 = xLeads ? box.Top + box.Bottom : box.Left + box.Right;
-    other.Map = {middle2, span, std::llabs(other.Old)};
+    other.Map = {middle2, span, std::llabs(other.Old), 0};
 }
 
 template <class Visit>
