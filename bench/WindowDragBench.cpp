@@ -5,9 +5,10 @@
 // share of it. BM_WindowObjectDrag/N drags an object from the middle of the
 // list the same way: each move moves the object and repaints what shows it;
 // BM_WindowObjectResize/N drags one of its handles; BM_WindowGroupDrag/N
-// drags about a thousand chosen objects at once. Each reports the press
-// (`press_us`, which makes the pictures the moves show the objects through)
-// and the first move (`first_move_us`) apart from the later moves.
+// drags about a thousand chosen objects at once, BM_WindowGroupResize/N a
+// handle of the common mark of about a tenth of the objects. Each reports the
+// press (`press_us`, which makes the pictures the moves show the objects
+// through) and the first move (`first_move_us`) apart from the later moves.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "EditorScene.h"
@@ -291,6 +292,30 @@ void BM_WindowGroupDrag(benchmark::State& state) {
         state.SkipWithError("the drag did not move them");
 }
 
+// The same drag of the right side's handle of the mark round a tenth of the
+// objects, chosen by a band: each move resizes every one of them from its
+// geometry at the press, and the window's mark follows.
+void BM_WindowGroupResize(benchmark::State& state) {
+    TMainForm form(std::make_unique<TMemoryClipboard>());
+    if (!ShowWithDrawing(form, int(state.range(0)))) return state.SkipWithError("no window");
+    if (!ChooseObjectTool(form)) return state.SkipWithError("no object tool");
+    ChooseAbout(form.Editor, std::size_t(state.range(0) / 10));
+    state.counters["chosen"] = double(form.Editor.ChosenCount());
+    if (form.Editor.ChosenCount() < 2) return state.SkipWithError("no group chosen");
+    TPoint handle{-1, -1};
+    for (const THandlePlace& place : form.Editor.ChosenHandles())
+        if (place.Handle == TResizeHandle::Right) handle = place.At;
+    if (handle.X < 0 || handle.X + dragAcross + 16 >= form.Editor.Image->Width())
+        return state.SkipWithError("no handle to drag");
+    const std::uint64_t steps = form.Editor.History().Steps().size();
+    const std::size_t chosen = form.Editor.ChosenCount();
+    MeasureDrag(state, form, handle,
+                [&form, chosen] { return form.Editor.ChosenCount() == chosen; });
+    if (form.Editor.History().Steps().size() != steps + 1 ||
+        form.Editor.History().Steps().back().Kind != TEditKind::Grouped)
+        state.SkipWithError("the drag did not resize the group");
+}
+
 // The same drag of a text of 1,000 characters laid on top of the drawing,
 // far wider than the picture.
 void BM_WindowTextDrag(benchmark::State& state) {
@@ -324,4 +349,5 @@ BENCHMARK(BM_WindowDragMoveZoomed)
 BENCHMARK(BM_WindowObjectDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowObjectResize)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowGroupDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowGroupResize)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowTextDrag)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 // the tools that add shapes by mouse gestures, the object tool that chooses
 // and changes shapes already drawn, and the repaint of its picture.
 
+#include "core/GroupResize.h"
 #include "core/ObjectChange.h"
 #include "core/ObjectResize.h"
 #include "core/Shapes.h"
@@ -184,9 +185,12 @@ public:
     void DeleteChosenObject();
     // The chosen object's handles (ObjectResize.h), which a press of the
     // object tool within the pick slack drags; none while none is chosen.
+    // Several chosen have the eight of the mark round their common box
+    // (ChosenBox), which resize them all together (GroupResize.h).
     std::vector<THandlePlace> ChosenHandles();
     // Moves the chosen object's bottom-right corner by (dx, dy), the top-left
-    // one fixed, as a drag of that handle would (the keys' resize).
+    // one fixed, as a drag of that handle would (the keys' resize); several
+    // chosen are resized together as a drag of their mark's would.
     void ResizeChosenObject(std::int32_t dx, std::int32_t dy);
     void SetChosenPenColor(TColor color);
     void SetChosenFillColor(TColor color);
@@ -336,6 +340,16 @@ private:
     void ResizeObject(std::size_t index, const TResizeStart& start, TResizeHandle handle,
                       const TShapeGeometry& geometry);
     void SetObjectGeometry(std::size_t index, const TShapeGeometry& geometry);
+    // Several chosen resized together (EditorResize.cpp): each as the press
+    // found it, every one given the geometry the scale puts it in, shown as one
+    // batch; those back as the press found them; a step for each one changed.
+    void ResizeChosenGroup(std::int32_t dx, std::int32_t dy);
+    std::vector<TGroupMember> ChosenMembers();
+    void ResizeGroup(const std::vector<TGroupMember>& members, const TGroupScale& scale);
+    void SetGroupBack(const std::vector<TGroupMember>& members);
+    std::vector<TEditStep> GroupResizeParts(const std::vector<TGroupMember>& members) const;
+    // Each member's index in Shapes, -1 for one no longer there.
+    std::vector<std::int32_t> MemberIndices(const std::vector<TGroupMember>& members) const;
     void MoveInList(std::size_t from, std::size_t to);
     void RestackTo(std::size_t to);
     // A step of the history for a change of this kind to the chosen object.

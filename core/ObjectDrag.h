@@ -3,6 +3,7 @@
 // A drag of the chosen object with the object tool: the object follows the
 // pointer from where the button went down.
 
+#include "core/GroupResize.h"
 #include "core/ObjectResize.h"
 #include "platform/Geometry.h"
 
@@ -24,13 +25,18 @@ struct TObjectDrag {
 };
 
 // A drag of one of the chosen object's handles: the object is resized from
-// its geometry at the press, by how far the pointer has gone since.
+// its geometry at the press, by how far the pointer has gone since. Several
+// chosen are resized together by their common mark's handles (Members, in
+// the drawing's order, and their Box: GroupResize.h).
 struct TResizeDrag {
-    std::uint64_t Serial = 0;  // 0 while no handle is dragged
+    std::uint64_t Serial = 0;  // 0 while no handle of one object is dragged
     TResizeHandle Handle = TResizeHandle::None;
     TPoint Press;
     TResizeStart Start;
+    std::vector<TGroupMember> Members;  // none while no group's handle is
+    TReach Box;
     bool DraggedAway = false;
+    bool On() const { return Serial != 0 || !Members.empty(); }
 };
 
 // A rubber band drawn from bare picture: on its release every object wholly

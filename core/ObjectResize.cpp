@@ -64,20 +64,6 @@ std::int32_t Saturated(TWide value) {
     return std::int32_t(std::clamp(value, lowest, highest));
 }
 
-// v -> anchor + (v - anchor) * Num / Den, the anchor given twice (it may lie
-// between two pixels). Den 0: v stays.
-struct TAxisMap {
-    std::int64_t Anchor2 = 0;
-    std::int64_t Num = 1;
-    std::int64_t Den = 1;
-
-    std::int32_t operator()(std::int32_t v) const {
-        if (Den == 0) return v;
-        const TWide numerator = TWide(Anchor2) * Den + (TWide(2) * v - Anchor2) * Num;
-        return Saturated(RoundedQuotient(numerator, TWide(2) * Den));
-    }
-};
-
 // The box's span on one axis [low, high], and the map that moves side
 // `side` by `delta` with the other fixed. A span that was wider than 0 stays
 // at least 1 (a flip goes straight past 0); one of 0 cannot be scaled.
@@ -93,7 +79,7 @@ TAxis MovedSide(std::int64_t low, std::int64_t high, int side, std::int64_t delt
     const std::int64_t old = side > 0 ? high - low : low - high;
     std::int64_t moved = old + delta;
     if (old != 0 && moved == 0) moved = old > 0 ? 1 : -1;
-    return {old, moved, {2 * anchor, moved, old}};
+    return {old, moved, {2 * anchor, moved, old, 0}};
 }
 
 std::int64_t Sign(std::int64_t value) {
@@ -125,7 +111,7 @@ void KeepProportions(TAxis& x, TAxis& y, const TSides& sides, const TReach& box)
         return;
     }
     const std::int64_t middle2 = xLeads ? box.Top + box.Bottom : box.Left + box.Right;
-    other.Map = {middle2, span, std::llabs(other.Old)};
+    other.Map = {middle2, span, std::llabs(other.Old), 0};
 }
 
 template <class Visit>
@@ -186,14 +172,39 @@ TShapeGeometry ScaledText(const TResizeStart& start, const TSides& sides, std::i
     const std::int64_t height = start.Box.Bottom - start.Box.Top;
     if (sides.X == 0 || sides.Y == 0 || height <= 0) return geometry;
     const std::int64_t wanted = std::max<std::int64_t>(height + sides.Y * dy, 1);
-    const std::int32_t font = start.Geometry.FontHeight == 0 ? -11 : start.Geometry.FontHeight;
-    const std::int64_t largest = std::max<std::int64_t>(largestResizedTextHeight, std::llabs(font));
-    const TWide size = RoundedQuotient(TWide(std::llabs(font)) * wanted, height);
-    geometry.FontHeight = std::int32_t(Sign(font) * std::clamp<TWide>(size, 1, largest));
+    geometry.FontHeight = ScaledFontHeight(start.Geometry.FontHeight, wanted, height);
     return geometry;
 }
 
 }  // namespace
+
+std::int32_t TAxisMap::operator()(std::int32_t v) const {
+    if (Den == 0) return v;
+    const TWide numerator = (TWide(Anchor2) + Shift2) * Den + (TWide(2) * v - Anchor2) * Num;
+    return Saturated(RoundedQuotient(numerator, TWide(2) * Den));
+}
+
+TResizeMaps ResizeMaps(const TReach& box, TResizeHandle handle, std::int64_t dx, std::int64_t dy,
+                       bool keepProportions) {
+    const TSides sides = SidesOf(handle);
+    TAxis x = MovedSide(box.Left, box.Right, sides.X, dx);
+    TAxis y = MovedSide(box.Top, box.Bottom, sides.Y, dy);
+    if (keepProportions) KeepProportions(x, y, sides, box);
+    return {x.Map, y.Map};
+}
+
+bool CornerHandle(TResizeHandle handle) {
+    const TSides sides = SidesOf(handle);
+    return sides.X != 0 && sides.Y != 0;
+}
+
+// A font of height 0 is the canvas's own, 11 pixels.
+std::int32_t ScaledFontHeight(std::int32_t fontHeight, std::int64_t num, std::int64_t den) {
+    const std::int32_t font = fontHeight == 0 ? -11 : fontHeight;
+    const std::int64_t largest = std::max<std::int64_t>(largestResizedTextHeight, std::llabs(font));
+    const TWide size = RoundedQuotient(TWide(std::llabs(font)) * std::llabs(num), std::llabs(den));
+    return std::int32_t(Sign(font) * std::clamp<TWide>(size, 1, largest));
+}
 
 TShapeGeometry GeometryOf(const Tnastroj& shape) {
     TShapeGeometry geometry{shape.X1, shape.Y1, shape.X2, shape.Y2, shape.Points, {}, 0};
@@ -234,6 +245,11 @@ std::vector<THandlePlace> HandlePlaces(const Tnastroj& shape, const TReach& box)
         return {{TResizeHandle::LineStart, {shape.X1, shape.Y1}},
                 {TResizeHandle::LineEnd, {shape.X2, shape.Y2}}};
     }
+    return BoxHandlePlaces(box);
+}
+
+std::vector<THandlePlace> BoxHandlePlaces(const TReach& box) {
+    if (box.Empty()) return {};
     const std::int32_t left = SaturateToInt32(box.Left - 1);
     const std::int32_t top = SaturateToInt32(box.Top - 1);
     const std::int32_t right = SaturateToInt32(box.Right);
@@ -267,8 +283,7 @@ TResizeHandle HandleNear(const std::vector<THandlePlace>& handles, std::int32_t 
 bool HandleResizes(const Tnastroj& shape, TResizeHandle handle) {
     if (handle == TResizeHandle::None) return false;
     if (shape.Kind != kindText) return true;
-    const TSides sides = SidesOf(handle);
-    return sides.X != 0 && sides.Y != 0;
+    return CornerHandle(handle);
 }
 
 TShapeGeometry ResizedGeometry(const TResizeStart& start, TResizeHandle handle, std::int64_t dx,
@@ -276,15 +291,15 @@ TShapeGeometry ResizedGeometry(const TResizeStart& start, TResizeHandle handle, 
     if (handle == TResizeHandle::LineStart || handle == TResizeHandle::LineEnd)
         return MovedEnd(start.Geometry, handle == TResizeHandle::LineStart, dx, dy,
                         keepProportions);
-    const TSides sides = SidesOf(handle);
-    if (start.Kind == kindText) return ScaledText(start, sides, dy);
-    TAxis x = MovedSide(start.Box.Left, start.Box.Right, sides.X, dx);
-    TAxis y = MovedSide(start.Box.Top, start.Box.Bottom, sides.Y, dy);
-    if (keepProportions) KeepProportions(x, y, sides, start.Box);
-    TShapeGeometry geometry = start.Geometry;
+    if (start.Kind == kindText) return ScaledText(start, SidesOf(handle), dy);
+    return MappedGeometry(start.Geometry, ResizeMaps(start.Box, handle, dx, dy, keepProportions));
+}
+
+TShapeGeometry MappedGeometry(const TShapeGeometry& start, const TResizeMaps& maps) {
+    TShapeGeometry geometry = start;
     ForEachPoint(geometry, [&](std::int32_t& px, std::int32_t& py) {
-        px = x.Map(px);
-        py = y.Map(py);
+        px = maps.X(px);
+        py = maps.Y(py);
     });
     return geometry;
 }

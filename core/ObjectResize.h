@@ -64,6 +64,9 @@ TShapeGeometry GeometryOf(const Tnastroj& shape);
 void ApplyGeometry(Tnastroj& shape, const TShapeGeometry& geometry);
 TResizeStart ResizeStartOf(const Tnastroj& shape);
 
+// The eight handles of a mark round `box`: its corners and the middles of
+// its sides, one pixel outside the box. None for an empty box.
+std::vector<THandlePlace> BoxHandlePlaces(const TReach& box);
 // The handles of an object whose mark surrounds `box` (the pixels it paints,
 // as the window marks them): the mark's corners and the middles of its
 // sides, one pixel outside the box, or a straight line's two ends. None for
@@ -89,6 +92,38 @@ bool HandleResizes(const Tnastroj& shape, TResizeHandle handle);
 // place follows from ResizeTo. The outline's width never changes.
 TShapeGeometry ResizedGeometry(const TResizeStart& start, TResizeHandle handle, std::int64_t dx,
                                std::int64_t dy, bool keepProportions);
+// How a resize maps the coordinates of one axis: v -> anchor + (v - anchor)
+// * Num / Den, then Shift2 / 2 further, rounded to the nearest whole pixel
+// (a half up), in exact integer arithmetic. The anchor and the shift are
+// given twice: the anchor may lie between two pixels. Den 0 leaves v.
+struct TAxisMap {
+    std::int64_t Anchor2 = 0;
+    std::int64_t Num = 1;
+    std::int64_t Den = 1;
+    std::int64_t Shift2 = 0;
+    std::int32_t operator()(std::int32_t v) const;
+};
+
+struct TResizeMaps {
+    TAxisMap X;
+    TAxisMap Y;
+};
+
+// The maps that take `box` (far sides in) where a drag of the box handle
+// `handle` by (dx, dy) takes it, by ResizedGeometry's rule for a box: the
+// side or corner opposite fixed, Shift keeping the proportions, a flip past
+// the opposite side, never narrower than one pixel where it was wider.
+TResizeMaps ResizeMaps(const TReach& box, TResizeHandle handle, std::int64_t dx, std::int64_t dy,
+                       bool keepProportions);
+// Every corner and point of the geometry mapped; the font stays.
+TShapeGeometry MappedGeometry(const TShapeGeometry& start, const TResizeMaps& maps);
+// Whether the handle is a corner of a box's mark.
+bool CornerHandle(TResizeHandle handle);
+// A text's font height scaled by |num| / |den| (den not 0), within the sizes
+// the text dialog offers (or the text's own, when it has a larger one); the
+// sign, which tells a character's height from a cell's, stays.
+std::int32_t ScaledFontHeight(std::int32_t fontHeight, std::int64_t num, std::int64_t den);
+
 // Gives the shape `geometry` from ResizedGeometry; a text whose font changed
 // is then moved so that the corner of its painted box opposite `handle` stays
 // where it was at the press.

@@ -23,7 +23,8 @@ public:
     // (with every other chosen one when it is one of them), or on bare
     // picture chooses nothing and starts a band; with Shift it adds the
     // object to the choice or takes it out, and a band adds to it. A drag
-    // from a handle of the object chosen alone resizes it instead. The
+    // from a handle of the object chosen alone resizes it instead, and one
+    // from a handle of several chosen's common mark resizes them all. The
     // release makes the drag's change one step of the history.
     void Press(std::int32_t x, std::int32_t y, TShiftState shift) override;
     void Move(std::int32_t x, std::int32_t y, TShiftState shift) override;
@@ -95,6 +96,7 @@ private:
     // Whether the press is on a handle of the chosen object, which its drag
     // then resizes.
     bool PressHandle(std::int32_t x, std::int32_t y);
+    bool PressGroupHandle(std::int32_t x, std::int32_t y);
     void MoveHandle(std::int32_t x, std::int32_t y, TShiftState shift);
     void EndResize();
     void CancelResize();

@@ -499,13 +499,14 @@ void Player::ObjectDrag() {
     Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
 }
 
-// A drag of one of the chosen object's handles (an object is chosen first
-// when none is), pressed on it or near it, with or without Shift: along a
-// walk, now and then far away, now and then taken back with Escape or ended
-// by an undo before the release.
+// A drag of one of the chosen object's handles, or of the common mark's of
+// several chosen (an object, or all, is chosen first when none is),
+// pressed on it or near it, with or without Shift: along a walk, now and
+// then far away, now and then taken back with Escape or ended by an undo
+// before the release.
 void Player::HandleDrag() {
     Operate(TOperation::Setting, [&](TFuzzWindow& w) { w.ToolButton(toolObject); });
-    if (window_.Editor.ChosenObject() < 0) ChooseObject();
+    if (window_.Editor.ChosenCount() == 0) ChooseObject();
     const std::vector<THandlePlace> handles = window_.Editor.ChosenHandles();
     if (handles.empty()) return;
     TPoint start = handles[input_.ConsumeIntegralInRange<std::size_t>(0, handles.size() - 1)].At;
@@ -533,7 +534,8 @@ void Player::HandleDrag() {
     Operate(TOperation::Release, [&](TFuzzWindow& w) { w.Release(at.X, at.Y); });
 }
 
-// Shift with an arrow key: the bottom-right corner by a pixel.
+// Shift with an arrow key: the bottom-right corner by a pixel, of the
+// chosen object or of the common box of several.
 void Player::ResizeObject() {
     const bool across = input_.ConsumeBool();
     const std::int32_t step = input_.ConsumeBool() ? 1 : -1;

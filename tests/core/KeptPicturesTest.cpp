@@ -194,8 +194,8 @@ private:
         return "object " + std::to_string(index) + ", change " + std::to_string(change);
     }
 
-    // A press on one of the chosen object's handles: the moves that follow
-    // resize it.
+    // A press on one of the chosen object's handles, or on one of the common
+    // mark's of all of them: the moves that follow resize it, or them all.
     static void PressHandle(Tmavelo& editor, int handle) {
         const std::vector<THandlePlace> handles = editor.ChosenHandles();
         if (handles.empty() || editor.Drawing) return;

@@ -233,8 +233,9 @@ void TMainForm::ShowChosenMark() {
     }
     if (!several) box = Editor.ChosenBox();
     const std::int32_t chosen = Editor.ChosenObject();
-    chosenHandles_ = chosen < 0 ? std::vector<THandlePlace>{}
-                                : HandlePlaces(*Editor.Shapes[std::size_t(chosen)], box);
+    chosenHandles_ = several      ? BoxHandlePlaces(box)
+                     : chosen < 0 ? std::vector<THandlePlace>{}
+                                  : HandlePlaces(*Editor.Shapes[std::size_t(chosen)], box);
     std::vector<TPoint> centres;
     for (const THandlePlace& handle : chosenHandles_) centres.push_back(handle.At);
     Image1->SetLightMarks(each);
@@ -243,17 +244,14 @@ void TMainForm::ShowChosenMark() {
 }
 
 // A drag keeps the shape its press found; a text's sides, which do nothing,
-// show none.
+// show none. Every handle of several chosen's mark resizes them.
 void TMainForm::ShowHandleCursor(std::int32_t x, std::int32_t y) {
     if (Editor.Drawing) return;
     const std::int32_t chosen = Editor.ChosenObject();
-    TResizeHandle handle = TResizeHandle::None;
-    if (chosen >= 0) {
-        handle = HandleNear(chosenHandles_, x, y,
-                            PickSlack(Image1->devicePixelRatioF() * Image1->Zoom()));
-        if (!HandleResizes(*Editor.Shapes[std::size_t(chosen)], handle))
-            handle = TResizeHandle::None;
-    }
+    TResizeHandle handle =
+        HandleNear(chosenHandles_, x, y, PickSlack(Image1->devicePixelRatioF() * Image1->Zoom()));
+    if (chosen >= 0 && !HandleResizes(*Editor.Shapes[std::size_t(chosen)], handle))
+        handle = TResizeHandle::None;
     if (handle == TResizeHandle::None) {
         Image1->unsetCursor();
     } else {
