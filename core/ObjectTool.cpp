@@ -107,7 +107,7 @@ void TObjectTool::Lost(std::uint64_t serial) {
 TReach TObjectTool::ChosenBox() {
     TReach box;
     for (const std::size_t index : ChosenIndices())
-        box = Union(box, PaintedBox(*editor_.Shapes[index], editor_.Scratch()));
+        box = Union(box, editor_.repaint_->PaintedBoxOf(index));
     return box;
 }
 

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TRepaint {
 public:
@@ -66,6 +67,21 @@ public:
     // Keeps the picture of the whole drawing the image shows, for the next
     // shape to be drawn on.
     void KeepWholePicture();
+
+    // Shape `index`'s reach and the box of the pixels it paints on the
+    // picture (PaintedBox), kept while the shape stays unchanged in its place
+    // when pictures are kept (RepaintHeld.cpp).
+    TReach ReachOf(std::size_t index);
+    TReach PaintedBoxOf(std::size_t index);
+
+    // Changes to several objects at once (RepaintHeld.cpp): each is heard of
+    // as ShowChangedObject or RepaintShapesFrom would hear of it, and all
+    // are shown together by ShowHeldChanges, as one RepaintShapesFrom over
+    // the areas they changed.
+    void HoldChangedObject(const TObjectChange& change, const TReach& area);
+    void HoldChangedShapes(std::size_t lowest, std::size_t highest, const TReach& area);
+    bool HoldsChanges() const { return !held_.empty(); }
+    void ShowHeldChanges();
 
     // Whether the image shows the whole drawing, through a gesture: the
     // press puts it aside (the gesture draws over it), every move repaints
@@ -157,4 +173,13 @@ private:
     // the list takes it away.
     std::optional<std::int32_t> wholeShownAtPress_;
     std::uint64_t shapesRepainted_ = 0;
+    // The changes held for ShowHeldChanges, in the order they were made,
+    // and the union of their areas.
+    struct THeldChange {
+        std::size_t Lowest = 0;
+        std::size_t Highest = 0;
+        TRect Area;
+    };
+    std::vector<THeldChange> held_;
+    TReach heldArea_;
 };

@@ -1,0 +1,45 @@
+// Showing the changes to several objects made at once: one repaint of the
+// areas they changed, however many they are; and what choosing and marking
+// many objects asks of every one of them, kept.
+#include "core/Repaint.h"
+
+TReach TRepaint::ReachOf(std::size_t index) {
+    const TShapeList& shapes = editor_.Shapes;
+    return kept_ ? kept_->ReachOf(shapes, index) : ShapeReach(*shapes[index]);
+}
+
+TReach TRepaint::PaintedBoxOf(std::size_t index) {
+    Tnastroj& shape = *editor_.Shapes[index];
+    if (!kept_) return PaintedBox(shape, editor_.Scratch());
+    std::optional<TReach>& box = kept_->PaintedBoxSlot(editor_.Shapes, index);
+    if (!box) box = PaintedBox(shape, editor_.Scratch());
+    return *box;
+}
+
+void TRepaint::HoldChangedObject(const TObjectChange& change, const TReach& area) {
+    HoldChangedShapes(change.Index, HighestChanged(change), area);
+}
+
+void TRepaint::HoldChangedShapes(std::size_t lowest, std::size_t highest, const TReach& area) {
+    held_.push_back({lowest, highest, ClipToImage(area)});
+    heldArea_ = Union(heldArea_, area);
+}
+
+// The notices go to the kept pictures in the order the changes were made,
+// each with its own places and area, as they would have gone one by one: a
+// checkpoint above an object restyled or moved in its place stays, stale
+// within that object's area alone, and is mended from the one below it
+// rather than made anew from the lowest change up.
+void TRepaint::ShowHeldChanges() {
+    if (held_.empty()) return;
+    for (const THeldChange& change : held_)
+        ObjectsChanged(change.Lowest, change.Highest, change.Area);
+    held_.clear();
+    const TReach area = heldArea_;
+    heldArea_ = TReach{};
+    if (kept_ && ShowsWholeDrawing()) {
+        RepaintArea(area);
+    } else {
+        Redraw(editor_.Current);
+    }
+}
