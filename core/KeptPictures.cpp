@@ -156,7 +156,8 @@ const TReach& TKeptPictures::ReachOf(const TShapeList& shapes, std::size_t index
     return known.Reach;
 }
 
-std::optional<TReach>& TKeptPictures::PaintedBoxSlot(const TShapeList& shapes, std::size_t index) {
+std::optional<TPaintedKnown>& TKeptPictures::PaintedSlot(const TShapeList& shapes,
+                                                         std::size_t index) {
     ReachOf(shapes, index);
     return reaches_[index].Painted;
 }

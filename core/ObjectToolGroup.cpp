@@ -21,12 +21,6 @@ bool Holds(const TReach& outer, const TReach& inner) {
            inner.Bottom <= outer.Bottom;
 }
 
-// A painting whose pixels' box is `painted` (empty: it sets none) sets a
-// pixel outside `inside`.
-bool PaintsOutside(const TReach& painted, const TReach& inside) {
-    return !painted.Empty() && !Holds(inside, painted);
-}
-
 }  // namespace
 
 void TObjectTool::PressObject(std::int32_t index, std::int32_t x, std::int32_t y) {
@@ -66,11 +60,11 @@ TReach TObjectTool::Band() const {
 }
 
 // An object is taken in when its reach on the picture meets the band and
-// its painting sets no pixel of the picture outside it: the box of its
-// pixels lies in the band. The reach holds the painting, so only the objects
-// whose reach crosses the band's edge need that box, which is kept from band
-// to band (and for the marks) while the object stays as it is: a band over
-// thousands of objects draws little, and the next one nothing.
+// its painting sets no pixel of the picture outside it. The reach holds the
+// painting, so only the objects whose reach crosses the band's edge are
+// drawn, and only outside the band; what that finds is kept while the
+// object stays as it is: a band over thousands of objects draws little,
+// and the same band again nothing.
 void TObjectTool::EndBand() {
     const TReach band = BandBox(band_.Press, band_.At);
     std::vector<std::uint64_t> chosen = band_.Adding ? band_.Before : std::vector<std::uint64_t>{};
@@ -86,7 +80,7 @@ void TObjectTool::EndBand() {
         if (shape.Kind == kindSelection) continue;
         const TReach reach = ReachOf(OnPicture(repaint.ReachOf(i), width, height));
         if (reach.Empty() || Intersection(reach, band).Empty()) continue;
-        if (!Holds(band, reach) && PaintsOutside(repaint.PaintedBoxOf(i), band)) continue;
+        if (!Holds(band, reach) && repaint.PaintsOutside(i, band)) continue;
         if (!std::binary_search(before.begin(), before.end(), shape.Serial))
             chosen.push_back(shape.Serial);
     }

@@ -71,8 +71,11 @@ public:
     // Shape `index`'s reach and the box of the pixels it paints on the
     // picture (PaintedBox), kept while the shape stays unchanged in its place
     // when pictures are kept (RepaintHeld.cpp).
+    // Whether it paints a pixel outside `inside` (PaintsOutside), answered
+    // from what earlier questions found where pictures are kept.
     TReach ReachOf(std::size_t index);
     TReach PaintedBoxOf(std::size_t index);
+    bool PaintsOutside(std::size_t index, const TReach& inside);
 
     // Changes to several objects at once (RepaintHeld.cpp): each is heard of
     // as ShowChangedObject or RepaintShapesFrom would hear of it, and all
@@ -138,6 +141,7 @@ private:
     // the whole drawing).
     bool PrepareLayers(const TObjectChange& change, const TRect& need);
     void ShowThroughLayers(const TObjectChange& change, const TRect& area);
+    TPaintedKnown& PaintedKnown(std::size_t index);
 
     Tmavelo& editor_;
     TImage& image_;

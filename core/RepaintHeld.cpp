@@ -8,12 +8,31 @@ TReach TRepaint::ReachOf(std::size_t index) {
     return kept_ ? kept_->ReachOf(shapes, index) : ShapeReach(*shapes[index]);
 }
 
+TPaintedKnown& TRepaint::PaintedKnown(std::size_t index) {
+    std::optional<TPaintedKnown>& known = kept_->PaintedSlot(editor_.Shapes, index);
+    if (!known) {
+        const Tnastroj& shape = *editor_.Shapes[index];
+        known =
+            NothingPaintedKnown(shape, kept_->ReachOf(editor_.Shapes, index), editor_.Scratch());
+    }
+    return *known;
+}
+
 TReach TRepaint::PaintedBoxOf(std::size_t index) {
     Tnastroj& shape = *editor_.Shapes[index];
     if (!kept_) return PaintedBox(shape, editor_.Scratch());
-    std::optional<TReach>& box = kept_->PaintedBoxSlot(editor_.Shapes, index);
-    if (!box) box = PaintedBox(shape, editor_.Scratch());
-    return *box;
+    TPaintedKnown& known = PaintedKnown(index);
+    if (!known.Exact) {
+        known.Bound = PaintedBox(shape, editor_.Scratch());
+        known.Exact = true;
+    }
+    return known.Bound;
+}
+
+bool TRepaint::PaintsOutside(std::size_t index, const TReach& inside) {
+    Tnastroj& shape = *editor_.Shapes[index];
+    if (!kept_) return ::PaintsOutside(shape, inside, editor_.Scratch());
+    return ::PaintsOutside(shape, inside, editor_.Scratch(), PaintedKnown(index));
 }
 
 void TRepaint::HoldChangedObject(const TObjectChange& change, const TReach& area) {
