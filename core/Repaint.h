@@ -142,6 +142,8 @@ private:
     bool PrepareLayers(const TObjectChange& change, const TRect& need);
     void ShowThroughLayers(const TObjectChange& change, const TRect& area);
     TPaintedKnown& PaintedKnown(std::size_t index);
+    // Whether the area covers half the picture or more.
+    bool CoversMost(const TRect& area) const;
 
     Tmavelo& editor_;
     TImage& image_;

@@ -3,6 +3,8 @@
 // many objects asks of every one of them, kept.
 #include "core/Repaint.h"
 
+#include <algorithm>
+
 TReach TRepaint::ReachOf(std::size_t index) {
     const TShapeList& shapes = editor_.Shapes;
     return kept_ ? kept_->ReachOf(shapes, index) : ShapeReach(*shapes[index]);
@@ -49,16 +51,33 @@ void TRepaint::HoldChangedShapes(std::size_t lowest, std::size_t highest, const 
 // checkpoint above an object restyled or moved in its place stays, stale
 // within that object's area alone, and is mended from the one below it
 // rather than made anew from the lowest change up.
+//
+// Over most of the picture, the mending would draw every shape from the
+// lowest change up and copy each checkpoint twice: the drawing is repainted
+// from the lowest change instead, which keeps the checkpoints anew as it
+// passes them.
 void TRepaint::ShowHeldChanges() {
     if (held_.empty()) return;
+    const TReach area = heldArea_;
+    heldArea_ = TReach{};
+    if (CoversMost(ClipToImage(area))) {
+        std::size_t lowest = held_.front().Lowest;
+        for (const THeldChange& change : held_) lowest = std::min(lowest, change.Lowest);
+        held_.clear();
+        ShapeChanged(std::int32_t(lowest));
+        return Redraw(editor_.Current);
+    }
     for (const THeldChange& change : held_)
         ObjectsChanged(change.Lowest, change.Highest, change.Area);
     held_.clear();
-    const TReach area = heldArea_;
-    heldArea_ = TReach{};
     if (kept_ && ShowsWholeDrawing()) {
         RepaintArea(area);
     } else {
         Redraw(editor_.Current);
     }
+}
+
+bool TRepaint::CoversMost(const TRect& area) const {
+    const std::int64_t covered = std::int64_t(area.Right - area.Left) * (area.Bottom - area.Top);
+    return 2 * covered >= std::int64_t(image_.Width()) * image_.Height();
 }
