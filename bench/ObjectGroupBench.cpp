@@ -1,6 +1,8 @@
 // Several chosen objects over the benchmark drawing of N shapes: a rubber
 // band over half the picture (BM_BandHalf/N, to set beside
-// BM_Repaint_Canvas/N: the band should cost a small part of a repaint), and
+// BM_Repaint_Canvas/N: the band should cost a small part of a repaint; the
+// first band after the drawing was made, which finds no painted box kept,
+// as first_us), and
 // the changes a choice of about a thousand objects takes, each one step of
 // the history with its repaint: a drag (BM_GroupMove/N, its first move
 // apart, to set beside BM_FirstMove/N), a restyle, a deletion with its undo
@@ -37,6 +39,9 @@ void BM_BandHalf(benchmark::State& state) {
     ChooseTool(scene, toolObject);
     Tmavelo& editor = scene.editor;
     const TPoint half{editor.Image->Width() / 2, editor.Image->Height()};
+    const TClock::time_point start = TClock::now();
+    Band(editor, half);
+    state.counters["first_us"] = Microseconds(TClock::now() - start);
     for (auto _ : state) {
         Band(editor, half);
         benchmark::ClobberMemory();
@@ -141,8 +146,30 @@ void BM_GroupToTop(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BandHalf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GroupMove)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_GroupRestyle)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_GroupDelete)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_GroupToTop)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// At every size of the comparison repaint (RepaintBench.cpp); a drawing of
+// fewer than a thousand objects is chosen whole.
+BENCHMARK(BM_BandHalf)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GroupMove)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_GroupRestyle)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_GroupDelete)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_GroupToTop)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

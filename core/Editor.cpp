@@ -6,8 +6,6 @@
 #include "core/Repaint.h"
 #include "core/ShapeTool.h"
 
-#include <algorithm>
-
 Tmavelo::Tmavelo(TImage& image, TSharedState& state, TClipboard& clipboard,
                  const TRepaintOptions& repaint)
     : Image(&image),
@@ -41,35 +39,26 @@ void Tmavelo::CurrentShapeChanged() {
 }
 
 void Tmavelo::ShowChangedObject(const TObjectChange& change, const TReach& area) {
-    if (batching_) {
-        batchLowest_ = std::min(batchLowest_, change.Index);
-        return;
-    }
+    if (batching_) return repaint_->HoldChangedObject(change, area);
     shapeTool_->DrawingChangedMidGesture();
     repaint_->ShowChangedObject(change, area);
 }
 
 void Tmavelo::RepaintShapesFrom(std::size_t lowest, std::size_t highest, const TReach& area) {
-    if (batching_) {
-        batchLowest_ = std::min(batchLowest_, lowest);
-        return;
-    }
+    if (batching_) return repaint_->HoldChangedShapes(lowest, highest, area);
     shapeTool_->DrawingChangedMidGesture();
     repaint_->RepaintShapesFrom(lowest, highest, area);
 }
 
 void Tmavelo::BeginBatch() {
     batching_ = true;
-    batchLowest_ = std::size_t(-1);
 }
 
-// As a paste of several objects is shown (ShowInserted).
 void Tmavelo::EndBatch() {
     batching_ = false;
-    if (batchLowest_ == std::size_t(-1)) return;
+    if (!repaint_->HoldsChanges()) return;
     shapeTool_->DrawingChangedMidGesture();
-    ListChanged(std::int32_t(batchLowest_));
-    Redraw(Current);
+    repaint_->ShowHeldChanges();
 }
 
 void Tmavelo::Redraw(std::int32_t last) {

@@ -314,6 +314,8 @@ private:
     bool UndoAdded(const TEditStep& step);
     bool RedoAdded(const TEditStep& step);
     bool Replay(TEditStep& step, bool forward);
+    bool SerialAt(std::size_t index, std::uint64_t serial) const;
+    std::int32_t StepIndex(const TEditStep& step, std::size_t from) const;
     bool Delete(TEditStep& step);
     void BrokenStep();
     // Takes out of the history the step that added the leftover frame on
@@ -368,13 +370,13 @@ private:
     void RestyleChosen(const TStyleChange& change);
     std::size_t TopObjectIndex() const;
     // While several objects change at once their showing waits, and the
-    // picture is repainted once at the end from the lowest of them: one
-    // repaint at most, however many changed, where each shown alone would
-    // make the pictures below and above it afresh.
+    // picture is repainted once at the end within the areas they changed
+    // (TRepaint::ShowHeldChanges): one repaint at most, however many
+    // changed, where each shown alone would make the pictures below and
+    // above it afresh.
     void BeginBatch();
     void EndBatch();
     bool batching_ = false;
-    std::size_t batchLowest_ = 0;
     void RestyleObject(std::size_t index, const TObjectStyle& style);
     // The picture's size, for drawing one object alone.
     std::unique_ptr<TImage> scratch_;

@@ -102,12 +102,39 @@ std::uint64_t Tmavelo::EditMark() const {
     return history_->EditMark();
 }
 
+bool Tmavelo::SerialAt(std::size_t index, std::uint64_t serial) const {
+    return serial != 0 && index < Shapes.size() && Shapes[index]->Serial == serial;
+}
+
+// Where the step finds its object, -1 for nowhere. A restack and a deletion
+// find it only at the place they name, so they look there alone: a group's
+// step holds one for each of thousands of objects. A deleted object is no
+// longer in the list to be undone.
+std::int32_t Tmavelo::StepIndex(const TEditStep& step, std::size_t from) const {
+    switch (step.Kind) {
+        case TEditKind::Restacked:
+            return SerialAt(from, step.Serial) ? std::int32_t(from) : -1;
+        case TEditKind::Deleted:
+        case TEditKind::Added:
+        case TEditKind::Pasted:
+        case TEditKind::Grouped:
+        case TEditKind::Sized:
+            return -1;
+        case TEditKind::Moved:
+        case TEditKind::Restyled:
+        case TEditKind::Resized:
+        case TEditKind::Retexted:
+            return IndexOfSerial(step.Serial);
+    }
+    return -1;
+}
+
 // Makes the step's change again (forward) or takes it back, and chooses its
 // object, which stays where the history left it.
 bool Tmavelo::Replay(TEditStep& step, bool forward) {
-    const std::int32_t index = IndexOfSerial(step.Serial);
     const std::size_t from = forward ? step.From : step.To;
     const std::size_t to = forward ? step.To : step.From;
+    const std::int32_t index = StepIndex(step, from);
     switch (step.Kind) {
         case TEditKind::Added:
             return false;
@@ -120,7 +147,7 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
             }
             break;
         case TEditKind::Restacked:
-            if (index < 0 || std::size_t(index) != from || to >= Shapes.size()) return false;
+            if (index < 0 || to >= Shapes.size()) return false;
             MoveInList(from, to);
             break;
         case TEditKind::Restyled:
@@ -159,7 +186,7 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
 
 // The object leaves the list into the step, which keeps it for an undo.
 bool Tmavelo::Delete(TEditStep& step) {
-    if (IndexOfSerial(step.Serial) != std::int32_t(step.From)) return false;
+    if (!SerialAt(step.From, step.Serial)) return false;
     step.Removed = std::move(Shapes[step.From]);
     Shapes.erase(Shapes.begin() + std::ptrdiff_t(step.From));
     --Current;

@@ -123,9 +123,16 @@ void TKeptPictures::ForgetGrowing(std::size_t index) {
     }
 }
 
-// A checkpoint between the two holds other shapes now, and goes.
+// A checkpoint between the two holds other shapes now, and goes. Reaches
+// forgotten up to the end of those known are cut off rather than cleared: a
+// change that moves every shape above it (each of many objects deleted from
+// the top down) then costs the list's length once, not once for each.
 void TKeptPictures::ChangedWithin(std::size_t lowest, std::size_t highest, const TRect& area) {
-    for (std::size_t i = lowest; i < reaches_.size() && i <= highest; ++i) reaches_[i] = {};
+    if (reaches_.empty() || highest >= reaches_.size() - 1) {
+        reaches_.resize(std::min(reaches_.size(), lowest));
+    } else {
+        for (std::size_t i = lowest; i <= highest; ++i) reaches_[i] = {};
+    }
     ForgetOthers(lowest);
     ForgetGrowing(lowest);
     for (std::size_t i = lowest / spacing_; i < checkpoints_.size(); ++i) {
@@ -145,8 +152,14 @@ const TReach& TKeptPictures::ReachOf(const TShapeList& shapes, std::size_t index
     const std::int32_t width = shape.Image != nullptr ? shape.Image->Canvas().Pen.Width : 0;
     TKnownReach& known = reaches_[index];
     if (known.Shape != &shape || known.CanvasPenWidth != width)
-        known = {&shape, width, ShapeReach(shape)};
+        known = {&shape, width, ShapeReach(shape), std::nullopt};
     return known.Reach;
+}
+
+std::optional<TPaintedKnown>& TKeptPictures::PaintedSlot(const TShapeList& shapes,
+                                                         std::size_t index) {
+    ReachOf(shapes, index);
+    return reaches_[index].Painted;
 }
 
 TBitmap* TKeptPictures::PixelsOf(std::uint64_t stamp) {

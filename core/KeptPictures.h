@@ -114,6 +114,10 @@ public:
     // drawn with keeps its width: a mend and a repaint of an area look at
     // the reach of every shape in the list.
     const TReach& ReachOf(const TShapeList& shapes, std::size_t index);
+    // Where what is known of the pixels shape `index` paints is kept, as
+    // long as its reach is (none until it is put there): a rubber band and
+    // the marks of thousands of chosen objects ask of it again and again.
+    std::optional<TPaintedKnown>& PaintedSlot(const TShapeList& shapes, std::size_t index);
 
     TGrowingPicture& Growing() { return growing_; }
     // The pixels of the picture of this stamp, null when none has it.
@@ -148,6 +152,7 @@ private:
         const Tnastroj* Shape = nullptr;  // none: not known
         std::int32_t CanvasPenWidth = 0;
         TReach Reach;
+        std::optional<TPaintedKnown> Painted;
     };
     std::vector<TKnownReach> reaches_;
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -171,6 +172,39 @@ std::int64_t PaintedNear(Tnastroj& shape, std::int32_t x, std::int32_t y, std::i
     return nearest;
 }
 
+namespace {
+
+// The box of the painted pixels of `pixels` within `area`, empty (inside
+// out) for none. One pass without a branch per pixel, which the compiler
+// makes wide: each row's pixels and each column's are merged by OR, and a
+// row or column is painted when its merge is. The marks of thousands of
+// chosen objects and a band's edge measure this box for every object they
+// meet, large or small.
+TReach PaintedWithin(const TBitmap& pixels, const TReach& area) {
+    const std::size_t width = std::size_t(area.Right - area.Left);
+    std::vector<std::uint32_t> columns(width, untouched);
+    TReach box{area.Right, area.Bottom, area.Left, area.Top};
+    for (std::int64_t y = area.Top; y < area.Bottom; ++y) {
+        const std::uint32_t* row = pixels.ScanLine(int(y)) + area.Left;
+        std::uint32_t merged = untouched;
+        for (std::size_t x = 0; x < width; ++x) {
+            columns[x] |= row[x];
+            merged |= row[x];
+        }
+        if (!Painted(merged)) continue;
+        box.Top = std::min(box.Top, y);
+        box.Bottom = y + 1;
+    }
+    for (std::size_t x = 0; x < width; ++x) {
+        if (!Painted(columns[x])) continue;
+        box.Left = std::min(box.Left, area.Left + std::int64_t(x));
+        box.Right = area.Left + std::int64_t(x) + 1;
+    }
+    return box;
+}
+
+}  // namespace
+
 TReach PaintedBox(Tnastroj& shape, TImage& scratch) {
     const TReach reach = Within(ShapeReach(shape), scratch);
     if (reach.Empty() || shape.Kind == kindText) return reach;
@@ -180,24 +214,14 @@ TReach PaintedBox(Tnastroj& shape, TImage& scratch) {
                   untouched);
     }
     DrawAlone(shape, scratch);
-    TReach box{reach.Right, reach.Bottom, reach.Left, reach.Top};
-    for (std::int64_t y = reach.Top; y < reach.Bottom; ++y) {
-        const std::uint32_t* row = pixels.ScanLine(int(y));
-        for (std::int64_t x = reach.Left; x < reach.Right; ++x) {
-            if (!Painted(row[x])) continue;
-            box.Left = std::min(box.Left, x);
-            box.Right = std::max(box.Right, x + 1);
-            box.Top = std::min(box.Top, y);
-            box.Bottom = std::max(box.Bottom, y + 1);
-        }
-    }
-    return box;
+    return PaintedWithin(pixels, reach);
 }
 
 namespace {
 
-// Whether the shape sets a pixel of `part` of the image, drawn clipped to it.
-bool PaintsWithin(Tnastroj& shape, const TReach& part, TImage& scratch) {
+// A pixel of `part` of the image the shape sets, drawn clipped to it; none
+// when it sets none there.
+std::optional<TPoint> PaintedPixelWithin(Tnastroj& shape, const TReach& part, TImage& scratch) {
     TBitmap& pixels = scratch.Picture();
     for (std::int64_t y = part.Top; y < part.Bottom; ++y) {
         std::fill(pixels.ScanLine(int(y)) + part.Left, pixels.ScanLine(int(y)) + part.Right,
@@ -209,29 +233,57 @@ bool PaintsWithin(Tnastroj& shape, const TReach& part, TImage& scratch) {
     canvas.ClearClipRect();
     for (std::int64_t y = part.Top; y < part.Bottom; ++y) {
         const std::uint32_t* row = pixels.ScanLine(int(y));
-        if (std::any_of(row + part.Left, row + part.Right, Painted)) return true;
+        const std::uint32_t* found = std::find_if(row + part.Left, row + part.Right, Painted);
+        if (found != row + part.Right) return TPoint{std::int32_t(found - row), std::int32_t(y)};
     }
-    return false;
+    return std::nullopt;
+}
+
+bool Holds(const TReach& outer, const TReach& inner) {
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
 }
 
 }  // namespace
 
 // The reach's parts above, below, left and right of `inside`.
 bool PaintsOutside(Tnastroj& shape, const TReach& inside, TImage& scratch) {
-    const TReach reach = Within(ShapeReach(shape), scratch);
-    if (reach.Empty()) return false;
-    const std::int64_t top = std::max(reach.Top, inside.Top);
-    const std::int64_t bottom = std::min(reach.Bottom, inside.Bottom);
+    TPaintedKnown known = NothingPaintedKnown(shape, ShapeReach(shape), scratch);
+    return PaintsOutside(shape, inside, scratch, known);
+}
+
+TPaintedKnown NothingPaintedKnown(const Tnastroj& shape, const TReach& reach,
+                                  const TImage& scratch) {
+    TPaintedKnown known;
+    known.Bound = Within(reach, scratch);
+    known.Exact = shape.Kind == kindText;
+    return known;
+}
+
+// The pixels lie in the bound: only the parts of it outside are drawn, and
+// when none of them is painted the bound narrows to the inside. A pixel
+// found outside is one the next question may find outside too.
+bool PaintsOutside(Tnastroj& shape, const TReach& inside, TImage& scratch, TPaintedKnown& known) {
+    const TReach bound = known.Bound;
+    if (bound.Empty() || Holds(inside, bound)) return false;
+    if (known.Exact) return true;
+    if (known.Witness && !inside.Contains(known.Witness->X, known.Witness->Y)) return true;
+    const std::int64_t top = std::max(bound.Top, inside.Top);
+    const std::int64_t bottom = std::min(bound.Bottom, inside.Bottom);
     const TReach parts[] = {
-        {reach.Left, reach.Top, reach.Right, std::min(reach.Bottom, inside.Top)},
-        {reach.Left, std::max(reach.Top, inside.Bottom), reach.Right, reach.Bottom},
-        {reach.Left, top, std::min(reach.Right, inside.Left), bottom},
-        {std::max(reach.Left, inside.Right), top, reach.Right, bottom},
+        {bound.Left, bound.Top, bound.Right, std::min(bound.Bottom, inside.Top)},
+        {bound.Left, std::max(bound.Top, inside.Bottom), bound.Right, bound.Bottom},
+        {bound.Left, top, std::min(bound.Right, inside.Left), bottom},
+        {std::max(bound.Left, inside.Right), top, bound.Right, bottom},
     };
     for (const TReach& part : parts) {
         if (part.Empty()) continue;
-        if (shape.Kind == kindText || PaintsWithin(shape, part, scratch)) return true;
+        if (const std::optional<TPoint> pixel = PaintedPixelWithin(shape, part, scratch)) {
+            known.Witness = pixel;
+            return true;
+        }
     }
+    known.Bound = Intersection(bound, inside);
     return false;
 }
 

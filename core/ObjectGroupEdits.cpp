@@ -4,6 +4,7 @@
 #include "core/EditHistory.h"
 #include "core/Editor.h"
 #include "core/ObjectTool.h"
+#include "core/Repaint.h"
 
 #include <algorithm>
 
@@ -18,8 +19,7 @@ std::vector<std::size_t> Tmavelo::ChosenObjects() const {
 
 std::vector<TReach> Tmavelo::ChosenBoxes() {
     std::vector<TReach> boxes;
-    for (const std::size_t index : ChosenObjects())
-        boxes.push_back(PaintedBox(*Shapes[index], Scratch()));
+    for (const std::size_t index : ChosenObjects()) boxes.push_back(repaint_->PaintedBoxOf(index));
     return boxes;
 }
 

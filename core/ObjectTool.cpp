@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
-#include <optional>
 
 namespace {
 
@@ -40,63 +38,6 @@ std::int32_t NearestObject(const TShapeList& shapes, std::int32_t x, std::int32_
 std::int64_t DragDistance(std::int32_t to, std::int32_t from) {
     constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
     return std::clamp<std::int64_t>(std::int64_t(to) - from, -most, most);
-}
-
-// The union of the shapes' painted boxes on `scratch`'s picture. Each
-// one's painted box lies within its reach there, so each side of the union
-// is found drawing only those whose reach comes past the side found so far,
-// widest first: a few, however many shapes there are.
-class TPaintedUnion {
-public:
-    TPaintedUnion(const std::vector<Tnastroj*>& shapes, TImage& scratch)
-        : shapes_(shapes), scratch_(scratch), painted_(shapes.size()), order_(shapes.size()) {
-        for (const Tnastroj* shape : shapes)
-            reaches_.push_back(
-                ReachOf(OnPicture(ShapeReach(*shape), scratch.Width(), scratch.Height())));
-        std::iota(order_.begin(), order_.end(), std::size_t(0));
-    }
-
-    // side(box) grows the wider the box is on that side (-Left, -Top, Right,
-    // Bottom); take(box) widens the union to the box on that side.
-    template <class Side, class Take>
-    void Widen(Side side, Take take) {
-        std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-            return side(reaches_[a]) > side(reaches_[b]);
-        });
-        for (const std::size_t k : order_) {
-            if (reaches_[k].Empty()) continue;
-            if (any_ && side(reaches_[k]) <= side(Box)) break;
-            if (!painted_[k]) painted_[k] = PaintedBox(*shapes_[k], scratch_);
-            if (painted_[k]->Empty()) continue;
-            if (!any_) Box = *painted_[k];
-            any_ = true;
-            take(*painted_[k]);
-        }
-    }
-
-    TReach Box;
-
-private:
-    const std::vector<Tnastroj*>& shapes_;
-    TImage& scratch_;
-    std::vector<TReach> reaches_;
-    std::vector<std::optional<TReach>> painted_;
-    std::vector<std::size_t> order_;
-    bool any_ = false;
-};
-
-TReach PaintedUnion(const std::vector<Tnastroj*>& shapes, TImage& scratch) {
-    TPaintedUnion all(shapes, scratch);
-    TReach& box = all.Box;
-    all.Widen([](const TReach& r) { return -r.Left; },
-              [&](const TReach& r) { box.Left = std::min(box.Left, r.Left); });
-    all.Widen([](const TReach& r) { return -r.Top; },
-              [&](const TReach& r) { box.Top = std::min(box.Top, r.Top); });
-    all.Widen([](const TReach& r) { return r.Right; },
-              [&](const TReach& r) { box.Right = std::max(box.Right, r.Right); });
-    all.Widen([](const TReach& r) { return r.Bottom; },
-              [&](const TReach& r) { box.Bottom = std::max(box.Bottom, r.Bottom); });
-    return box;
 }
 
 }  // namespace
@@ -183,9 +124,10 @@ void TObjectTool::Lost(std::uint64_t serial) {
 }
 
 TReach TObjectTool::ChosenBox() {
-    std::vector<Tnastroj*> shapes;
-    for (const std::size_t index : ChosenIndices()) shapes.push_back(editor_.Shapes[index].get());
-    return PaintedUnion(shapes, editor_.Scratch());
+    TReach box;
+    for (const std::size_t index : ChosenIndices())
+        box = Union(box, editor_.repaint_->PaintedBoxOf(index));
+    return box;
 }
 
 // A second button ends the drag first, as its release would.

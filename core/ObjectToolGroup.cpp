@@ -62,8 +62,9 @@ TReach TObjectTool::Band() const {
 // An object is taken in when its reach on the picture meets the band and
 // its painting sets no pixel of the picture outside it. The reach holds the
 // painting, so only the objects whose reach crosses the band's edge are
-// drawn, and only outside the band: a band over thousands of objects draws
-// little.
+// drawn, and only outside the band; what that finds is kept while the
+// object stays as it is: a band over thousands of objects draws little,
+// and the same band again nothing.
 void TObjectTool::EndBand() {
     const TReach band = BandBox(band_.Press, band_.At);
     std::vector<std::uint64_t> chosen = band_.Adding ? band_.Before : std::vector<std::uint64_t>{};
@@ -72,13 +73,16 @@ void TObjectTool::EndBand() {
     band_ = TBandDrag{};
     const std::int32_t width = editor_.Image->Width();
     const std::int32_t height = editor_.Image->Height();
-    for (const auto& shape : editor_.Shapes) {
-        if (shape->Kind == kindSelection) continue;
-        const TReach reach = ReachOf(OnPicture(ShapeReach(*shape), width, height));
+    TRepaint& repaint = *editor_.repaint_;
+    const TShapeList& shapes = editor_.Shapes;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Tnastroj& shape = *shapes[i];
+        if (shape.Kind == kindSelection) continue;
+        const TReach reach = ReachOf(OnPicture(repaint.ReachOf(i), width, height));
         if (reach.Empty() || Intersection(reach, band).Empty()) continue;
-        if (!Holds(band, reach) && PaintsOutside(*shape, band, editor_.Scratch())) continue;
-        if (!std::binary_search(before.begin(), before.end(), shape->Serial))
-            chosen.push_back(shape->Serial);
+        if (!Holds(band, reach) && repaint.PaintsOutside(i, band)) continue;
+        if (!std::binary_search(before.begin(), before.end(), shape.Serial))
+            chosen.push_back(shape.Serial);
     }
     chosen_ = std::move(chosen);
 }

@@ -299,15 +299,26 @@ void TRepaint::RepaintShapesFrom(std::size_t lowest, std::size_t highest, const 
 // was drawn on the image since it last showed the whole drawing (a dashed
 // frame since dropped, say) is painted over too. The image then shows the
 // whole drawing, which is kept as the picture the next shape is drawn on.
+//
+// The stale checkpoints would be mended once the change ends anyway: mended
+// first, the highest kept picture is good everywhere, and only the shapes
+// above it are drawn on the image.
 void TRepaint::RepaintArea(const TReach& area) {
     TCanvas& canvas = image_.Canvas();
     const THeldChanges oneNotice(canvas);
     const TRect clip = Union(ClipToImage(area), canvas.ChangedArea());
+    const TShapeList& shapes = editor_.Shapes;
+    const TKeptPicture* start =
+        kept_ && !IsEmpty(clip) ? KeptToStartFrom(shapes.size(), canvas.Pen.Width) : nullptr;
     canvas.SetClipRect(clip);
     ClearImage();
     if (!IsEmpty(clip)) {
-        const TShapeList& shapes = editor_.Shapes;
-        for (std::size_t i = 0; i < shapes.size(); ++i) {
+        std::size_t first = 0;
+        if (start != nullptr) {
+            canvas.CopyRect(clip, start->Pixels->Canvas(), clip);
+            first = start->Shapes;
+        }
+        for (std::size_t i = first; i < shapes.size(); ++i) {
             const TReach reach = kept_ ? kept_->ReachOf(shapes, i) : ShapeReach(*shapes[i]);
             if (!ReachMeets(reach, clip)) continue;
             DrawStoredShape(*shapes[i]);

@@ -80,6 +80,24 @@ public:
     // shape to be drawn on.
     void KeepWholePicture();
 
+    // Shape `index`'s reach and the box of the pixels it paints on the
+    // picture (PaintedBox), kept while the shape stays unchanged in its place
+    // when pictures are kept (RepaintHeld.cpp).
+    // Whether it paints a pixel outside `inside` (PaintsOutside), answered
+    // from what earlier questions found where pictures are kept.
+    TReach ReachOf(std::size_t index);
+    TReach PaintedBoxOf(std::size_t index);
+    bool PaintsOutside(std::size_t index, const TReach& inside);
+
+    // Changes to several objects at once (RepaintHeld.cpp): each is heard of
+    // as ShowChangedObject or RepaintShapesFrom would hear of it, and all
+    // are shown together by ShowHeldChanges, as one RepaintShapesFrom over
+    // the areas they changed.
+    void HoldChangedObject(const TObjectChange& change, const TReach& area);
+    void HoldChangedShapes(std::size_t lowest, std::size_t highest, const TReach& area);
+    bool HoldsChanges() const { return !held_.empty(); }
+    void ShowHeldChanges();
+
     // Whether the image shows the whole drawing, through a gesture: the
     // press puts it aside (the gesture draws over it), every move repaints
     // it anew, the release gives it back unless what the release leaves is
@@ -137,6 +155,9 @@ private:
     void ShowThroughLayers(const TObjectChange& change, const TRect& area);
     bool ShowsLayersWithin(const TObjectChange& change, const TRect& area);
     void DrawBetweenLayers(const TObjectChange& change, TImage& target, const TRect& area);
+    TPaintedKnown& PaintedKnown(std::size_t index);
+    // Whether the area covers half the picture or more.
+    bool CoversMost(const TRect& area) const;
 
     Tmavelo& editor_;
     TImage& image_;
@@ -172,4 +193,13 @@ private:
     // the list takes it away.
     std::optional<std::int32_t> wholeShownAtPress_;
     std::uint64_t shapesRepainted_ = 0;
+    // The changes held for ShowHeldChanges, in the order they were made,
+    // and the union of their areas.
+    struct THeldChange {
+        std::size_t Lowest = 0;
+        std::size_t Highest = 0;
+        TRect Area;
+    };
+    std::vector<THeldChange> held_;
+    TReach heldArea_;
 };

@@ -282,6 +282,21 @@ TReach PaintedBox(Tnastroj& shape, TImage& scratch);
 // of its reach outside are drawn, so a shape that crosses the edge by a
 // little costs little.
 bool PaintsOutside(Tnastroj& shape, const TReach& inside, TImage& scratch);
+// What earlier questions found of where a shape paints on the image, so
+// that the next one asks less: a box its pixels lie in (at first its reach
+// within the image; the box of its pixels itself once Exact), and one pixel
+// it paints, once found.
+struct TPaintedKnown {
+    TReach Bound;
+    bool Exact = false;
+    std::optional<TPoint> Witness;
+};
+// Nothing known yet but the shape's reach.
+TPaintedKnown NothingPaintedKnown(const Tnastroj& shape, const TReach& reach,
+                                  const TImage& scratch);
+// PaintsOutside, answered from what is known where it can be, and learning
+// from what it draws: a band dragged again over the same objects draws none.
+bool PaintsOutside(Tnastroj& shape, const TReach& inside, TImage& scratch, TPaintedKnown& known);
 // The style an object is drawn in, and the way to give it another.
 TObjectStyle StyleOf(const Tnastroj& shape);
 void ApplyStyle(Tnastroj& shape, const TObjectStyle& style);

@@ -105,6 +105,21 @@ void CheckChosenBox(Tmavelo& editor) {
             "the chosen object's box reaches past the picture");
 }
 
+// The editor keeps what it learnt of each object's painting for the next
+// band and mark; the reference keeps no pictures and learns nothing, so its
+// choice and marks are the ones drawn afresh.
+void CheckChosenAsReference(Tmavelo& editor, Tmavelo& reference) {
+    Require(editor.ChosenObjects() == reference.ChosenObjects(),
+            "the objects chosen differ from those the reference chose");
+    const std::vector<TReach> boxes = editor.ChosenBoxes();
+    const std::vector<TReach> drawn = reference.ChosenBoxes();
+    const auto same = [](const TReach& a, const TReach& b) {
+        return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+    };
+    Require(std::equal(boxes.begin(), boxes.end(), drawn.begin(), drawn.end(), same),
+            "a chosen object's mark differs from the reference's");
+}
+
 // Everything undo and redo must bring back of a shape.
 struct TShapeValues {
     std::uint64_t Serial = 0;
@@ -229,8 +244,10 @@ void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
                 "a move, a copy or Escape changed the history of object changes");
     }
     if (operation == TOperation::ObjectEdit ||
-        (tool_ == toolObject && operation != TOperation::Move))
+        (tool_ == toolObject && operation != TOperation::Move)) {
         CheckChosenBox(editor);
+        if (reference != nullptr) CheckChosenAsReference(editor, *reference);
+    }
     CheckFlags(editor, state, operation);
     CheckPen(editor, operation);
     if (listsChanged) {

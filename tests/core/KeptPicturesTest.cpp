@@ -591,3 +591,51 @@ TEST(KeptPicturesTest, AChangeLowInTheListIsMendedWhenItEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Boxes 1 and 11 chosen together, by Shift+clicks, once a change to a box
+// near the top has left the image showing the whole drawing and its pictures
+// kept, as the first change after drawing may not find them.
+void ChooseTwoLowBoxes(BoxesEditor& boxes) {
+    boxes.editor.ChooseObject(30);
+    boxes.editor.SetChosenFillColor(clGreen);
+    boxes.editor.ChooseObject(-1);
+    for (const int box : {1, 11}) {
+        const TPoint at{BoxesEditor::Corner(box).X + 5, BoxesEditor::Corner(box).Y + 5};
+        boxes.editor.MouseDown(at.X, at.Y, TShiftState(ssLeft | ssShift));
+        boxes.editor.MouseUp(at.X, at.Y);
+    }
+}
+
+// A change to several objects low in the list is shown within the areas it
+// changed, as a change to each alone would be: the shapes drawn are the
+// changed ones (twice at most, on the image and on the checkpoints above),
+// not every shape from the lowest of them up, and undo and redo draw as
+// little.
+TEST(KeptPicturesTest, AChangeToSeveralObjectsRepaintsTheirAreasAlone) {
+    const std::pair<const char*, void (*)(Tmavelo&)> changes[] = {
+        {"a colour", [](Tmavelo& editor) { editor.SetChosenFillColor(clRed); }},
+        {"the arrow keys", [](Tmavelo& editor) { editor.MoveChosenObject(2, 0); }},
+        {"a deletion", [](Tmavelo& editor) { editor.DeleteChosenObject(); }},
+        {"to the top", [](Tmavelo& editor) { editor.ChosenObjectToTop(); }},
+        {"a step up", [](Tmavelo& editor) { editor.RestackChosenObject(+1); }},
+    };
+    for (const auto& [name, change] : changes) {
+        BoxesEditor boxes;
+        ChooseTwoLowBoxes(boxes);
+        ASSERT_EQ(boxes.editor.ChosenCount(), 2u);
+        for (const auto& [step, act] :
+             std::initializer_list<std::pair<const char*, void (*)(Tmavelo&)>>{
+                 {"made", change},
+                 {"undone", [](Tmavelo& editor) { editor.Undo(); }},
+                 {"redone", [](Tmavelo& editor) { editor.Redo(); }}}) {
+            const std::uint64_t before = boxes.editor.ShapesRepainted();
+            act(boxes.editor);
+            const std::uint64_t drawn = boxes.editor.ShapesRepainted() - before;
+            EXPECT_LE(drawn, 2u * 2u) << name << ", " << step;
+        }
+    }
+}
+
+}  // namespace

@@ -291,4 +291,40 @@ TEST_F(PartialRepaintTest, TheFirstMoveOfAnObjectPaintsOnlyAroundIt) {
     EXPECT_EQ(DifferenceFromReference(), "") << "after the release";
 }
 
+// A Shift+band over bare picture, beside two chosen boxes on the left:
+// each move paints where the band was and is, and none of the chosen
+// objects' marks, which stay as they were. (The pointer's place in the
+// status bar keeps its length, which would lay the window out anew.)
+TEST_F(PartialRepaintTest, ABandPaintsOnlyItselfBesideTheChosenObjectsMarks) {
+    for (const int top : {20, 200}) {
+        Pointer(QEvent::MouseButtonPress, {20, top});
+        Pointer(QEvent::MouseMove, {60, top + 40});
+        Pointer(QEvent::MouseButtonRelease, {60, top + 40});
+    }
+    Click(Form().Vyber_objektSpeedButton);
+    Pointer(QEvent::MouseButtonPress, {500, 250});
+    Pointer(QEvent::MouseButtonRelease, {500, 250});
+    QTest::keyClick(Form().windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(Editor().ChosenCount(), 2u);
+    StartScreen();
+    TPictureView* view = Form().Image1;
+    const auto unit = [view](int pixel) {
+        return int(view->ColumnBlocks().Edge(pixel) / view->devicePixelRatioF());
+    };
+    const QRect marks(0, 0, unit(100), view->height());
+    QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(unit(400), unit(110)));
+    CatchUp();
+    // A full paint to compare with is a paint too: it comes after the moves.
+    for (const int step : {1, 2, 3, 2}) {
+        const QPoint device(view->ColumnBlocks().Edge(400 + 40 * step),
+                            view->RowBlocks().Edge(110 + 30 * step));
+        MouseAtDevicePixel(form_.get(), QEvent::MouseMove, device);
+        for (const QRegion& area : CatchUp())
+            EXPECT_FALSE(area.intersects(marks))
+                << "move " << step << " painted " << Text(area.boundingRect());
+    }
+    EXPECT_TRUE(screen_ == FullPaint(view, screen_)) << "the band left a trace";
+    EXPECT_EQ(Editor().ChosenCount(), 2u);
+}
+
 }  // namespace

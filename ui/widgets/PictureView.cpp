@@ -280,10 +280,13 @@ void TPictureView::SetLightMarks(const std::vector<TRect>& boxes) {
 void TPictureView::SetBand(const TRect& band) {
     const TRect kept = IsEmpty(band) ? TRect{} : band;
     if (kept == band_) return;
-    ShowMarkSides();
+    // Only the band's own pixels change at each move: the marks of thousands
+    // of chosen objects a Shift+band adds to are painted again only where it
+    // was and is.
+    for (const TRect& side : MarkSides(band_)) ShowChanged(side);
     band_ = kept;
     MakeMarkDashes();
-    ShowMarkSides();
+    for (const TRect& side : MarkSides(band_)) ShowChanged(side);
 }
 
 // In the order they are painted, each over those before.
