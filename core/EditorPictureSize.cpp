@@ -7,6 +7,18 @@
 #include "core/Repaint.h"
 #include "core/ShapeTool.h"
 
+namespace {
+
+// A text keeps only the part of its box that showed on the picture it was
+// fitted to; on a larger picture more of it shows.
+void FitTextsToPicture(const TShapeList& shapes) {
+    for (const auto& shape : shapes) {
+        if (auto* text = ShapeAs<Ttext>(shape.get())) text->PictureResized();
+    }
+}
+
+}  // namespace
+
 void Tmavelo::SetPictureSize(std::int32_t width, std::int32_t height) {
     if (width < 1 || height < 1 || width > maxPictureSide || height > maxPictureSide) return;
     if (width == Image->Width() && height == Image->Height()) return;
@@ -22,12 +34,18 @@ void Tmavelo::SetPictureSize(std::int32_t width, std::int32_t height) {
 
 // A gesture cannot be under way (the size comes from a dialog or a step of
 // the history); what a tool kept of the picture goes with the old size.
+// Without a repaint the drawing is about to be replaced, and the new one's
+// texts are fitted instead. Only the drawing's texts are fitted: one held
+// out of it (undone, deleted, taken back with its paste or its new words)
+// comes back only where the history stands as when it left, at the size it
+// was fitted to.
 void Tmavelo::ResizePicture(TPoint size, bool repaint) {
     shapeTool_->AbandonGesture();
     Image->SetSize(size.X, size.Y);
     scratch_.reset();
     repaint_ = std::make_unique<TRepaint>(*this, *Image, repaintOptions_);
     if (!repaint) return;
+    FitTextsToPicture(Shapes);
     ListChanged(0);
     Redraw(Current);
 }
@@ -37,5 +55,7 @@ void Tmavelo::ReplaceDrawing(TShapeList shapes, std::int32_t width, std::int32_t
         width >= 1 && height >= 1 && width <= maxPictureSide && height <= maxPictureSide;
     if (allowed && (width != Image->Width() || height != Image->Height()))
         ResizePicture({width, height}, false);
+    // The shapes were made on the picture as it was before.
+    FitTextsToPicture(shapes);
     ReplaceDrawing(std::move(shapes));
 }

@@ -199,6 +199,9 @@ public:
     // rendered again only when the part that shows leaves it. Either way the
     // text holds what a text made there holds.
     void Moved();
+    // After the picture changed size: another part of the box may show, and
+    // the text holds it as after a move.
+    void PictureResized() { Moved(); }
     // Gives the text's own font another colour and renders it again.
     void SetColor(TColor color);
     // Gives the text's own font another height, sizes its box for it as a

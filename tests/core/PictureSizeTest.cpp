@@ -4,6 +4,11 @@
 #include "EditorTest.h"
 #include "core/EditHistory.h"
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
 namespace {
 
 class PictureSizeTest : public EditorTest {
@@ -80,6 +85,100 @@ TEST_F(PictureSizeTest, ChangesAfterANewSizePaintAsAFullRepaint) {
     });
     EXPECT_EQ(twin.Difference(), "");
     EXPECT_EQ(twin.Editor().Image->Width(), 1000);
+}
+
+// A text is rendered only as far as the picture reaches; on a larger
+// picture, after any way of getting there, it shows as a text made there.
+class TextOnResizedPictureTest : public PictureSizeTest {
+protected:
+    TextOnResizedPictureTest() { font.Height = -30; }
+
+    // Runs past the right and bottom edges of the window-sized picture.
+    void PlaceText() {
+        editor.Tool = kindText;
+        editor.Text = "Mavelo";
+        editor.Font = &font;
+        editor.MouseDown(textAt.X, textAt.Y, ssLeft);
+        editor.MouseUp(textAt.X, textAt.Y);
+    }
+
+    // The text's whole box rendered and drawn on a white picture of the size.
+    std::string Reference() {
+        TImage reference(image.Width(), image.Height());
+        TCanvas& canvas = reference.Canvas();
+        canvas.Font = font;
+        TBitmap box(canvas.TextWidth("Mavelo") * 3, canvas.TextHeight("Mavelo") * 3);
+        box.Canvas().Font = font;
+        box.Canvas().TextOut(0, 0, "Mavelo");
+        box.Transparent = true;
+        canvas.Draw(textAt.X, textAt.Y, box);
+        return Around(canvas);
+    }
+
+    std::string Around(const TCanvas& canvas) const {
+        return PixelPicture(canvas, 600, 280, std::min(canvas.Width(), 800) - 600,
+                            std::min(canvas.Height(), 360) - 280);
+    }
+
+    static constexpr TPoint textAt{640, 300};
+    TFont font;
+};
+
+TEST_F(TextOnResizedPictureTest, ShowsWholeAsFarAsThePictureReaches) {
+    struct Case {
+        const char* name;
+        std::function<void()> steps;
+        TPoint size;
+    };
+    const Case cases[] = {
+        {"made, then the picture grows",
+         [this] {
+             PlaceText();
+             editor.SetPictureSize(900, 400);
+         },
+         {900, 400}},
+        {"made, then the picture shrunk past it and the shrinking undone",
+         [this] {
+             PlaceText();
+             editor.SetPictureSize(600, 250);
+             editor.Undo();
+         },
+         {680, 320}},
+        {"the larger size undone and made again",
+         [this] {
+             PlaceText();
+             editor.SetPictureSize(900, 400);
+             editor.Undo();
+             editor.Redo();
+         },
+         {900, 400}},
+        {"moved away and back, then the picture grows",
+         [this] {
+             PlaceText();
+             editor.SelectTool(toolObject);
+             editor.ChooseObject(0);
+             editor.MoveChosenObject(-200, -100);
+             editor.MoveChosenObject(200, 100);
+             editor.SetPictureSize(900, 400);
+         },
+         {900, 400}},
+        {"opened with a drawing of the larger size",
+         [this] {
+             TShapeList opened;
+             opened.push_back(
+                 std::make_unique<Ttext>(kindText, textAt.X, textAt.Y, "Mavelo", &font, image));
+             editor.ReplaceDrawing(std::move(opened), 900, 400);
+         },
+         {900, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.ReplaceDrawing({}, 680, 320);
+        c.steps();
+        ASSERT_EQ(Size(), c.size);
+        EXPECT_EQ(Around(Canvas()), Reference());
+        EXPECT_EQ(editor.BrokenSteps(), 0u);
+    }
 }
 
 }  // namespace
