@@ -251,7 +251,9 @@ TEST(ArrowRepaint, ChangesToALineWithHeadsShowAsAFullRepaint) {
         {"redo", [](Tmavelo& e) { e.Redo(); }},
     };
     for (const auto& [name, step] : steps) {
-        twin.Both([step](Tmavelo& editor, TSharedState&) { step(editor); });
+        // clang 14 cannot capture a structured binding in a lambda.
+        const auto& act = step;
+        twin.Both([&act](Tmavelo& editor, TSharedState&) { act(editor); });
         check(name);
     }
     const auto* line = ShapeAs<Trovna_ciara>(twin.Editor().Shapes[1].get());
