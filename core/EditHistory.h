@@ -55,7 +55,8 @@ struct TEditStep {
     // Resized: its geometry before and after.
     TShapeGeometry GeometryBefore;
     TShapeGeometry GeometryAfter;
-    // Sized: the picture's width and height before and after.
+    // Sized: the picture's width and height before and after. Pasted: the
+    // same when the paste gave the picture another size ({0, 0} when not).
     TPoint SizeBefore;
     TPoint SizeAfter;
     // Deleted: the object itself while the deletion stands.

@@ -26,7 +26,7 @@ void Tmavelo::ResizePicture(TPoint size, bool repaint) {
     shapeTool_->AbandonGesture();
     Image->SetSize(size.X, size.Y);
     scratch_.reset();
-    repaint_ = std::make_unique<TRepaint>(*this, *Image, repaintOptions_);
+    repaint_ = std::make_unique<TRepaint>(*this, *Image, KeptPicturesOptions());
     if (!repaint) return;
     ListChanged(0);
     Redraw(Current);
