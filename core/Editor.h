@@ -208,6 +208,10 @@ public:
     // pixels.
     void PastePicture(std::shared_ptr<const TBitmap> pixels, TPoint at,
                       std::optional<TPoint> pictureSize = std::nullopt);
+    // The picture's size that holds `pixels` whole from its corner (within
+    // maxPictureSide): none when the picture holds them already. What a
+    // paste that enlarges the picture for a larger picture gives it.
+    std::optional<TPoint> SizeToHold(const TBitmap& pixels) const;
     // Gives the chosen text these words and this font (null: none) where it
     // stands; nothing when it is no text or has them already.
     void RetextChosenObject(const std::string& text, const TFont* font);
@@ -292,6 +296,7 @@ private:
     // The picture resized and every cache made anew for it, then repainted
     // unless told not to (EditorPictureSize.cpp).
     void ResizePicture(TPoint size, bool repaint = true);
+    void RemakeTextParts();
     TRepaintOptions repaintOptions_;
     std::int32_t polygonClickDistance_ = 0;
     // The picture's repaint and its caches.

@@ -25,11 +25,23 @@ void Tmavelo::SetPictureSize(std::int32_t width, std::int32_t height) {
 void Tmavelo::ResizePicture(TPoint size, bool repaint) {
     shapeTool_->AbandonGesture();
     Image->SetSize(size.X, size.Y);
+    RemakeTextParts();
     scratch_.reset();
     repaint_ = std::make_unique<TRepaint>(*this, *Image, KeptPicturesOptions());
     if (!repaint) return;
     ListChanged(0);
     Redraw(Current);
+}
+
+// A text keeps only the part of its box that can show on the picture: at
+// another size another part shows, also of a text that comes back later.
+void Tmavelo::RemakeTextParts() {
+    const auto remake = [](Tnastroj& shape) {
+        if (auto* text = ShapeAs<Ttext>(&shape)) text->Moved();
+    };
+    for (const auto& shape : Shapes) remake(*shape);
+    for (const auto& shape : RedoList) remake(*shape);
+    history_->ForEachHeldShape(remake);
 }
 
 void Tmavelo::ReplaceDrawing(TShapeList shapes, std::int32_t width, std::int32_t height) {

@@ -83,3 +83,33 @@ TEST_F(PictureSizeTest, ChangesAfterANewSizePaintAsAFullRepaint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text keeps only what can show of it: the picture grown, it shows as a
+// text placed on the larger picture, and as it did once the size is undone.
+TEST(PictureSizeTextTest, ATextCutOffByASmallPictureShowsWholeWhenItGrows) {
+    const auto placed = [](TTestEditor& drawing, std::initializer_list<TPoint> corners) {
+        static TFont font;
+        font.Height = -30;
+        drawing.editor.Text = "Mavelo";
+        drawing.editor.Font = &font;
+        drawing.editor.SelectTool(kindText);
+        for (const TPoint at : corners) {
+            drawing.editor.MouseDown(at.X, at.Y, ssLeft);
+            drawing.editor.MouseUp(at.X, at.Y);
+        }
+    };
+    TTestEditor grown(40, 20);
+    placed(grown, {{5, 2}, {30, 10}});
+    const std::string small = PixelPicture(grown.image.Canvas(), 0, 0, 40, 20);
+    grown.editor.SetPictureSize(300, 60);
+    TTestEditor made(300, 60);
+    placed(made, {{5, 2}, {30, 10}});
+    EXPECT_EQ(PixelPicture(grown.image.Canvas(), 0, 0, 300, 60),
+              PixelPicture(made.image.Canvas(), 0, 0, 300, 60));
+    grown.editor.Undo();
+    EXPECT_EQ(PixelPicture(grown.image.Canvas(), 0, 0, 40, 20), small);
+}
+
+}  // namespace
