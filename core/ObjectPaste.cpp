@@ -111,6 +111,12 @@ void Tmavelo::PastePicture(std::shared_ptr<const TBitmap> pixels, TPoint at,
     step->SizeAfter = *pictureSize;
 }
 
+std::optional<TPoint> Tmavelo::SizeToHold(const TBitmap& pixels) const {
+    if (pixels.Width() <= Image->Width() && pixels.Height() <= Image->Height()) return std::nullopt;
+    return TPoint{std::clamp(std::max(Image->Width(), pixels.Width()), 1, maxPictureSide),
+                  std::clamp(std::max(Image->Height(), pixels.Height()), 1, maxPictureSide)};
+}
+
 // A paste that gave the picture another size takes the size first and
 // gives it back last.
 bool Tmavelo::ReplayPaste(TEditStep& step, bool forward) {

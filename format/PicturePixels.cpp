@@ -45,7 +45,18 @@ std::optional<QString> SizeRefused(QSize size, std::int64_t pixelsLeft) {
 
 // Each pixel over white by its alpha, rounded to nearest: what the picture
 // shows where it lies over a white drawing.
+// A picture without alpha, as most screenshots are, is copied row by row.
 std::shared_ptr<const TBitmap> OpaquePixels(const QImage& decoded) {
+    if (!decoded.hasAlphaChannel()) {
+        const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);
+        auto bitmap = std::make_shared<TBitmap>(rgb.width(), rgb.height());
+        for (int y = 0; y < rgb.height(); ++y) {
+            const auto* from = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+            std::uint32_t* to = bitmap->ScanLine(y);
+            for (int x = 0; x < rgb.width(); ++x) to[x] = from[x] | 0xFF000000u;
+        }
+        return bitmap;
+    }
     const QImage argb = decoded.convertToFormat(QImage::Format_ARGB32);
     auto bitmap = std::make_shared<TBitmap>(argb.width(), argb.height());
     for (int y = 0; y < argb.height(); ++y) {

@@ -277,6 +277,7 @@ private:
     // A picture from elsewhere as a picture object (MainForm_Pictures.cpp):
     // from the clipboard's data, a file inserted or dropped. False when the
     // user was told why it did not come in; nothing changed then.
+    void BuildPictureItems();
     bool PastePicture(const QByteArray& encoded);
     bool InsertPictureFile(const QString& path);
     // The picture pixel at the top-left of what the view shows.

@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -168,7 +169,8 @@ TEST_F(PictureWindowTest, APictureFileInsertedFromTheMenuOrDroppedComesInAsAnObj
     QTemporaryDir folder;
     const QString path = folder.filePath("snimka.png");
     ASSERT_TRUE(Colours(8, 4).save(path));
-    EXPECT_EQ(Form().Vlozit_obrazok->text(), QString::fromUtf8("Vložiť ob&rázok zo súboru…"));
+    EXPECT_EQ(Form().Vlozit_obrazok->text(), QString::fromUtf8("Vložiť &obrázok zo súboru…"));
+    EXPECT_TRUE(Form().Obrazok1->actions().contains(Form().Vlozit_obrazok));
     WhenModalShows<QFileDialog>([path](QFileDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), "PictureDialog1");
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);

@@ -43,8 +43,6 @@ const TMenuItem editItems[] = {
     {&TMainForm::Kopirovat, "Kopirovat", "&Kopirovat", "Ctrl+C", "", "edit-copy",
      TMenuIcon::PageOutline},
     {&TMainForm::Prilepit, "Prilepit", "&Prilepiť", "Ctrl+V", "", "edit-paste", TMenuIcon::None},
-    {&TMainForm::Vlozit_obrazok, "Vlozit_obrazok", "Vložiť ob&rázok zo súboru…", "", "",
-     "insert-image", TMenuIcon::None},
     {&TMainForm::Duplikovat, "Duplikovat", "&Duplikovať", "Ctrl+D", "", "edit-duplicate",
      TMenuIcon::None},
     {&TMainForm::Vybrat_vsetko, "Vybrat_vsetko", "Vybr&ať všetko", "Ctrl+A", "", "edit-select-all",
@@ -102,6 +100,7 @@ void TMainForm::BuildMenus() {
     for (std::size_t i = 2; i < std::size(editItems); ++i) AddMenuItem(pravy1, editItems[i]);
     BuildArrowItems();
     BuildViewMenus();
+    BuildPictureItems();
     OpenFirstMenuOnF10();
     connect(Nov1, &QAction::triggered, this, &TMainForm::Nov1Click);
     connect(Otvori1, &QAction::triggered, this, &TMainForm::Otvori1Click);
@@ -113,7 +112,6 @@ void TMainForm::BuildMenus() {
     connect(Vystrihnut, &QAction::triggered, this, &TMainForm::VystrihnutClick);
     connect(Prilepit, &QAction::triggered, this, &TMainForm::PrilepitClick);
     connect(Duplikovat, &QAction::triggered, this, &TMainForm::DuplikovatClick);
-    connect(Vlozit_obrazok, &QAction::triggered, this, &TMainForm::Vlozit_obrazokClick);
     connect(Vybrat_vsetko, &QAction::triggered, this, &TMainForm::Vybrat_vsetkoClick);
     // Ctrl+A in a box's text chooses all of that text, as in every field.
     auto* shortcutsFirst = new TMenuShortcutsFirst({Nov1, Otvori1, Uloi1, Uloiako1, Sp1, Opakova1,

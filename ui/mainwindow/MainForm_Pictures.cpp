@@ -1,6 +1,6 @@
 // Pictures from elsewhere as picture objects: a picture on the clipboard
-// (Ctrl+V, when no drawing is there), a picture file inserted from the Edit
-// menu or dropped on the window. Each is one paste of the core's, on top at
+// (Ctrl+V, when no drawing is there), a picture file inserted from the
+// Obrázok menu or dropped on the window. Each is one paste of the core's, on top at
 // the view's visible top-left, chosen; a picture larger than the drawing
 // may enlarge it in the same step.
 #include "ui/MainUnit.h"
@@ -13,6 +13,7 @@
 #include "ui/widgets/PictureView.h"
 
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -26,6 +27,13 @@ namespace {
 constexpr std::int64_t pictureFileLimit = std::int64_t(64) << 20;
 
 }  // namespace
+
+// Below the picture's size, in the menu of what the picture holds.
+void TMainForm::BuildPictureItems() {
+    Vlozit_obrazok = Obrazok1->addAction(QString::fromUtf8("Vložiť &obrázok zo súboru…"));
+    Vlozit_obrazok->setObjectName("Vlozit_obrazok");
+    connect(Vlozit_obrazok, &QAction::triggered, this, &TMainForm::Vlozit_obrazokClick);
+}
 
 QFileDialog* TMainForm::PictureDialog() {
     if (PictureDialog1 != nullptr) return PictureDialog1;
@@ -65,7 +73,8 @@ TPoint TMainForm::VisiblePictureCorner() const {
 }
 
 std::optional<TPoint> TMainForm::SizeForPicture(const TBitmap& pixels) {
-    if (pixels.Width() <= image_.Width() && pixels.Height() <= image_.Height()) return std::nullopt;
+    const std::optional<TPoint> holding = Editor.SizeToHold(pixels);
+    if (!holding) return std::nullopt;
     QMessageBox box(QMessageBox::Question, "Mavelo",
                     "Vkladaný obrázok je väčší ako kresba. Zväčšiť kresbu?", QMessageBox::NoButton,
                     this);
@@ -78,8 +87,7 @@ std::optional<TPoint> TMainForm::SizeForPicture(const TBitmap& pixels) {
     box.setEscapeButton(keep);
     box.exec();
     if (box.clickedButton() != enlarge) return std::nullopt;
-    return TPoint{std::max(image_.Width(), pixels.Width()),
-                  std::max(image_.Height(), pixels.Height())};
+    return holding;
 }
 
 // Decoded within what the drawing's pictures leave of their limit. A
