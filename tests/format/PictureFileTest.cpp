@@ -5,6 +5,7 @@
 #include "format/DrawingReader.h"
 #include "format/DrawingWriter.h"
 #include "format/FormatLimits.h"
+#include "format/ObjectClipboard.h"
 #include "format/PicturePixels.h"
 
 #include <QBuffer>
@@ -190,4 +191,22 @@ TEST(PictureFileTest, APasteTakesPngBmpAndJpegWithinThePixelsLeft) {
         DecodePicture(Encoded(smallImage), TPictureData::Any, 15);
     ASSERT_TRUE(std::holds_alternative<TFormatError>(tooMany));
     EXPECT_TRUE(std::get<TFormatError>(tooMany).Message.contains(QStringLiteral("miliónov")));
+}
+
+// Copied with the object tool, a picture object goes on the clipboard as a
+// drawing and comes back from it with its pixels, beside its twin.
+TEST(PictureFileTest, APictureObjectCopiedAndPastedKeepsItsPixels) {
+    DrawingEditor drawing;
+    drawing.editor.PastePicture(Colours(6, 3), {30, 40});
+    drawing.editor.ResizeChosenObject(6, 3);
+    ASSERT_EQ(CopyChosenObject(drawing.editor, drawing.clipboard), std::nullopt);
+    ASSERT_EQ(PasteDrawing(drawing.editor, drawing.clipboard), std::nullopt);
+    ASSERT_EQ(drawing.editor.Shapes.size(), 2u);
+    const auto* original = ShapeAs<Tobrazok>(drawing.editor.Shapes[0].get());
+    const auto* pasted = ShapeAs<Tobrazok>(drawing.editor.Shapes[1].get());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_TRUE(TStoredPixels{pasted->Pixels} == TStoredPixels{original->Pixels});
+    EXPECT_EQ(pasted->X1, 30 + Tmavelo::pasteStep);
+    EXPECT_EQ(pasted->X2 - pasted->X1, 12);
+    EXPECT_EQ(pasted->Y2 - pasted->Y1, 6);
 }
