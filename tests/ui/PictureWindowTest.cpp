@@ -7,6 +7,7 @@
 #include "format/StoredDrawing.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -100,6 +101,11 @@ TEST_F(PictureWindowTest, CtrlVPutsTheClipboardsPictureOnTopChosenAsOneStep) {
         EXPECT_EQ(Editor().Tool, toolObject);
         EXPECT_TRUE(Form().Vyber_objektSpeedButton->isChecked());
         EXPECT_EQ(BoxText(), QString::fromUtf8("2 Obrázok 5 × 3"));
+        // The width and the fill do not apply to it.
+        EXPECT_EQ(Form().HrubkaComboBox->currentText(), "");
+        EXPECT_FALSE(Form().HrubkaComboBox->isEnabled());
+        EXPECT_EQ(Form().Vypln_Styl_ComboBox->currentText(), "");
+        EXPECT_FALSE(Form().Vypln_Styl_ComboBox->isEnabled());
         // JPEG loses colours; the others come pixel for pixel.
         if (QByteArray(type) != "jpeg") {
             EXPECT_TRUE(ShowsAt(picture, {0, 0}));
