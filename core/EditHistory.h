@@ -55,7 +55,8 @@ struct TEditStep {
     // Resized: its geometry before and after.
     TShapeGeometry GeometryBefore;
     TShapeGeometry GeometryAfter;
-    // Sized: the picture's width and height before and after.
+    // Sized: the picture's width and height before and after. Pasted: the
+    // same when the paste gave the picture another size ({0, 0} when not).
     TPoint SizeBefore;
     TPoint SizeAfter;
     // Deleted: the object itself while the deletion stands.
@@ -105,6 +106,12 @@ public:
     void PutBackDone(TEditStep step);
     // Nothing to undo or redo; the marks read as never before.
     void Clear();
+    // Every shape a step holds apart from the drawing (a deletion's object,
+    // a paste's while undone, a retext's other text), in groups too.
+    template <class Visit>
+    void ForEachHeldShape(Visit visit) {
+        for (TEditStep& step : steps_) VisitHeld(step, visit);
+    }
 
     // Where the history stands: differs after any step made, undone, redone
     // or taken out, and after Clear.
@@ -117,6 +124,13 @@ public:
     std::uint64_t DrawingMark() const;
 
 private:
+    template <class Visit>
+    static void VisitHeld(TEditStep& step, Visit& visit) {
+        if (step.Removed) visit(*step.Removed);
+        for (const auto& held : step.Held) visit(*held);
+        for (TEditStep& part : step.Parts) VisitHeld(part, visit);
+    }
+
     std::vector<TEditStep> steps_;
     std::size_t position_ = 0;
     std::uint64_t lastId_ = 0;

@@ -205,6 +205,17 @@ public:
     // nothing happens for no shapes.
     void PasteObjects(TShapeList shapes);
     static constexpr std::int32_t pasteStep = 10;
+    // Puts a picture from elsewhere on top as a picture object in its own
+    // size, its top-left corner at `at`, as PasteObjects does; with
+    // `pictureSize` (within 1 to maxPictureSide, else left out) the picture
+    // first takes that size, in the same step of the history. Nothing for no
+    // pixels.
+    void PastePicture(std::shared_ptr<const TBitmap> pixels, TPoint at,
+                      std::optional<TPoint> pictureSize = std::nullopt);
+    // The picture's size that holds `pixels` whole from its corner (within
+    // maxPictureSide): none when the picture holds them already. What a
+    // paste that enlarges the picture for a larger picture gives it.
+    std::optional<TPoint> SizeToHold(const TBitmap& pixels) const;
     // Gives the chosen text these words and this font (null: none) where it
     // stands; nothing when it is no text or has them already.
     void RetextChosenObject(const std::string& text, const TFont* font);
@@ -289,6 +300,7 @@ private:
     // The picture resized and every cache made anew for it, then repainted
     // unless told not to (EditorPictureSize.cpp).
     void ResizePicture(TPoint size, bool repaint = true);
+    void RemakeTextParts();
     TRepaintOptions repaintOptions_;
     std::int32_t polygonClickDistance_ = 0;
     // The picture's repaint and its caches.
@@ -384,6 +396,16 @@ private:
     // Objects put on top at once, and taken out again (ObjectPaste.cpp);
     // false when the step does not find them where it left them.
     void InsertObjects(TShapeList shapes);
+    // The kept pictures' budget: BudgetBytes less the bytes of the picture
+    // objects' own pixels in the drawing (PictureObjectBytes), 0 at least
+    // (the kept pictures then hold their fewest). Worked out anew whenever
+    // objects come in at once or a drawing replaces the last; a budget that
+    // keeps another number of pictures makes the repaint anew, which returns
+    // true.
+    bool FitKeptPictures();
+    TRepaintOptions KeptPicturesOptions() const;
+    std::size_t pictureObjectBytes_ = 0;
+    bool ReplayPaste(TEditStep& step, bool forward);
     void ShowInserted(std::size_t from, const TReach& area);
     bool TakeOutObjects(TEditStep& step);
     bool PutBackObjects(TEditStep& step);

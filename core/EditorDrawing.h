@@ -19,6 +19,7 @@ inline bool HasCorner(TShapeKind kind) {
         case TShapeKind::Pencil:
         case TShapeKind::Polygon:
         case TShapeKind::Text:
+        case TShapeKind::Picture:
             return false;
     }
     return false;

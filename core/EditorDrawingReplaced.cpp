@@ -29,6 +29,7 @@ void Tmavelo::ReplaceDrawing(TShapeList shapes) {
     Current = std::int32_t(Shapes.size()) - 1;
     floorSerial_ = lastSerial_;
     state_.NewPolygon = true;
+    FitKeptPictures();
     repaint_->ImageDrawnOn();
     ShapeChanged(0);
     Redraw(Current);

@@ -167,8 +167,8 @@ bool Tmavelo::Replay(TEditStep& step, bool forward) {
             ShowChangedObject(InsertedAt(step.From), ShapeReach(*Shapes[step.From]));
             break;
         case TEditKind::Pasted:
-            if (!forward) return TakeOutObjects(step);
-            if (!PutBackObjects(step)) return false;
+            if (!ReplayPaste(step, forward)) return false;
+            if (!forward) return true;
             break;
         case TEditKind::Grouped:
             return ReplayParts(step, forward);

@@ -13,7 +13,7 @@ namespace {
 // fitted to; on a larger picture more of it shows.
 void FitTextsToPicture(const TShapeList& shapes) {
     for (const auto& shape : shapes) {
-        if (auto* text = ShapeAs<Ttext>(shape.get())) text->PictureResized();
+        if (auto* text = ShapeAs<Ttext>(shape.get())) text->Moved();
     }
 }
 
@@ -35,19 +35,27 @@ void Tmavelo::SetPictureSize(std::int32_t width, std::int32_t height) {
 // A gesture cannot be under way (the size comes from a dialog or a step of
 // the history); what a tool kept of the picture goes with the old size.
 // Without a repaint the drawing is about to be replaced, and the new one's
-// texts are fitted instead. Only the drawing's texts are fitted: one held
-// out of it (undone, deleted, taken back with its paste or its new words)
-// comes back only where the history stands as when it left, at the size it
-// was fitted to.
+// texts are fitted as it comes in.
 void Tmavelo::ResizePicture(TPoint size, bool repaint) {
     shapeTool_->AbandonGesture();
     Image->SetSize(size.X, size.Y);
+    RemakeTextParts();
     scratch_.reset();
-    repaint_ = std::make_unique<TRepaint>(*this, *Image, repaintOptions_);
+    repaint_ = std::make_unique<TRepaint>(*this, *Image, KeptPicturesOptions());
     if (!repaint) return;
-    FitTextsToPicture(Shapes);
     ListChanged(0);
     Redraw(Current);
+}
+
+// A text keeps only the part of its box that can show on the picture: at
+// another size another part shows, also of a text that comes back later.
+void Tmavelo::RemakeTextParts() {
+    const auto remake = [](Tnastroj& shape) {
+        if (auto* text = ShapeAs<Ttext>(&shape)) text->Moved();
+    };
+    for (const auto& shape : Shapes) remake(*shape);
+    for (const auto& shape : RedoList) remake(*shape);
+    history_->ForEachHeldShape(remake);
 }
 
 void Tmavelo::ReplaceDrawing(TShapeList shapes, std::int32_t width, std::int32_t height) {

@@ -47,6 +47,19 @@ TReach AroundCorners(const Tnastroj& shape, std::int64_t reach) {
             std::int64_t(std::max(shape.Y1, shape.Y2)) + 1 + reach};
 }
 
+// A picture's pixels fill its box.
+TReach PictureBox(const Tnastroj& shape) {
+    return {std::min(shape.X1, shape.X2), std::min(shape.Y1, shape.Y2),
+            std::max(shape.X1, shape.X2), std::max(shape.Y1, shape.Y2)};
+}
+
+// The kinds that paint every pixel of their reach, or are known by all of
+// it: a text by its reach, gaps between letters included, a picture by its
+// box. No pixel needs drawing to tell where they paint.
+bool PaintsWholeReach(TShapeKind kind) {
+    return kind == kindText || kind == kindPicture;
+}
+
 TReach Within(const TReach& box, const TImage& image) {
     return ReachOf(OnPicture(box, image.Width(), image.Height()));
 }
@@ -129,6 +142,8 @@ TReach ShapeReach(const Tnastroj& shape) {
         case kindRectangle:
         case kindEllipse:
             return AroundCorners(shape, PenReach(shape.PenWidth));
+        case kindPicture:
+            return PictureBox(shape);
     }
     return AroundCorners(shape, PenReach(shape.PenWidth));
 }
@@ -144,7 +159,7 @@ std::int64_t PaintedNear(Tnastroj& shape, std::int32_t x, std::int32_t y, std::i
     if (reach.Empty()) return -1;
     const std::int64_t toReach = SquaredDistanceTo(reach, x, y);
     if (toReach > farthest) return -1;
-    if (shape.Kind == kindText) return toReach;
+    if (PaintsWholeReach(shape.Kind)) return toReach;
     const std::int64_t radius = WholeRoot(farthest);
     const TReach around =
         Intersection(reach, {std::int64_t(x) - radius, std::int64_t(y) - radius,
@@ -207,7 +222,7 @@ TReach PaintedWithin(const TBitmap& pixels, const TReach& area) {
 
 TReach PaintedBox(Tnastroj& shape, TImage& scratch) {
     const TReach reach = Within(ShapeReach(shape), scratch);
-    if (reach.Empty() || shape.Kind == kindText) return reach;
+    if (reach.Empty() || PaintsWholeReach(shape.Kind)) return reach;
     TBitmap& pixels = scratch.Picture();
     for (std::int64_t y = reach.Top; y < reach.Bottom; ++y) {
         std::fill(pixels.ScanLine(int(y)) + reach.Left, pixels.ScanLine(int(y)) + reach.Right,
@@ -256,7 +271,7 @@ TPaintedKnown NothingPaintedKnown(const Tnastroj& shape, const TReach& reach,
                                   const TImage& scratch) {
     TPaintedKnown known;
     known.Bound = Within(reach, scratch);
-    known.Exact = shape.Kind == kindText;
+    known.Exact = PaintsWholeReach(shape.Kind);
     return known;
 }
 
@@ -318,12 +333,15 @@ TObjectStyle StyleOf(const Tnastroj& shape) {
             if (const auto* line = ShapeAs<Trovna_ciara>(&shape)) style.Heads = line->Heads;
             break;
         case kindSelection:
+        case kindPicture:
             break;
     }
     return style;
 }
 
+// A picture keeps its pixels whatever the palette says.
 void ApplyStyle(Tnastroj& shape, const TObjectStyle& style) {
+    if (shape.Kind == kindPicture) return;
     if (auto* text = ShapeAs<Ttext>(&shape)) {
         if (StyleOf(shape).PenColor != style.PenColor) text->SetColor(style.PenColor);
         return;
@@ -346,6 +364,7 @@ void ApplyStyle(Tnastroj& shape, const TObjectStyle& style) {
         case kindSelection:
         case kindPencil:
         case kindText:
+        case kindPicture:
             return;
     }
 }

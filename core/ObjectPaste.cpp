@@ -4,6 +4,7 @@
 #include "core/EditHistory.h"
 #include "core/Editor.h"
 #include "core/ObjectTool.h"
+#include "core/Repaint.h"
 #include "core/ShapeCopy.h"
 
 #include <algorithm>
@@ -88,6 +89,62 @@ void Tmavelo::PasteObjects(TShapeList shapes) {
     InsertObjects(std::move(shapes));
 }
 
+void Tmavelo::PastePicture(std::shared_ptr<const TBitmap> pixels, TPoint at,
+                           std::optional<TPoint> pictureSize) {
+    if (pixels == nullptr || pixels->Width() < 1 || pixels->Height() < 1) return;
+    const TPoint before{Image->Width(), Image->Height()};
+    const bool resized = pictureSize && pictureSize->X >= 1 && pictureSize->Y >= 1 &&
+                         pictureSize->X <= maxPictureSide && pictureSize->Y <= maxPictureSide &&
+                         *pictureSize != before;
+    if (resized) {
+        CloseToolPolygon();
+        PrepareObjectChange();
+        ResizePicture(*pictureSize);
+    }
+    TShapeList shapes;
+    shapes.push_back(
+        std::make_unique<Tobrazok>(kindPicture, at.X, at.Y, *Image, std::move(pixels)));
+    PasteObjects(std::move(shapes));
+    if (!resized) return;
+    TEditStep* step = history_->LastDone();
+    step->SizeBefore = before;
+    step->SizeAfter = *pictureSize;
+}
+
+std::optional<TPoint> Tmavelo::SizeToHold(const TBitmap& pixels) const {
+    if (pixels.Width() <= Image->Width() && pixels.Height() <= Image->Height()) return std::nullopt;
+    return TPoint{std::clamp(std::max(Image->Width(), pixels.Width()), 1, maxPictureSide),
+                  std::clamp(std::max(Image->Height(), pixels.Height()), 1, maxPictureSide)};
+}
+
+// A paste that gave the picture another size takes the size first and
+// gives it back last.
+bool Tmavelo::ReplayPaste(TEditStep& step, bool forward) {
+    const bool sized = step.SizeAfter != TPoint{};
+    if (forward) {
+        if (sized) ResizePicture(step.SizeAfter);
+        return PutBackObjects(step);
+    }
+    if (!TakeOutObjects(step)) return false;
+    if (sized) ResizePicture(step.SizeBefore);
+    return true;
+}
+
+TRepaintOptions Tmavelo::KeptPicturesOptions() const {
+    TRepaintOptions options = repaintOptions_;
+    options.BudgetBytes -= std::min(options.BudgetBytes, pictureObjectBytes_);
+    return options;
+}
+
+bool Tmavelo::FitKeptPictures() {
+    const std::size_t picture = std::size_t(Image->Width()) * std::size_t(Image->Height()) * 4;
+    const std::size_t kept = KeptPicturesOptions().BudgetBytes / std::max<std::size_t>(picture, 1);
+    pictureObjectBytes_ = PictureObjectBytes(Shapes);
+    if (KeptPicturesOptions().BudgetBytes / std::max<std::size_t>(picture, 1) == kept) return false;
+    repaint_ = std::make_unique<TRepaint>(*this, *Image, KeptPicturesOptions());
+    return true;
+}
+
 // Serials in the objects' order, so the step knows them all by the first.
 void Tmavelo::InsertObjects(TShapeList shapes) {
     TEditStep step;
@@ -102,7 +159,12 @@ void Tmavelo::InsertObjects(TShapeList shapes) {
     }
     step.To = Shapes.size();
     Current = std::int32_t(Shapes.size()) - 1;
-    ShowInserted(step.From, area);
+    if (FitKeptPictures()) {
+        ListChanged(0);
+        Redraw(Current);
+    } else {
+        ShowInserted(step.From, area);
+    }
     objectTool_->ChooseSerials(StepSerials(step));
     PushEdit(std::move(step));
 }

@@ -27,6 +27,7 @@ bool MovesPen(const Tnastroj& shape) {
         case kindRectangle:
         case kindEllipse:
         case kindText:
+        case kindPicture:
             return false;
     }
     return false;
@@ -46,6 +47,7 @@ bool SetsBrush(const Tnastroj& shape) {
         case kindSelection:
         case kindPencil:
         case kindText:
+        case kindPicture:
             return false;
     }
     return false;
@@ -101,6 +103,9 @@ void DrawStoredShape(Tnastroj& shape) {
         case kindText:
             if (auto* text = ShapeAs<Ttext>(&shape)) text->Draw(shape.X1, shape.Y1);
             return;
+        case kindPicture:
+            if (auto* picture = ShapeAs<Tobrazok>(&shape)) picture->Draw();
+            return;
     }
 }
 
@@ -131,6 +136,7 @@ void DrawToCorner(Tnastroj& shape, std::int32_t x2, std::int32_t y2) {
         case kindPencil:
         case kindPolygon:
         case kindText:
+        case kindPicture:
             return;
     }
 }

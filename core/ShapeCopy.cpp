@@ -59,6 +59,11 @@ std::unique_ptr<Tnastroj> Made(const Tnastroj& shape, TImage& image) {
                 return std::make_unique<Ttext>(shape.Kind, shape.X1, shape.Y1, text->Text,
                                                text->Font, image);
             return nullptr;
+        case kindPicture:
+            if (const auto* picture = ShapeAs<Tobrazok>(&shape))
+                return std::make_unique<Tobrazok>(shape.Kind, shape.X1, shape.Y1, image,
+                                                  picture->Pixels);
+            return nullptr;
     }
     return nullptr;
 }
@@ -81,6 +86,16 @@ bool Both(const Tnastroj& shape, const Tnastroj& other, Same same) {
     const Shape* one = ShapeAs<Shape>(&shape);
     const Shape* two = ShapeAs<Shape>(&other);
     return one != nullptr && two != nullptr && same(*one, *two);
+}
+
+// Pixel for pixel: two pastes of one clipboard picture are two bitmaps.
+bool SamePixels(const std::shared_ptr<const TBitmap>& one,
+                const std::shared_ptr<const TBitmap>& two) {
+    if (one == two) return true;
+    if (one == nullptr || two == nullptr) return false;
+    if (one->Width() != two->Width() || one->Height() != two->Height()) return false;
+    const std::size_t count = std::size_t(one->Width()) * std::size_t(one->Height());
+    return std::equal(one->Bits(), one->Bits() + count, two->Bits());
 }
 
 bool SameFill(const auto& one, const auto& two) {
@@ -110,6 +125,10 @@ bool SameOwnValues(const Tnastroj& shape, TPoint offset, const Tnastroj& other) 
         case kindText:
             return Both<Ttext>(shape, other, [](const Ttext& one, const Ttext& two) {
                 return one.Text == two.Text && SameFonts(one.Font, two.Font);
+            });
+        case kindPicture:
+            return Both<Tobrazok>(shape, other, [](const Tobrazok& one, const Tobrazok& two) {
+                return SamePixels(one.Pixels, two.Pixels);
             });
     }
     return false;

@@ -23,6 +23,7 @@ bool SquareTool(TTool tool) {
         case TShapeKind::Pencil:
         case TShapeKind::Line:
         case TShapeKind::Text:
+        case TShapeKind::Picture:
             return false;
     }
     return false;

@@ -114,6 +114,8 @@ std::unique_ptr<Tnastroj> TShapeTool::MakeShape(std::int32_t x, std::int32_t y) 
                                               image, editor_.FillColor);
         case kindText:
             return std::make_unique<Ttext>(*kind, x, y, editor_.Text, editor_.Font, image);
+        case kindPicture:  // comes only from elsewhere, by a paste
+            return nullptr;
     }
     return nullptr;
 }

@@ -30,6 +30,7 @@ enum class TShapeKind : std::uint8_t {
     Line = 4,
     Polygon = 7,
     Text = 10,
+    Picture = 11,
 };
 inline constexpr TShapeKind kindSelection = TShapeKind::Selection;
 inline constexpr TShapeKind kindRectangle = TShapeKind::Rectangle;
@@ -38,6 +39,7 @@ inline constexpr TShapeKind kindPencil = TShapeKind::Pencil;
 inline constexpr TShapeKind kindLine = TShapeKind::Line;
 inline constexpr TShapeKind kindPolygon = TShapeKind::Polygon;
 inline constexpr TShapeKind kindText = TShapeKind::Text;
+inline constexpr TShapeKind kindPicture = TShapeKind::Picture;
 
 // The editor's tool: one that makes shapes of a kind (every kind is a tool,
 // and a kind converts to its tool), or the object tool, which chooses, moves
@@ -199,9 +201,6 @@ public:
     // rendered again only when the part that shows leaves it. Either way the
     // text holds what a text made there holds.
     void Moved();
-    // After the picture changed size: another part of the box may show, and
-    // the text holds it as after a move.
-    void PictureResized() { Moved(); }
     // Gives the text's own font another colour and renders it again.
     void SetColor(TColor color);
     // Gives the text's own font another height, sizes its box for it as a
@@ -243,6 +242,28 @@ private:
     std::unique_ptr<TTextBand> band_;
 };
 
+// A picture from elsewhere (a pasted screenshot, a picture file): Pixels,
+// W x H, shown in the box between its corners, from (min(X1, X2),
+// min(Y1, Y2)) in to (max(X1, X2), max(Y1, Y2)) out, BW x BH pixels; a
+// box of no width or height shows nothing. Each pixel of the box takes the
+// pixel of Pixels under its centre (TCanvas::StretchDraw): column j of the
+// box, counted from its left edge, takes source column
+// ceil((j + 0.5) * W / BW) - 1, rows alike, so a box of the picture's own
+// size shows it pixel for pixel. X2 < X1 mirrors it left to right, Y2 < Y1
+// top to bottom: a handle dragged past the opposite side flips it. No tool
+// makes one and the palette does not restyle it; its pen is never used.
+class Tobrazok : public Tnastroj {
+public:
+    static constexpr TShapeKind KindCode = kindPicture;
+    // At (x, y) in its own size; the canvas is left as it is.
+    Tobrazok(TShapeKind kind, std::int32_t x, std::int32_t y, TImage& image,
+             std::shared_ptr<const TBitmap> pixels);
+    void Draw();
+    // Never changed once made: copies of the object (a duplicate, a paste,
+    // what the history holds) share one.
+    std::shared_ptr<const TBitmap> Pixels;
+};
+
 // The one checked way from a shape to its kind: null when the kind differs.
 // The class is checked too, since Kind is a plain field that any constructor
 // call can set to another kind's code.
@@ -258,6 +279,10 @@ const Shape* ShapeAs(const Tnastroj* shape) {
 }
 
 using TShapeList = std::vector<std::unique_ptr<Tnastroj>>;
+
+// The bytes of the pixels of the picture objects in `shapes`, each bitmap
+// counted once however many objects share it.
+std::size_t PictureObjectBytes(const TShapeList& shapes);
 
 // Every pixel a shape can paint lies in its reach (a text's: TextReach). A
 // conservative bound, cheap to compute, for skipping shapes far from a point.

@@ -16,6 +16,7 @@ bool HasOwnWidth(const Tnastroj& shape) {
             return true;
         case kindPencil:
         case kindText:
+        case kindPicture:
             return false;
     }
     return true;
@@ -31,15 +32,27 @@ bool HasFill(const Tnastroj& shape) {
         case kindPencil:
         case kindLine:
         case kindText:
+        case kindPicture:
             return false;
     }
     return false;
+}
+
+// A picture has no colour of its own that a pick could set: the outline
+// indicator shows none for it.
+
+bool HasOutline(const Tnastroj& shape) {
+    return shape.Kind != kindPicture;
 }
 
 TStyleShown ShownFor(const Tnastroj& shape) {
     const TObjectStyle style = StyleOf(shape);
     TStyleShown shown;
     shown.Outline = style.PenColor;
+    if (!HasOutline(shape)) {
+        shown.Outline = clNone;
+        shown.OutlineAgrees = false;
+    }
     if (HasOwnWidth(shape)) shown.Width = style.PenWidth;
     if (HasFill(shape)) {
         shown.Fill = style.FillColor;
@@ -50,15 +63,23 @@ TStyleShown ShownFor(const Tnastroj& shape) {
     return shown;
 }
 
+// The first of the chosen with an outline colour, else the first.
+std::size_t FirstWithOutline(const Tmavelo& editor, const std::vector<std::size_t>& chosen) {
+    for (const std::size_t index : chosen)
+        if (HasOutline(*editor.Shapes[index])) return index;
+    return chosen.front();
+}
+
 // What several chosen show: each value only where every object that has
 // it agrees.
 TStyleShown ShownForAll(const Tmavelo& editor, const std::vector<std::size_t>& chosen) {
-    TStyleShown shown = ShownFor(*editor.Shapes[chosen.front()]);
+    TStyleShown shown = ShownFor(*editor.Shapes[FirstWithOutline(editor, chosen)]);
     bool anyWidth = shown.Width.has_value();
     bool anyFill = shown.FillStyle != TFillStyle::NotApplying;
     for (const std::size_t index : chosen) {
         const TStyleShown own = ShownFor(*editor.Shapes[index]);
-        if (own.Outline != shown.Outline) shown.OutlineAgrees = false;
+        if (HasOutline(*editor.Shapes[index]) && own.Outline != shown.Outline)
+            shown.OutlineAgrees = false;
         if (own.Width) {
             if (anyWidth && own.Width != shown.Width) shown.Width.reset();
             if (!anyWidth) shown.Width = own.Width;

@@ -14,8 +14,28 @@ bool ValidUtf8(const std::string& text) {
     return QString::fromStdString(text).toStdString() == text;
 }
 
+std::optional<QString> PictureBeyondLimits(const TStoredShape& shape) {
+    const TBitmap* pixels = shape.Pixels.Bitmap.get();
+    if (pixels == nullptr || pixels->Width() < 1 || pixels->Height() < 1)
+        return QStringLiteral("je obrázok bez bodov");
+    if (pixels->Width() > mvlMaxPictureSide || pixels->Height() > mvlMaxPictureSide)
+        return QStringLiteral("je obrázok väčší ako %1 × %1 bodov").arg(mvlMaxPictureSide);
+    if (shape.X1 == shape.X2 || shape.Y1 == shape.Y2)
+        return QStringLiteral("je obrázok s prázdnym rámom");
+    return std::nullopt;
+}
+
+std::int64_t PicturePixels(const TStoredDrawing& drawing) {
+    std::int64_t pixels = 0;
+    for (const TStoredShape& shape : drawing.Shapes)
+        if (shape.Kind == kindPicture && shape.Pixels.Bitmap != nullptr)
+            pixels += std::int64_t(shape.Pixels.Bitmap->Width()) * shape.Pixels.Bitmap->Height();
+    return pixels;
+}
+
 std::optional<QString> ShapeBeyondLimits(const TStoredShape& shape) {
     if (!KindName(shape.Kind)) return QStringLiteral("je neznámeho druhu %1").arg(int(shape.Kind));
+    if (shape.Kind == kindPicture) return PictureBeyondLimits(shape);
     if (shape.PenWidth < 0 || shape.PenWidth > mvlMaxPenWidth)
         return QStringLiteral("má hrúbku čiary %1 mimo 0 až %2")
             .arg(shape.PenWidth)
@@ -48,5 +68,9 @@ std::optional<TFormatError> BeyondFileLimits(const TStoredDrawing& drawing) {
     for (std::size_t i = 0; i < drawing.Shapes.size(); ++i)
         if (std::optional<QString> what = ShapeBeyondLimits(drawing.Shapes[i]))
             return ShapeError(i, *what);
+    if (PicturePixels(drawing) > mvlMaxPicturePixels)
+        return TFormatError{QStringLiteral("Kresbu nemožno uložiť: jej obrázky majú spolu viac "
+                                           "ako %1 miliónov bodov.")
+                                .arg(mvlMaxPicturePixels / 1'000'000)};
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "format/FileKeys.h"
 #include "format/FormatLimits.h"
 #include "format/JsonScan.h"
+#include "format/PicturePixels.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -113,7 +114,31 @@ TLineHeads ReadHeads(const TCheckedObject& in) {
     in.Fail(mvlKey::heads, QStringLiteral("musí byť \"end\", \"start\" alebo \"both\""));
 }
 
-void ReadKindFields(const TCheckedObject& in, TStoredShape& shape) {
+// A picture's data: base64 of PNG data. The text is at most the file.
+QByteArray PictureData(const TCheckedObject& in) {
+    const QByteArray text = in.String(mvlKey::png, mvlMaxFileBytes).toLatin1();
+    QByteArray::FromBase64Result data =
+        QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    if (!data) in.Fail(mvlKey::png, QStringLiteral("nie je platné kódovanie base64"));
+    return std::move(*data);
+}
+
+// Decoded within what the pictures read before it left of their limit; its
+// box must hold a pixel.
+TStoredPixels ReadPixels(const TCheckedObject& in, const TStoredShape& shape,
+                         std::int64_t& pixelsLeft) {
+    if (shape.X1 == shape.X2 || shape.Y1 == shape.Y2)
+        in.Fail(mvlKey::x2, QStringLiteral("rám obrázka nesmie byť prázdny"));
+    TFormatResult<std::shared_ptr<const TBitmap>> pixels =
+        DecodePicture(PictureData(in), TPictureData::PngOnly, pixelsLeft);
+    if (const auto* error = std::get_if<TFormatError>(&pixels))
+        in.Fail(mvlKey::png, error->Message);
+    TStoredPixels stored{std::get<std::shared_ptr<const TBitmap>>(std::move(pixels))};
+    pixelsLeft -= std::int64_t(stored.Bitmap->Width()) * stored.Bitmap->Height();
+    return stored;
+}
+
+void ReadKindFields(const TCheckedObject& in, TStoredShape& shape, std::int64_t& pixelsLeft) {
     switch (shape.Kind) {
         case kindRectangle:
         case kindEllipse:
@@ -134,6 +159,9 @@ void ReadKindFields(const TCheckedObject& in, TStoredShape& shape) {
         case kindLine:
             shape.Heads = ReadHeads(in);
             return;
+        case kindPicture:
+            shape.Pixels = ReadPixels(in, shape, pixelsLeft);
+            return;
         case kindSelection:  // no kind of a file's
             return;
     }
@@ -151,6 +179,7 @@ QLatin1StringView PointsKey(TShapeKind kind) {
         case kindEllipse:
         case kindLine:
         case kindText:
+        case kindPicture:
             return {};
     }
     return {};
@@ -160,6 +189,7 @@ QLatin1StringView PointsKey(TShapeKind kind) {
 struct TReading {
     TStoredDrawing Drawing;
     qsizetype Members = 0;
+    std::int64_t PicturePixelsLeft = mvlMaxPicturePixels;
 };
 
 TStoredShape ReadShape(QJsonValueConstRef value, qsizetype index, TReading& reading) {
@@ -174,11 +204,11 @@ TStoredShape ReadShape(QJsonValueConstRef value, qsizetype index, TReading& read
     shape.Y1 = in.Int(mvlKey::y1, int32Low, int32High);
     shape.X2 = in.Int(mvlKey::x2, int32Low, int32High);
     shape.Y2 = in.Int(mvlKey::y2, int32Low, int32High);
-    if (shape.Kind != kindText) {
+    if (shape.Kind != kindText && shape.Kind != kindPicture) {
         shape.PenColor = in.Color(mvlKey::penColor);
         shape.PenWidth = in.Int(mvlKey::penWidth, 0, mvlMaxPenWidth);
     }
-    ReadKindFields(in, shape);
+    ReadKindFields(in, shape, reading.PicturePixelsLeft);
     reading.Members += MembersBeside(AsCbor(object), PointsKey(shape.Kind));
     return shape;
 }
@@ -206,6 +236,25 @@ void ReadSize(const TCheckedObject& in, TStoredDrawing& drawing) {
     drawing.Height = in.Int(mvlKey::height, 1, Tmavelo::maxPictureSide);
 }
 
+// The pixels all the pictures' headers tell, before any is decoded: a file
+// past the limit takes no memory for its pictures. A picture whose header
+// tells nothing is refused when it is read.
+void CheckPicturePixels(const QJsonArray& shapes, const TCheckedObject& header) {
+    std::int64_t pixels = 0;
+    qsizetype index = 0;
+    for (auto it = shapes.constBegin(); it != shapes.constEnd(); ++it, ++index) {
+        const QJsonObject object = it->toObject();
+        if (object.value(mvlKey::kind).toString() != QLatin1StringView("picture")) continue;
+        const TCheckedObject in(object, TPlace{index});
+        if (!in.Has(mvlKey::png)) continue;
+        pixels += PicturePixelCount(PictureData(in), TPictureData::PngOnly).value_or(0);
+        if (pixels > mvlMaxPicturePixels)
+            header.Fail(mvlKey::shapes, QStringLiteral("obrázky majú spolu viac ako %1 miliónov "
+                                                       "bodov")
+                                            .arg(mvlMaxPicturePixels / 1'000'000));
+    }
+}
+
 TReading ReadDrawing(const QJsonObject& root) {
     CheckHeader(root);
     const TCheckedObject in(root, TPlace{});
@@ -216,6 +265,7 @@ TReading ReadDrawing(const QJsonObject& root) {
         in.Fail(mvlKey::shapes, QStringLiteral("tvarov je %1, najviac smie byť %2")
                                     .arg(array.size())
                                     .arg(mvlMaxShapes));
+    CheckPicturePixels(array, in);
     TReading reading;
     ReadSize(in, reading.Drawing);
     reading.Members = MembersBeside(AsCbor(root), mvlKey::shapes);

@@ -5,6 +5,7 @@
 #include "format/FileKeys.h"
 #include "format/FormatLimits.h"
 #include "format/JsonScan.h"
+#include "format/PicturePixels.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,35 +33,42 @@ QJsonObject FontObject(const TFont& font) {
     };
 }
 
-void AddKindFields(QJsonObject& object, const TStoredShape& shape) {
+// False when a picture could not be encoded.
+bool AddKindFields(QJsonObject& object, const TStoredShape& shape) {
     switch (shape.Kind) {
         case kindRectangle:
         case kindEllipse:
             object.insert(mvlKey::fillColor, ColorToText(shape.FillColor));
-            return;
+            break;
         case kindPencil:
             object.insert(mvlKey::points, PointsArray(shape.Points));
-            return;
+            break;
         case kindPolygon:
             object.insert(mvlKey::vertices, PointsArray(shape.Vertices));
             object.insert(mvlKey::closed, shape.Closed);
             object.insert(mvlKey::fillColor, ColorToText(shape.FillColor));
-            return;
+            break;
         case kindText:
             object.insert(mvlKey::text, QString::fromStdString(shape.Text));
             object.insert(mvlKey::font, shape.Font ? QJsonValue(FontObject(*shape.Font))
                                                    : QJsonValue(QJsonValue::Null));
-            return;
+            break;
         case kindLine:
             for (const THeadsName& entry : mvlHeadsNames)
                 if (entry.Heads == shape.Heads) object.insert(mvlKey::heads, QString(entry.Name));
-            return;
+            break;
+        case kindPicture: {
+            const QByteArray png = EncodePicturePng(*shape.Pixels.Bitmap);  // DrawingLimits
+            object.insert(mvlKey::png, QString::fromLatin1(png.toBase64()));
+            return !png.isEmpty();
+        }
         case kindSelection:  // never saved (DrawingLimits)
-            return;
+            break;
     }
+    return true;
 }
 
-QJsonObject ShapeObject(const TStoredShape& shape) {
+std::optional<QJsonObject> ShapeObject(const TStoredShape& shape) {
     QJsonObject object{
         {mvlKey::kind, QString(KindName(shape.Kind).value_or(QLatin1StringView()))},
         {mvlKey::x1, shape.X1},
@@ -68,11 +76,11 @@ QJsonObject ShapeObject(const TStoredShape& shape) {
         {mvlKey::x2, shape.X2},
         {mvlKey::y2, shape.Y2},
     };
-    if (shape.Kind != kindText) {
+    if (shape.Kind != kindText && shape.Kind != kindPicture) {
         object.insert(mvlKey::penColor, ColorToText(shape.PenColor));
         object.insert(mvlKey::penWidth, shape.PenWidth);
     }
-    AddKindFields(object, shape);
+    if (!AddKindFields(object, shape)) return std::nullopt;
     return object;
 }
 
@@ -81,12 +89,15 @@ bool IsSized(const TStoredDrawing& drawing) {
 }
 
 // The oldest version that holds the drawing: a reader of an older one would
-// show its arrows as plain lines, or its picture cut to the start size.
+// show its arrows as plain lines, or its picture cut to the start size, and
+// could not read a picture object at all.
 std::int32_t VersionFor(const TStoredDrawing& drawing) {
     std::int32_t version = IsSized(drawing) ? mvlSizedVersion : mvlMinReaderVersion;
-    for (const TStoredShape& shape : drawing.Shapes)
+    for (const TStoredShape& shape : drawing.Shapes) {
         if (shape.Kind == kindLine && shape.Heads != TLineHeads::None)
             version = std::max(version, mvlHeadsVersion);
+        if (shape.Kind == kindPicture) version = std::max(version, mvlPictureVersion);
+    }
     return version;
 }
 
@@ -110,7 +121,12 @@ TFormatResult<QByteArray> DrawingToBytes(const TStoredDrawing& drawing) {
     if (std::optional<TFormatError> error = BeyondFileLimits(drawing)) return *error;
     QByteArray bytes = HeaderLine(drawing, VersionFor(drawing));
     for (std::size_t i = 0; i < drawing.Shapes.size(); ++i) {
-        bytes += QJsonDocument(ShapeObject(drawing.Shapes[i])).toJson(QJsonDocument::Compact);
+        const std::optional<QJsonObject> shape = ShapeObject(drawing.Shapes[i]);
+        if (!shape)
+            return TFormatError{
+                QStringLiteral("Kresbu nemožno uložiť: na zakódovanie obrázka "
+                               "nie je dosť pamäte.")};
+        bytes += QJsonDocument(*shape).toJson(QJsonDocument::Compact);
         bytes += i + 1 < drawing.Shapes.size() ? ",\n" : "\n";
         if (bytes.size() > mvlMaxFileBytes)
             return TFormatError{QStringLiteral("Kresbu nemožno uložiť: súbor by bol väčší ako "

@@ -36,6 +36,7 @@ inline constexpr QLatin1StringView italic{"italic"};
 inline constexpr QLatin1StringView underline{"underline"};
 inline constexpr QLatin1StringView strikeOut{"strikeOut"};
 inline constexpr QLatin1StringView heads{"heads"};
+inline constexpr QLatin1StringView png{"png"};
 }  // namespace mvlKey
 
 // A line's arrowheads by their names; a line without heads has no key.
@@ -56,13 +57,14 @@ struct TKindName {
 };
 
 // The kinds a drawing holds; a selection frame is never one of them.
-inline constexpr std::array<TKindName, 6> mvlKindNames{{
+inline constexpr std::array<TKindName, 7> mvlKindNames{{
     {kindRectangle, QLatin1StringView("rectangle")},
     {kindEllipse, QLatin1StringView("ellipse")},
     {kindPencil, QLatin1StringView("pencil")},
     {kindLine, QLatin1StringView("line")},
     {kindPolygon, QLatin1StringView("polygon")},
     {kindText, QLatin1StringView("text")},
+    {kindPicture, QLatin1StringView("picture")},
 }};
 
 inline std::optional<QLatin1StringView> KindName(TShapeKind kind) {

@@ -3,6 +3,7 @@
 #include "format/DrawingReader.h"
 #include "format/DrawingWriter.h"
 #include "format/FormatLimits.h"
+#include "format/PicturePixels.h"
 
 #include <new>
 
@@ -32,6 +33,12 @@ std::optional<TFormatError> PasteBeyondLimits(const Tmavelo& editor, const TStor
                                 .arg(shapes)
                                 .arg(mvlMaxShapes)};
     }
+    std::int64_t pictures = 0;
+    for (const TStoredShape& shape : pasted.Shapes)
+        if (shape.Pixels.Bitmap != nullptr)
+            pictures += std::int64_t(shape.Pixels.Bitmap->Width()) * shape.Pixels.Bitmap->Height();
+    if (PictureObjectPixels(editor) + pictures > mvlMaxPicturePixels)
+        return TFormatError{PicturesTooLarge()};
     TStoredDrawing texts = EditorTexts(editor, -1);
     for (const TStoredShape& shape : pasted.Shapes)
         if (shape.Kind == kindText) texts.Shapes.push_back(shape);

@@ -5,6 +5,16 @@
 #include "format/FormatLimits.h"
 #include "format/TextPixels.h"
 
+bool operator==(const TStoredPixels& one, const TStoredPixels& two) {
+    if (one.Bitmap == two.Bitmap) return true;
+    if (one.Bitmap == nullptr || two.Bitmap == nullptr) return false;
+    const TBitmap& a = *one.Bitmap;
+    const TBitmap& b = *two.Bitmap;
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    return std::equal(a.Bits(), a.Bits() + std::size_t(a.Width()) * std::size_t(a.Height()),
+                      b.Bits());
+}
+
 namespace {
 
 TStoredShape StoredBase(const Tnastroj& shape) {
@@ -82,6 +92,9 @@ std::unique_ptr<Tnastroj> Built(TStoredShape& stored, TImage& image) {
         case kindText:
             return std::make_unique<Ttext>(kind, stored.X1, stored.Y1, stored.Text,
                                            stored.Font ? &*stored.Font : nullptr, image);
+        case kindPicture:
+            return std::make_unique<Tobrazok>(kind, stored.X1, stored.Y1, image,
+                                              stored.Pixels.Bitmap);
         case kindSelection:  // no part of a drawing
             return nullptr;
     }
@@ -115,6 +128,13 @@ std::optional<TStoredShape> StoreShape(const Tnastroj& shape) {
             break;
         case kindText:
             if (const auto* text = ShapeAs<Ttext>(&shape)) return StoredText(*text);
+            break;
+        case kindPicture:
+            if (const auto* picture = ShapeAs<Tobrazok>(&shape)) {
+                TStoredShape stored = StoredBase(*picture);
+                stored.Pixels.Bitmap = picture->Pixels;
+                return stored;
+            }
             break;
         case kindSelection:  // no part of a drawing
             break;

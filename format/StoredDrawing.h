@@ -11,6 +11,13 @@
 #include <string>
 #include <vector>
 
+// A picture object's pixels, shared with the object: two compare equal
+// when they hold the same pixels.
+struct TStoredPixels {
+    std::shared_ptr<const TBitmap> Bitmap;
+    friend bool operator==(const TStoredPixels& one, const TStoredPixels& two);
+};
+
 // One shape. Each kind fills the fields it draws with; the others keep their
 // start values, so two stored shapes compare equal exactly when they draw
 // the same and hold the same points.
@@ -29,6 +36,7 @@ struct TStoredShape {
     TLineHeads Heads = TLineHeads::None;  // line
     std::string Text;                     // text, UTF-8
     std::optional<TFont> Font;            // text; none when it was made without a font
+    TStoredPixels Pixels;                 // picture
 
     friend bool operator==(const TStoredShape&, const TStoredShape&) = default;
 };

@@ -65,7 +65,8 @@ enum class Step : std::uint8_t {
     EditText,
     ArrowItem,
     PictureSize,
-    kMaxValue = PictureSize  // the name FuzzedDataProvider::ConsumeEnum looks for
+    PastePicture,
+    kMaxValue = PastePicture  // the name FuzzedDataProvider::ConsumeEnum looks for
 };
 
 constexpr std::array<TTool, 8> toolCodes = {kindSelection, kindRectangle, kindEllipse, kindPencil,
@@ -221,6 +222,7 @@ private:
     void ResizeObject();
     void WholeHistory(std::size_t largest);
     void Paste();
+    void PastePicture();
     std::string SomeShapesAsFile();
     // A pixel of the picture within a random shape's reach, where a press
     // likely finds an object; any point while the drawing is empty.
@@ -317,6 +319,8 @@ void Player::Play(Step step) {
             return Operate(TOperation::ObjectEdit, [&](TFuzzWindow& w) { w.DeleteButton(); });
         case Step::Paste:
             return Paste();
+        case Step::PastePicture:
+            return PastePicture();
         case Step::EditText:
             return Operate(TOperation::ObjectEdit, [&, answer = ReadTextDialogAnswer(input_)](
                                                        TFuzzWindow& w) { w.EditText(answer); });
@@ -358,6 +362,24 @@ void Player::Paste() {
     if (window_.Editor.Tool != toolObject)
         Operate(TOperation::Setting, [](TFuzzWindow& w) { w.ToolButton(toolObject); });
     Operate(TOperation::Paste, [&bytes](TFuzzWindow& w) { w.Paste(bytes); });
+}
+
+// A small picture of the input's colours, now and then wider or taller
+// than the image, so that the window's question to enlarge it comes up.
+void Player::PastePicture() {
+    const int width = input_.ConsumeIntegralInRange(1, smallWidth + 20);
+    const int height =
+        input_.ConsumeIntegralInRange(1, input_.ConsumeBool() ? smallHeight + 20 : 12);
+    auto pixels = std::make_shared<TBitmap>(width, height);
+    const auto base = input_.ConsumeIntegral<std::uint32_t>();
+    const auto stride = input_.ConsumeIntegral<std::uint32_t>() | 1u;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels->ScanLine(y)[x] =
+                0xFF000000u | ((base + stride * std::uint32_t(x + 7 * y)) & 0xFFFFFFu);
+    const TPoint at = Point();
+    const bool enlarge = input_.ConsumeBool();
+    Operate(TOperation::Paste, [&](TFuzzWindow& w) { w.PastePicture(pixels, at, enlarge); });
 }
 
 // Up to four shapes from a place of the drawing on.

@@ -1,12 +1,15 @@
 // Feeds any bytes to the drawing file's reader, and to the recovery copy's
 // (the same reader behind a header line of its own): a copy that reads must
-// write and read back the same. Whatever it refuses it must
+// write and read back the same. The bytes are also picture data, as a paste
+// or a picture file brings: what decodes must go into a drawing as a
+// picture object and come back from its file pixel for pixel. Whatever it refuses it must
 // refuse with a message (also texts past their budget, refused when built); whatever it opens must
 // save, open again to the same drawing and save to the same bytes, and be built and painted as the
 // window would show it.
 #include "core/EditorOnImage.h"
 #include "format/DrawingReader.h"
 #include "format/DrawingWriter.h"
+#include "format/PicturePixels.h"
 #include "format/RecoveryCopy.h"
 
 #include <QGuiApplication>
@@ -79,6 +82,28 @@ void CheckRecoveryCopy(QByteArrayView bytes) {
         Fault("a written copy reads as another");
 }
 
+// Within a small budget of pixels: a header may tell any size, and a picture
+// that decodes is encoded again.
+void CheckPictureData(QByteArrayView bytes) {
+    constexpr std::int64_t pixelsLeft = std::int64_t(1) << 18;
+    TFormatResult<std::shared_ptr<const TBitmap>> decoded =
+        DecodePicture(bytes, TPictureData::Any, pixelsLeft);
+    if (const auto* error = std::get_if<TFormatError>(&decoded)) {
+        if (error->Message.isEmpty()) Fault("picture data refused without a message");
+        return;
+    }
+    TStoredShape picture;
+    picture.Kind = kindPicture;
+    picture.X1 = -3;
+    picture.Y1 = 5;
+    picture.X2 = 40;
+    picture.Y2 = -9;
+    picture.Pixels.Bitmap = std::get<std::shared_ptr<const TBitmap>>(std::move(decoded));
+    TStoredDrawing drawing;
+    drawing.Shapes.push_back(std::move(picture));
+    CheckSavedAgain(drawing);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -97,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++run.Inputs;
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     CheckRecoveryCopy(bytes);
+    CheckPictureData(bytes);
     TFormatResult<TStoredDrawing> opened = DrawingFromBytes(bytes);
     if (const auto* error = std::get_if<TFormatError>(&opened)) {
         if (error->Message.isEmpty()) Fault("a refusal without a message");

@@ -27,6 +27,8 @@ public:
         drawing_ = drawing;
     }
     std::optional<std::string> Drawing() const override { return drawing_; }
+    // The fuzzer pastes its pictures into the editor itself.
+    std::optional<std::string> PictureData() const override { return std::nullopt; }
     // Bytes of the fuzzer's own making, as another program may leave them.
     void SetDrawing(std::string bytes) { drawing_ = std::move(bytes); }
 

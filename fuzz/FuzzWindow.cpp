@@ -182,6 +182,11 @@ void TFuzzWindow::Paste(const std::string& bytes) {
     PasteDrawingBytes(Editor, bytes);
 }
 
+void TFuzzWindow::PastePicture(std::shared_ptr<const TBitmap> pixels, TPoint at, bool enlarge) {
+    const std::optional<TPoint> size = enlarge ? Editor.SizeToHold(*pixels) : std::nullopt;
+    Editor.PastePicture(std::move(pixels), size ? TPoint{0, 0} : at, size);
+}
+
 // The window refuses words that would take the texts past a file's limit.
 void TFuzzWindow::EditText(const TTextDialogAnswer& answer) {
     if (!answer.Ok || RetextBeyondLimit(Editor, answer.Text, &answer.Font)) return;

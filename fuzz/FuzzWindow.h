@@ -105,6 +105,10 @@ public:
     void Duplicate();
     void CopyObject();
     void Paste(const std::string& bytes);
+    // A picture from elsewhere, as the window puts it in once decoded: at
+    // `at`, or with the picture enlarged to hold it, when `enlarge` answers
+    // the window's question so, at the corner.
+    void PastePicture(std::shared_ptr<const TBitmap> pixels, TPoint at, bool enlarge);
     void EditText(const TTextDialogAnswer& answer);
     void ChosenPenColor(TColor color);
     // clNone takes the fill away.

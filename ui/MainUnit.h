@@ -81,12 +81,14 @@ public:
     // The file dialogs and the colour dialog, each built on first use; until
     // then OpenDialog1, SaveDialog2 and PaletaColorDialog are null.
     QFileDialog* OpenDialog();
+    QFileDialog* PictureDialog();
     TSaveFileDialog* SaveDialog();
     QColorDialog* ColorDialog();
 
     // Controls, in the window's declaration order. Qt owns them through their
     // parents; these are plain references to them.
     QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* PictureDialog1 = nullptr;
     QColorDialog* PaletaColorDialog = nullptr;
     QList<QIcon> ImageList1;
     TPictureView* Image1 = nullptr;
@@ -125,6 +127,7 @@ public:
     QAction* Prilepit = nullptr;
     QAction* Duplikovat = nullptr;
     QAction* Vybrat_vsetko = nullptr;
+    QAction* Vlozit_obrazok = nullptr;
     // The choice of arrowheads: the next lines', or the chosen line's.
     QAction* Ciara2 = nullptr;
     QAction* Bez_sipky1 = nullptr;
@@ -178,6 +181,7 @@ public:
     void PrilepitClick();
     void DuplikovatClick();
     void Vybrat_vsetkoClick();
+    void Vlozit_obrazokClick();
     void SipkaClick(TLineHeads heads);
     void PaletaMouseDown(std::int32_t x, std::int32_t y, TShiftState shift);
     void More_colorsClick();
@@ -270,6 +274,17 @@ private:
     // user was told why the copy failed.
     bool CopyObject();
     void ShowClipboardError(const char* name, const QString& text);
+    // A picture from elsewhere as a picture object (MainForm_Pictures.cpp):
+    // from the clipboard's data, a file inserted or dropped. False when the
+    // user was told why it did not come in; nothing changed then.
+    void BuildPictureItems();
+    bool PastePicture(const QByteArray& encoded);
+    bool InsertPictureFile(const QString& path);
+    // The picture pixel at the top-left of what the view shows.
+    TPoint VisiblePictureCorner() const;
+    // Whether a picture of this size may take the picture's size, asked
+    // when it is larger; none to keep the size.
+    std::optional<TPoint> SizeForPicture(const TBitmap& pixels);
     // The chosen text's words and font through the text dialog
     // (MainForm_TextEdit.cpp): a double click's release on a text with the
     // object tool, or Enter. False when no text is chosen.

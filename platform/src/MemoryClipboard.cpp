@@ -5,6 +5,7 @@
 void TMemoryClipboard::Assign(const TBitmap& bitmap) {
     ++assignCount_;
     drawing_.reset();
+    pictureData_.reset();
     if (bitmap.Width() == 0 || bitmap.Height() == 0) {
         picture_.reset();
         return;

@@ -55,6 +55,14 @@ public:
         if (data == nullptr || !data->hasFormat(drawingMimeType)) return std::nullopt;
         return data->data(drawingMimeType).toStdString();
     }
+
+    std::optional<std::string> PictureData() const override {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (data == nullptr) return std::nullopt;
+        for (const char* type : pictureMimeTypes)
+            if (data->hasFormat(type)) return data->data(type).toStdString();
+        return std::nullopt;
+    }
 };
 
 }  // namespace

@@ -40,7 +40,7 @@ public:
         if (twin_.Editor().Drawing && roll < 60) return Move();
         if (twin_.Editor().Drawing && roll < 80) return Release();
         if (!twin_.Editor().Drawing && roll < 45) return Press();
-        return Other(Pick(0, 18));
+        return Other(Pick(0, 19));
     }
 
 private:
@@ -119,6 +119,8 @@ private:
                 return ObjectChange();
             case 18:
                 return PictureSize();
+            case 19:
+                return PastePicture();
             default:
                 return Press();
         }
@@ -133,6 +135,23 @@ private:
             if (!editor.Drawing) editor.SetPictureSize(width, height);
         });
         return "picture size " + std::to_string(width) + " x " + std::to_string(height);
+    }
+
+    // A small picture of random pixels pasted as an object, now and then
+    // enlarging the picture for it; both editors share its pixels.
+    std::string PastePicture() {
+        auto pixels = std::make_shared<TBitmap>(Pick(1, 12), Pick(1, 9));
+        for (int y = 0; y < pixels->Height(); ++y)
+            for (int x = 0; x < pixels->Width(); ++x)
+                pixels->Canvas().SetPixel(x, y, RGB(std::uint8_t(Pick(0, 255)), 0, 200));
+        const TPoint at = Point();
+        std::optional<TPoint> size;
+        if (Pick(0, 3) == 0)
+            size = TPoint{Pick(width_ / 2, width_ + 40), Pick(height_ / 2, height_ + 40)};
+        twin_.Both([&](Tmavelo& editor, TSharedState&) {
+            if (!editor.Drawing) editor.PastePicture(pixels, at, size);
+        });
+        return "paste a picture at " + Where(at);
     }
 
     // A tool button: a polygon being built is closed first.

@@ -85,7 +85,7 @@ std::vector<BadCase> BadCases() {
         {"other JSON", R"({"type":"FeatureCollection","features":[]})", "nie je kresba"},
         {"an array at the top", "[1,2,3]", "nie je kresba"},
         {"a newer version",
-         R"({"format":"Mavelo drawing","version":3,"minReaderVersion":3,"shapes":[]})", "novšia"},
+         R"({"format":"Mavelo drawing","version":4,"minReaderVersion":4,"shapes":[]})", "novšia"},
         {"a width without its height",
          R"({"format":"Mavelo drawing","version":2,"minReaderVersion":2,"width":90,"shapes":[]})",
          "height"},

@@ -5,10 +5,12 @@
 #include "core/EditHistory.h"
 #include "format/DrawingFile.h"
 #include "format/DrawingReader.h"
+#include "format/PicturePixels.h"
 #include "format/RecoveryCopy.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -278,7 +280,7 @@ TEST(RoundTripTest, KeysFromANewerVersionArePassedOver) {
 namespace {
 
 // The fuzzer starts from these files: each must open, and save to bytes that
-// open to the same drawing.
+// open to the same drawing, or decode as picture data.
 TEST(RoundTripTest, TheFuzzersSeedsAreDrawings) {
     const QDir seeds(QStringLiteral(MAVELO_FORMAT_SEEDS));
     const QStringList names = seeds.entryList(QDir::Files);
@@ -292,6 +294,14 @@ TEST(RoundTripTest, TheFuzzersSeedsAreDrawings) {
             TFormatResult<TRecoveryCopy> read = RecoveryCopyFromBytes(copy.readAll());
             EXPECT_TRUE(std::holds_alternative<TRecoveryCopy>(read))
                 << std::get<TFormatError>(read).Message.toStdString();
+            continue;
+        }
+        // A picture's seed: data a paste brings, which must decode.
+        if (QRegularExpression(QStringLiteral("\\.(png|bmp|jpg)$")).match(name).hasMatch()) {
+            QFile picture(seeds.filePath(name));
+            ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(std::holds_alternative<std::shared_ptr<const TBitmap>>(
+                DecodePicture(picture.readAll(), TPictureData::Any, 1 << 20)));
             continue;
         }
         TFormatResult<TStoredDrawing> opened = ReadDrawingFile(seeds.filePath(name));

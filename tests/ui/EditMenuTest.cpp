@@ -127,6 +127,7 @@ public:
         throw std::runtime_error("schránka je obsadená");
     }
     std::optional<std::string> Drawing() const override { return std::nullopt; }
+    std::optional<std::string> PictureData() const override { return std::nullopt; }
 };
 
 // An error escaping a command reaches the user as a message and the program

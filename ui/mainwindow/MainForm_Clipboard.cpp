@@ -40,9 +40,14 @@ void TMainForm::VystrihnutClick() {
 }
 
 // The paste takes the object tool itself, to choose what it pasted; the tool
-// buttons follow. A picture alone on the clipboard is no drawing: nothing
-// happens.
+// buttons follow. A drawing comes before a picture beside it: it is the
+// objects themselves. A picture alone comes as a picture object.
 void TMainForm::PrilepitClick() {
+    if (!clipboard_->Drawing()) {
+        if (const std::optional<std::string> picture = clipboard_->PictureData())
+            PastePicture(QByteArray::fromStdString(*picture));
+        return;
+    }
     const TTool before = Editor.Tool;
     if (const auto error = PasteDrawing(Editor, *clipboard_)) {
         ShowClipboardError("PasteErrorMessage",

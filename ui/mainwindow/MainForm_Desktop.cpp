@@ -5,6 +5,7 @@
 
 #include "format/DrawingFile.h"
 #include "ui/desktop/RecentDrawings.h"
+#include "ui/mainwindow/PictureFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -101,9 +102,14 @@ void TMainForm::dropEvent(QDropEvent* event) {
 }
 
 // A file that is no drawing is told as opening it would tell, and the
-// drawing in the window is not put at risk by a question first.
+// drawing in the window is not put at risk by a question first; one named
+// as a picture comes into the drawing as a picture object.
 void TMainForm::OpenDroppedFile(const QString& path) {
     if (std::holds_alternative<TFormatError>(ReadDrawingFile(path))) {
+        if (IsPictureFileName(path)) {
+            InsertPictureFile(path);
+            return;
+        }
         OpenDrawingFile(path);
         return;
     }

@@ -100,6 +100,7 @@ void TMainForm::BuildMenus() {
     for (std::size_t i = 2; i < std::size(editItems); ++i) AddMenuItem(pravy1, editItems[i]);
     BuildArrowItems();
     BuildViewMenus();
+    BuildPictureItems();
     OpenFirstMenuOnF10();
     connect(Nov1, &QAction::triggered, this, &TMainForm::Nov1Click);
     connect(Otvori1, &QAction::triggered, this, &TMainForm::Otvori1Click);

@@ -36,6 +36,12 @@ QString KindName(const Tnastroj& shape) {
             const QString words = text == nullptr ? QString() : FirstWords(text->Text);
             return words.isEmpty() ? "Text" : "Text: " + words;
         }
+        case kindPicture:
+            if (const auto* picture = ShapeAs<Tobrazok>(&shape); picture && picture->Pixels)
+                return QString::fromUtf8("Obrázok %1 × %2")
+                    .arg(picture->Pixels->Width())
+                    .arg(picture->Pixels->Height());
+            return QString::fromUtf8("Obrázok");
         case kindSelection:  // a frame is never listed
             return "Objekt";
     }

@@ -95,6 +95,14 @@ struct TTextEngineDeleter {
 //   empty or inverted source or destination draws nothing. Source pixels
 //   outside the source bitmap read as white.
 //
+// StretchDraw(dest, bitmap, mirrorX, mirrorY): the whole bitmap, of S pixels
+//   on an axis, stretched into the box `dest` of D pixels on it (sorted
+//   first; nothing when a side is 0 or the bitmap is empty), by CopyRect's
+//   rule: destination pixel j, counted from the box's left (top) edge, takes
+//   source pixel ceil((j + 0.5) * S / D) - 1; mirrored on an axis, it takes
+//   the pixel destination pixel D - 1 - j would. Every pixel of the box is
+//   set, from the bitmap's pixels as they are (no transparent colour).
+//
 // Draw(x, y, bitmap): the bitmap with its top-left corner at (x, y); when the
 //   bitmap is Transparent, exactly its pixels of TransparentColor are skipped.
 //
@@ -129,6 +137,7 @@ public:
     void FillPolygon(std::span<const TPoint> points, TColor color);
     void FillRect(const TRect& rect);
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    void StretchDraw(const TRect& dest, const TBitmap& bitmap, bool mirrorX, bool mirrorY);
     void Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
 
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text);

@@ -14,6 +14,8 @@
 // drawing's own type (drawingMimeType), with their picture beside it as
 // Assign offers one (none for an empty bitmap). Drawing gives back such
 // bytes, copied here or by another program, as they came: outside input.
+// PictureData gives the encoded picture another program put there (PNG,
+// BMP or JPEG, the first of those it offers), as it came: outside input too.
 class TClipboard {
 public:
     virtual ~TClipboard() = default;
@@ -21,7 +23,12 @@ public:
     virtual void AssignDrawing(const std::string& drawing, const TBitmap& picture) = 0;
     // None while the clipboard holds no drawing.
     virtual std::optional<std::string> Drawing() const = 0;
+    // None while the clipboard holds no picture of those types.
+    virtual std::optional<std::string> PictureData() const = 0;
 };
+
+// The picture types a paste takes, in the order it looks for them.
+inline constexpr const char* pictureMimeTypes[] = {"image/png", "image/bmp", "image/jpeg"};
 
 // The type a drawing goes under on the desktop's clipboard: the type of a
 // drawing's file.
@@ -33,6 +40,10 @@ public:
     void Assign(const TBitmap& bitmap) override;
     void AssignDrawing(const std::string& drawing, const TBitmap& picture) override;
     std::optional<std::string> Drawing() const override { return drawing_; }
+    std::optional<std::string> PictureData() const override { return pictureData_; }
+    // What another program's copy of a picture would leave; the next Assign
+    // takes it away.
+    void SetPictureData(std::string bytes) { pictureData_ = std::move(bytes); }
 
     bool HasPicture() const { return picture_ != nullptr; }
     // Only valid while HasPicture().
@@ -42,6 +53,7 @@ public:
 private:
     std::unique_ptr<TBitmap> picture_;
     std::optional<std::string> drawing_;
+    std::optional<std::string> pictureData_;
     int assignCount_ = 0;
 };
 
