@@ -136,23 +136,6 @@ protected:
         return {std::int32_t(reach.Left + reach.Right - 1),
                 std::int32_t(reach.Top + reach.Bottom - 1)};
     }
-
-    std::string DifferenceFromRepaint() {
-        const int width = image.Width(), height = image.Height();
-        std::vector<std::uint32_t> shown;
-        for (int y = 0; y < height; ++y)
-            shown.insert(shown.end(), image.Picture().ScanLine(y),
-                         image.Picture().ScanLine(y) + width);
-        editor.ShapeChanged(0);
-        editor.Redraw(editor.Current);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                if (shown[std::size_t(y * width + x)] != image.Picture().ScanLine(y)[x])
-                    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-            }
-        }
-        return "";
-    }
 };
 
 TEST_F(GroupResizeTest, SeveralChosenHaveTheEightHandlesOfTheirCommonMark) {

@@ -141,25 +141,6 @@ protected:
         Drag(at, {{at.X + by.X / 2, at.Y}, {at.X + by.X, at.Y + by.Y}}, {at.X + by.X, at.Y + by.Y},
              shift);
     }
-
-    // Where the picture differs from a repaint of every shape from scratch:
-    // what the kept pictures and the pictures around the object showed.
-    std::string DifferenceFromRepaint() {
-        const int width = image.Width(), height = image.Height();
-        std::vector<std::uint32_t> shown;
-        for (int y = 0; y < height; ++y)
-            shown.insert(shown.end(), image.Picture().ScanLine(y),
-                         image.Picture().ScanLine(y) + width);
-        editor.ShapeChanged(0);
-        editor.Redraw(editor.Current);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                if (shown[std::size_t(y * width + x)] != image.Picture().ScanLine(y)[x])
-                    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-            }
-        }
-        return "";
-    }
 };
 
 TEST_F(ObjectResizeTest, ADragOfACornerIsOneStepThatUndoAndRedoSetExactly) {

@@ -4,6 +4,8 @@
 // choose from, and the list's order told by colour.
 #include "EditorTest.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,25 @@ protected:
 
     void UndoAll() {
         for (int i = 0; i < 20; ++i) Sp1Click(editor);
+    }
+
+    // Where the picture differs from a repaint of every shape from scratch:
+    // what the kept pictures and the pictures around an object showed.
+    std::string DifferenceFromRepaint() {
+        const int width = image.Width(), height = image.Height();
+        std::vector<std::uint32_t> shown;
+        for (int y = 0; y < height; ++y)
+            shown.insert(shown.end(), image.Picture().ScanLine(y),
+                         image.Picture().ScanLine(y) + width);
+        editor.ShapeChanged(0);
+        editor.Redraw(editor.Current);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (shown[std::size_t(y * width + x)] != image.Picture().ScanLine(y)[x])
+                    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        }
+        return "";
     }
 
     TFont font;
