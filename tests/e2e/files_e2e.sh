@@ -106,26 +106,6 @@ CloseWindow() {
     Xdo key --clearmodifiers alt+F4
 }
 
-# Saves the drawing area as it shows on the screen into FILE.
-GrabDrawing() {
-    import -window root -crop "680x320+$image_x+$image_y" +repage "$1"
-}
-
-# The number of pixels by which two pictures differ.
-DifferentPixels() {
-    compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true
-}
-
-# Succeeds once the drawing area shows exactly the picture in FILE.
-DrawingShows() {
-    GrabDrawing "$shots/now.png" && [[ "$(DifferentPixels "$shots/now.png" "$1")" == 0 ]]
-}
-
-ExpectDrawing() {
-    WaitFor 10 DrawingShows "$1" ||
-        Fail "$2: the drawing area differs from $(basename "$1") in $(DifferentPixels "$shots/now.png" "$1") pixels"
-}
-
 # A palette cell, by its centre in the palette's own pixels: 1 picks the
 # outline colour, 3 the fill.
 PickColour() {

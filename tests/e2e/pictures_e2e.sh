@@ -27,20 +27,6 @@ Launch() {
     Xdo windowfocus --sync "$window"
 }
 
-# The drawing area as the screen shows it, into FILE.
-GrabDrawing() {
-    import -window root -crop "680x320+$image_x+$image_y" +repage "$1"
-}
-
-# The number of pixels by which two pictures differ.
-DifferentPixels() {
-    compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true
-}
-
-DrawingShows() {
-    GrabDrawing "$work/now.png" && [[ "$(DifferentPixels "$work/now.png" "$1")" == 0 ]]
-}
-
 # Part WxH+X+Y of a picture file into another.
 Part() {
     convert "$1" -crop "$2" +repage "$3"
@@ -58,7 +44,7 @@ Xdo windowfocus --sync "$window"
 Xdo key --clearmodifiers ctrl+v
 # The chosen picture's handles lie over its edges: the part within them.
 Part "$work/screen.png" 592x292+4+4 "$work/screen-part.png"
-PastedShows() { GrabDrawing "$work/now.png" && Part "$work/now.png" 592x292+4+4 "$work/now-part.png" &&
+PastedShows() { GrabDrawing "$session_dir/now.png" && Part "$session_dir/now.png" 592x292+4+4 "$work/now-part.png" &&
     [[ "$(DifferentPixels "$work/now-part.png" "$work/screen-part.png")" == 0 ]]; }
 WaitFor 10 PastedShows ||
     Fail "Ctrl+V did not show the screenshot at the drawing's corner ($(DifferentPixels "$work/now-part.png" "$work/screen-part.png") pixels differ)"
@@ -97,7 +83,7 @@ StopProcess "$app_pid"
 app_pid=""
 Launch "$drawing"
 WaitFor 10 DrawingShows "$work/drawn.png" ||
-    Fail "the drawing opened again differs from the screen in $(DifferentPixels "$work/now.png" "$work/drawn.png") pixels"
+    Fail "the drawing opened again differs from the screen in $(DifferentPixels "$session_dir/now.png" "$work/drawn.png") pixels"
 
 # The export is the screen; beside the rectangle and the text, it is the
 # screenshot itself.

@@ -68,13 +68,6 @@ Kill() {
     app_pid=""
 }
 
-GrabDrawing() { import -window root -crop "680x320+$image_x+$image_y" +repage "$1"; }
-DifferentPixels() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true; }
-DrawingShows() { GrabDrawing "$shots/now.png" && [[ "$(DifferentPixels "$shots/now.png" "$1")" == 0 ]]; }
-ExpectDrawing() {
-    WaitFor 10 DrawingShows "$1" ||
-        Fail "$2: the drawing differs from $(basename "$1") in $(DifferentPixels "$shots/now.png" "$1") pixels"
-}
 Title() { xdotool getwindowname "$window" 2>/dev/null; }
 TitleIs() { [[ "$(Title)" == "$1" ]]; }
 

@@ -107,6 +107,31 @@ DragOnImage() {
     Xdo mousemove --sync "$x2" "$y2" mouseup 1
 }
 
+# The drawing area as the screen shows it (680x320 at the window's
+# bottom-left, above the status bar), into FILE.
+GrabDrawing() {
+    import -window root -crop "680x320+$image_x+$image_y" +repage "$1"
+}
+
+# The number of pixels by which two pictures differ.
+DifferentPixels() {
+    compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true
+}
+
+# Succeeds when the drawing area shows exactly the picture in FILE; the grab
+# stays in the session's now.png.
+DrawingShows() {
+    GrabDrawing "$session_dir/now.png" &&
+        [[ "$(DifferentPixels "$session_dir/now.png" "$1")" == 0 ]]
+}
+
+# Waits until the drawing area shows the picture in FILE; fails telling
+# what: ExpectDrawing FILE WHAT.
+ExpectDrawing() {
+    WaitFor 10 DrawingShows "$1" ||
+        Fail "$2: the drawing area differs from $(basename "$1") in $(DifferentPixels "$session_dir/now.png" "$1") pixels"
+}
+
 # The colour of one pixel of a picture file, as RRGGBB.
 PixelOf() {
     convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
