@@ -201,3 +201,13 @@ TFormatResult<TShapeList> BuildShapes(TStoredDrawing&& drawing, TImage& image) {
     }
     return shapes;
 }
+
+TFormatResult<TShapeList> BuildWholeDrawing(const TStoredDrawing& drawing, TImage& image) {
+    return BuildWholeDrawing(TStoredDrawing(drawing), image);
+}
+
+TFormatResult<TShapeList> BuildWholeDrawing(TStoredDrawing&& drawing, TImage& image) {
+    const std::int64_t pixels = TextPixels(drawing, image, drawing.Width, drawing.Height);
+    if (pixels > mvlMaxTextPixels) return TFormatError{TextsTooLarge(pixels)};
+    return BuildShapes(std::move(drawing), image);
+}

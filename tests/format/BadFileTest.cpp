@@ -6,6 +6,7 @@
 #include "format/DrawingFile.h"
 #include "format/DrawingReader.h"
 #include "format/FormatLimits.h"
+#include "format/TextPixels.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -326,6 +329,44 @@ TEST(BadTextsTest, TheTextsBudgetIsToldRoundedUpWithWhatToRemove) {
     const TFormatResult<TShapeList> shapes = BuildShapes(drawing, editor.image);
     ASSERT_TRUE(std::holds_alternative<TFormatError>(shapes));
     EXPECT_EQ(std::get<TFormatError>(shapes).Message.toStdString(), sizes.toStdString());
+}
+
+// Opening a drawing takes the picture's size from the file, so its texts
+// are counted at that size, whatever the picture's size before: at 4096 x
+// 4096 a whole-picture text keeps far more than at 680 x 320, and a file of
+// such texts that fits the budget only at the smaller size is refused and
+// leaves the drawing as it was; one fewer opens at its size.
+TEST(BadTextsTest, AFilesTextsAreCountedAtThePictureSizeItGives) {
+    constexpr std::int32_t side = 4096;
+    DrawingEditor drawing;
+    TStoredDrawing one;
+    one.Shapes.push_back(WholePictureText());
+    const std::int64_t large = TextPixels(one, drawing.image, side, side);
+    const std::int64_t small = TextPixels(one, drawing.image);
+    const auto beyond = std::size_t(mvlMaxTextPixels / large + 1);
+    ASSERT_LE(std::int64_t(beyond) * small, mvlMaxTextPixels);  // fits at 680 x 320
+    drawing.Drag({10, 10}, {}, {40, 30});
+    const TStoredDrawing before = StoreEditorDrawing(drawing.editor);
+    QTemporaryDir folder;
+    for (const auto& [texts, opens] : {std::pair{beyond, false}, std::pair{beyond - 1, true}}) {
+        SCOPED_TRACE(std::to_string(texts) + " texts");
+        TStoredDrawing file;
+        file.Width = side;
+        file.Height = side;
+        file.Shapes.assign(texts, WholePictureText());
+        const QString path = folder.filePath(QString::number(texts) + ".mvl");
+        ASSERT_FALSE(WriteDrawingFile(file, path).has_value());
+        const std::optional<TFormatError> error = OpenEditorDrawing(drawing.editor, path);
+        EXPECT_EQ(error.has_value(), !opens);
+        if (opens) {
+            EXPECT_EQ(drawing.editor.Image->Width(), side);
+            EXPECT_EQ(drawing.editor.Shapes.size(), texts);
+        } else {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_TRUE(error->Message.contains("Texty")) << error->Message.toStdString();
+            EXPECT_TRUE(StoreEditorDrawing(drawing.editor) == before);
+        }
+    }
 }
 
 }  // namespace

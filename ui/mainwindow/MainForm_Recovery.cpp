@@ -90,7 +90,7 @@ bool TMainForm::OfferLeftCopies(TLeftCopies& left) {
 bool TMainForm::RestoreLeftCopy(TLeftCopies& left) {
     const TLeftCopy& newest = left.Readable.front();
     (void)recovery_->TakeOver(newest);  // a copy not taken over stays offered
-    TFormatResult<TShapeList> shapes = BuildShapes(newest.Copy.Drawing, image_);
+    TFormatResult<TShapeList> shapes = BuildWholeDrawing(newest.Copy.Drawing, image_);
     if (const auto* error = std::get_if<TFormatError>(&shapes)) {
         ShowFileError("Záložnú kópiu sa nepodarilo obnoviť.\n" + error->Message);
         return false;
