@@ -88,8 +88,7 @@ void MeasureObjectDragMove(benchmark::State& state, int width, int height) {
     ChooseTool(scene, toolObject);
     auto index = std::int32_t(editor.Shapes.size() / 2);
     TPoint at;
-    while (index < std::int32_t(editor.Shapes.size()) && !PixelOfObject(editor, index, at))
-        ++index;
+    while (index < std::int32_t(editor.Shapes.size()) && !PixelOfObject(editor, index, at)) ++index;
     if (index == std::int32_t(editor.Shapes.size()))
         return state.SkipWithError("no object above the middle shows");
     editor.MouseDown(at.X, at.Y, ssLeft);
