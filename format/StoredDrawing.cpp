@@ -202,12 +202,20 @@ TFormatResult<TShapeList> BuildShapes(TStoredDrawing&& drawing, TImage& image) {
     return shapes;
 }
 
-TFormatResult<TShapeList> BuildWholeDrawing(const TStoredDrawing& drawing, TImage& image) {
-    return BuildWholeDrawing(TStoredDrawing(drawing), image);
-}
-
-TFormatResult<TShapeList> BuildWholeDrawing(TStoredDrawing&& drawing, TImage& image) {
-    const std::int64_t pixels = TextPixels(drawing, image, drawing.Width, drawing.Height);
+// The texts are counted before the picture changes, so a drawing refused
+// for them leaves it alone.
+std::optional<TFormatError> ReplaceEditorDrawing(Tmavelo& editor, TStoredDrawing&& drawing) {
+    const std::int64_t pixels = TextPixels(drawing, *editor.Image, drawing.Width, drawing.Height);
     if (pixels > mvlMaxTextPixels) return TFormatError{TextsTooLarge(pixels)};
-    return BuildShapes(std::move(drawing), image);
+    std::optional<TFormatError> error;
+    editor.ReplaceDrawing(drawing.Width, drawing.Height, [&](TShapeList& shapes) {
+        TFormatResult<TShapeList> built = BuildShapes(std::move(drawing), *editor.Image);
+        if (auto* refused = std::get_if<TFormatError>(&built)) {
+            error = std::move(*refused);
+            return false;
+        }
+        shapes = std::move(std::get<TShapeList>(built));
+        return true;
+    });
+    return error;
 }
