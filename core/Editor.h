@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -107,6 +108,13 @@ public:
     // The same, the picture taking this size too (no step of the history); a
     // size SetPictureSize refuses leaves it as it is.
     void ReplaceDrawing(TShapeList shapes, std::int32_t width, std::int32_t height);
+    // The same with the shapes `build` makes once the picture has the new
+    // size, so that what each keeps of the picture it is made on is cut to
+    // that size. When `build` makes none (it returns false, or throws), the
+    // picture gets its size back and the drawing that stays is repainted;
+    // a gesture under way is dropped either way.
+    bool ReplaceDrawing(std::int32_t width, std::int32_t height,
+                        const std::function<bool(TShapeList& shapes)>& build);
     // Gives the picture a new size, one step of the history: the shapes keep
     // their coordinates, and what falls outside shows again when the picture
     // grows back. Nothing happens for a side outside 1 to maxPictureSide, or

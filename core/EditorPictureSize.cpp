@@ -59,11 +59,35 @@ void Tmavelo::RemakeTextParts() {
 }
 
 void Tmavelo::ReplaceDrawing(TShapeList shapes, std::int32_t width, std::int32_t height) {
+    ReplaceDrawing(width, height, [&shapes](TShapeList& built) {
+        // Made before the picture took its size: their texts show as far as
+        // it reaches now.
+        FitTextsToPicture(shapes);
+        built = std::move(shapes);
+        return true;
+    });
+}
+
+bool Tmavelo::ReplaceDrawing(std::int32_t width, std::int32_t height,
+                             const std::function<bool(TShapeList& shapes)>& build) {
+    const TPoint before{Image->Width(), Image->Height()};
     const bool allowed =
         width >= 1 && height >= 1 && width <= maxPictureSide && height <= maxPictureSide;
-    if (allowed && (width != Image->Width() || height != Image->Height()))
-        ResizePicture({width, height}, false);
-    // The shapes were made on the picture as it was before.
-    FitTextsToPicture(shapes);
+    const bool resized = allowed && (width != before.X || height != before.Y);
+    if (resized) ResizePicture({width, height}, false);
+    const auto giveSizeBack = [&] {
+        if (resized) ResizePicture(before);
+    };
+    TShapeList shapes;
+    try {
+        if (!build(shapes)) {
+            giveSizeBack();
+            return false;
+        }
+    } catch (...) {
+        giveSizeBack();
+        throw;
+    }
     ReplaceDrawing(std::move(shapes));
+    return true;
 }

@@ -31,13 +31,7 @@ std::optional<TFormatError> OpenEditorDrawing(Tmavelo& editor, const QString& pa
     try {
         TFormatResult<TStoredDrawing> drawing = ReadFile(path);
         if (const auto* error = std::get_if<TFormatError>(&drawing)) return *error;
-        const std::int32_t width = std::get<TStoredDrawing>(drawing).Width;
-        const std::int32_t height = std::get<TStoredDrawing>(drawing).Height;
-        TFormatResult<TShapeList> shapes =
-            BuildShapes(std::move(std::get<TStoredDrawing>(drawing)), *editor.Image);
-        if (const auto* error = std::get_if<TFormatError>(&shapes)) return *error;
-        editor.ReplaceDrawing(std::move(std::get<TShapeList>(shapes)), width, height);
-        return std::nullopt;
+        return ReplaceEditorDrawing(editor, std::move(std::get<TStoredDrawing>(drawing)));
     } catch (const std::bad_alloc&) {
         return OutOfMemory();
     }

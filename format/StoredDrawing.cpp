@@ -221,3 +221,21 @@ TFormatResult<TShapeList> BuildShapes(TStoredDrawing&& drawing, TImage& image) {
     }
     return shapes;
 }
+
+// The texts are counted before the picture changes, so a drawing refused
+// for them leaves it alone.
+std::optional<TFormatError> ReplaceEditorDrawing(Tmavelo& editor, TStoredDrawing&& drawing) {
+    const std::int64_t pixels = TextPixels(drawing, *editor.Image, drawing.Width, drawing.Height);
+    if (pixels > mvlMaxTextPixels) return TFormatError{TextsTooLarge(pixels)};
+    std::optional<TFormatError> error;
+    editor.ReplaceDrawing(drawing.Width, drawing.Height, [&](TShapeList& shapes) {
+        TFormatResult<TShapeList> built = BuildShapes(std::move(drawing), *editor.Image);
+        if (auto* refused = std::get_if<TFormatError>(&built)) {
+            error = std::move(*refused);
+            return false;
+        }
+        shapes = std::move(std::get<TShapeList>(built));
+        return true;
+    });
+    return error;
+}

@@ -66,6 +66,13 @@ TFormatResult<TShapeList> BuildShapes(const TStoredDrawing& drawing, TImage& ima
 // is left of it is for destroying only.
 TFormatResult<TShapeList> BuildShapes(TStoredDrawing&& drawing, TImage& image);
 
+// Makes `drawing` the editor's whole drawing at the size it gives (a file
+// opened, a copy restored; Tmavelo::ReplaceDrawing). Its texts are counted
+// at that size, and built once the picture has it, so what they keep is cut
+// to it. On an error the editor, its shapes and its picture's size stay as
+// they were.
+std::optional<TFormatError> ReplaceEditorDrawing(Tmavelo& editor, TStoredDrawing&& drawing);
+
 // The error for texts beyond mvlMaxTextPixels, if they are: how much they
 // would take, and how much of it to remove.
 std::optional<TFormatError> TextsBeyondLimit(const TStoredDrawing& drawing, TImage& image);

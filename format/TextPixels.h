@@ -10,3 +10,8 @@
 // take memory and time without bound; the limit is checked before any is
 // built.
 std::int64_t TextPixels(const TStoredDrawing& drawing, TImage& image);
+// The same on a picture of `width` x `height` pixels, measured with
+// `image`'s canvas: the texts' fonts and words decide their boxes, the
+// picture only how much of each is kept.
+std::int64_t TextPixels(const TStoredDrawing& drawing, TImage& image, std::int64_t width,
+                        std::int64_t height);

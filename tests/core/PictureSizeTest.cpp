@@ -181,4 +181,43 @@ TEST_F(TextOnResizedPictureTest, ShowsWholeAsFarAsThePictureReaches) {
     }
 }
 
+// A drawing that comes in at its own size has its shapes made once the
+// picture has that size. When none come, the picture gets its size back
+// and shows the drawing that stays, as a full repaint does, with its
+// history; when they come, they are the drawing at the new size.
+TEST_F(PictureSizeTest, ADrawingComingInIsMadeAtItsSizeOrLeavesThePictureAsItWas) {
+    TRepaintTwin twin(680, 320, {});
+    for (const bool comes : {false, true}) {
+        SCOPED_TRACE(comes ? "the shapes come" : "none come");
+        TPoint sizeWhileMade{};
+        twin.Both([&](Tmavelo& drawn, TSharedState&) {
+            drawn.Tool = kindRectangle;
+            drawn.MouseDown(600, 280, ssLeft);
+            drawn.MouseUp(640, 300);
+            drawn.ReplaceDrawing(200, 100, [&](TShapeList& shapes) {
+                sizeWhileMade = {drawn.Image->Width(), drawn.Image->Height()};
+                if (!comes) return false;
+                shapes.push_back(
+                    std::make_unique<Tobdl>(kindRectangle, 5, 5, 1, clBlack, *drawn.Image, clNone));
+                shapes.back()->X2 = 50;
+                shapes.back()->Y2 = 40;
+                return true;
+            });
+        });
+        EXPECT_EQ(sizeWhileMade, (TPoint{200, 100}));
+        EXPECT_EQ(twin.Difference(), "");
+        const Tmavelo& tested = twin.Editor();
+        if (comes) {
+            EXPECT_EQ(tested.Image->Width(), 200);
+            EXPECT_EQ(tested.Shapes.size(), 1u);
+            EXPECT_EQ(tested.Image->Canvas().GetPixel(5, 20), clBlack);
+        } else {
+            EXPECT_EQ(tested.Image->Width(), 680);
+            EXPECT_EQ(tested.Image->Height(), 320);
+            EXPECT_EQ(tested.Image->Canvas().GetPixel(600, 290), clBlack);
+            EXPECT_FALSE(tested.History().Steps().empty());
+        }
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "format/DrawingFile.h"
 #include "format/DrawingReader.h"
 #include "format/FormatLimits.h"
+#include "format/TextPixels.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -326,6 +329,52 @@ TEST(BadTextsTest, TheTextsBudgetIsToldRoundedUpWithWhatToRemove) {
     const TFormatResult<TShapeList> shapes = BuildShapes(drawing, editor.image);
     ASSERT_TRUE(std::holds_alternative<TFormatError>(shapes));
     EXPECT_EQ(std::get<TFormatError>(shapes).Message.toStdString(), sizes.toStdString());
+}
+
+// Opening a drawing takes the picture's size from the file, so its texts
+// are counted and kept at that size, whatever the picture's size before: at
+// 4096 x 4096 a whole-picture text keeps far more than at 680 x 320. A file
+// of such texts that fits the budget only at the smaller size is refused
+// when it gives the larger, and leaves the drawing as it was; it opens when
+// it gives the smaller, even over a larger picture.
+TEST(BadTextsTest, AFilesTextsAreCountedAtThePictureSizeItGives) {
+    constexpr std::int32_t side = 4096;
+    TStoredDrawing one;
+    one.Shapes.push_back(WholePictureText());
+    const std::int64_t large = TextPixels(one, DrawingEditor().image, side, side);
+    const std::int64_t small = TextPixels(one, DrawingEditor().image);
+    const auto beyond = std::size_t(mvlMaxTextPixels / large + 1);
+    ASSERT_LE(std::int64_t(beyond) * small, mvlMaxTextPixels);  // fits at 680 x 320
+    const struct {
+        std::int32_t Before, File;  // the sides of the picture and of the file's
+        std::size_t Texts;
+        bool Opens;
+    } cases[] = {
+        {680, side, beyond, false}, {680, side, beyond - 1, true}, {side, 680, beyond, true}};
+    QTemporaryDir folder;
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(std::to_string(sample.Texts) + " texts on " + std::to_string(sample.File));
+        DrawingEditor drawing;
+        drawing.editor.SetPictureSize(sample.Before, sample.Before == 680 ? 320 : sample.Before);
+        drawing.Drag({10, 10}, {}, {40, 30});
+        const TStoredDrawing before = StoreEditorDrawing(drawing.editor);
+        TStoredDrawing file;
+        file.Width = sample.File;
+        file.Height = sample.File == 680 ? 320 : sample.File;
+        file.Shapes.assign(sample.Texts, WholePictureText());
+        const QString path = folder.filePath(QString::number(sample.Before) + "-" +
+                                             QString::number(sample.Texts) + ".mvl");
+        ASSERT_FALSE(WriteDrawingFile(file, path).has_value());
+        const std::optional<TFormatError> error = OpenEditorDrawing(drawing.editor, path);
+        EXPECT_EQ(error.has_value(), !sample.Opens);
+        if (sample.Opens) {
+            EXPECT_TRUE(StoreEditorDrawing(drawing.editor) == file);
+            EXPECT_LE(TextPixels(file, *drawing.editor.Image), mvlMaxTextPixels);
+        } else {
+            EXPECT_TRUE(error.has_value() && error->Message.contains("Texty"));
+            EXPECT_TRUE(StoreEditorDrawing(drawing.editor) == before);
+        }
+    }
 }
 
 }  // namespace

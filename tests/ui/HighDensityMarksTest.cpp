@@ -178,11 +178,23 @@ QRegion RingArea(const TPictureView& view, const QSize& shown) {
     return (QRegion(outer) - QRegion(inner)) & QRegion(QRect(QPoint(0, 0), shown));
 }
 
+// The device pixels of `shot` in `area` that differ from `before` moved by
+// `shift`.
+int DifferingMoved(const QImage& shot, const QImage& before, const QRect& area, QPoint shift) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += shot.pixel(QPoint(x, y) + shift) != before.pixel(x, y);
+    }
+    return count;
+}
+
 // While the drawing has the keyboard a ring in the highlight colour shows
 // right around the picture and never on it: not a device pixel of the
-// picture changes, the drawing does not move, and the ring follows the
-// picture when the window grows. Without the keyboard the window looks as
-// it did before, pixel for pixel.
+// picture changes. The window grown, the view grows with it and the picture
+// moves to its middle by whole device pixels, the same pixels as before,
+// and the ring follows it. Without the keyboard the window looks as it did
+// before, pixel for pixel.
 TEST_F(HighDensityTest, FocusRingShowsAroundThePictureAndNeverOnIt) {
     FillWithCodedPixels();
     Click(Form().Vyber_objektSpeedButton);
@@ -203,7 +215,10 @@ TEST_F(HighDensityTest, FocusRingShowsAroundThePictureAndNeverOnIt) {
             QCoreApplication::processEvents();
         }
         const QImage shot = GrabWindow(form_.get());
-        EXPECT_EQ(Differing(shot, before, picture), 0) << "picture pixels changed";
+        const QSize spare = DeviceArea(Form().Image1).size() - picture.size();
+        const QPoint shift(spare.width() / 2, spare.height() / 2);
+        EXPECT_EQ(shift.isNull(), !grown);
+        EXPECT_EQ(DifferingMoved(shot, before, picture, shift), 0) << "picture pixels changed";
         EXPECT_EQ(Form().Image1->geometry().topLeft(), place.topLeft());
         const QRegion ring = RingArea(*Form().Image1, shot.size());
         ASSERT_FALSE(ring.isEmpty());
@@ -216,8 +231,13 @@ TEST_F(HighDensityTest, FocusRingShowsAroundThePictureAndNeverOnIt) {
         }
         EXPECT_EQ(wrong, 0) << "ring pixels not in the highlight colour";
         if (grown) {
-            // Its right side now lies in the window, beside the picture.
-            EXPECT_TRUE(ring.contains(QPoint(picture.right() + 1, picture.center().y())));
+            // All four sides now lie in the window, beside the picture.
+            const QRect moved = picture.translated(shift);
+            for (const QPoint beside : {QPoint(moved.right() + 1, moved.center().y()),
+                                        QPoint(moved.left() - 1, moved.center().y()),
+                                        QPoint(moved.center().x(), moved.top() - 1),
+                                        QPoint(moved.center().x(), moved.bottom() + 1)})
+                EXPECT_TRUE(ring.contains(beside)) << Text(beside);
         } else {
             const QRegion around =
                 QRegion(picture.adjusted(-8, -8, 8, 8)) - QRegion(picture) - ring;

@@ -1,7 +1,9 @@
 // How picture pixels fall on device pixels on a scaled screen, and how a
-// device pixel maps back to the picture pixel shown there.
+// device pixel maps back to the picture pixel shown there; the view's
+// mapping that centres a small picture.
 #include "ui/scaling/PickSlack.h"
 #include "ui/scaling/PixelBlocks.h"
+#include "ui/widgets/ViewMapping.h"
 
 #include <gtest/gtest.h>
 
@@ -115,3 +117,42 @@ TEST(PixelBlocksTest, FarPositionsStayInRange) {
 }
 
 }  // namespace
+
+// A picture smaller than the view sits in its middle, moved by whole device
+// pixels, the odd one to the right and below: its blocks keep the widths
+// they have at the view's start, and the first device pixel past the
+// centring names pixel 0. Where it does not fit it stays where it is.
+TEST(ViewMappingTest, APictureSmallerThanTheViewIsCentredInWholeDevicePixels) {
+    const struct {
+        double Scale;
+        int Zoom;
+        QPointF ViewOnDevice;
+        QPoint PictureInView;
+        QSize Picture, Room;  // pixels; device pixels
+        QPoint Centring;
+    } cases[] = {
+        {1, 1, {0, 0}, {0, 0}, {680, 320}, {680, 320}, {0, 0}},
+        {1, 1, {0, 78}, {0, 0}, {100, 50}, {301, 151}, {100, 50}},
+        {1.25, 2, {3.75, 97.5}, {0, 0}, {10, 10}, {100, 40}, {37, 7}},
+        {1.5, 3, {0, 0}, {-30, 0}, {500, 20}, {600, 200}, {0, 55}},
+        {2, 1, {0, 0}, {0, 0}, {45, 80}, {100, 170}, {5, 5}},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE("scale " + std::to_string(sample.Scale) + " zoom " +
+                     std::to_string(sample.Zoom));
+        TViewMapping mapping{
+            sample.Scale, sample.Zoom, sample.ViewOnDevice, sample.PictureInView, {}};
+        const TPixelBlocks columns = mapping.Columns();
+        const TPixelBlocks rows = mapping.Rows();
+        mapping.CentreIn(sample.Picture, sample.Room);
+        EXPECT_EQ(mapping.Centring, sample.Centring);
+        for (int pixel = -1; pixel <= sample.Picture.width(); ++pixel)
+            ASSERT_EQ(mapping.Columns().Edge(pixel), columns.Edge(pixel) + sample.Centring.x());
+        for (int pixel = -1; pixel <= sample.Picture.height(); ++pixel)
+            ASSERT_EQ(mapping.Rows().Edge(pixel), rows.Edge(pixel) + sample.Centring.y());
+        const QPoint first(columns.Edge(0) + sample.Centring.x(),
+                           rows.Edge(0) + sample.Centring.y());
+        EXPECT_EQ(mapping.PictureAt(first), QPoint(0, 0));
+        EXPECT_EQ(mapping.PictureAt(first - QPoint(1, 1)), QPoint(-1, -1));
+    }
+}

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,47 @@ protected:
                                           scale)) -
                            1);
         return area;
+    }
+
+    // Where a picture of `pixels` at the current zoom shows along an axis of
+    // the view's shown area that holds it whole: in the middle, moved from
+    // the view's start by half the device pixels it leaves, rounded down.
+    // The picture at the start would cover the device pixels of the window
+    // units it spans, rounded as the view's own edges are.
+    static std::pair<int, int> Centred(int areaFirst, int areaLast, double start, int units,
+                                       double scale) {
+        const auto round = [scale](double unit) { return int(std::floor(unit * scale + 0.5)); };
+        const int size = round(start + units) - round(start);
+        const int first = areaFirst + (areaLast + 1 - areaFirst - size) / 2;
+        return {first, first + size - 1};
+    }
+
+    // The device pixels of the window's shown area where the picture shows,
+    // along each axis centred where it fits, else the whole shown area.
+    QRect ExpectedPicture() {
+        const QRect area = ShownArea();
+        const QPoint start = View().mapTo(form_.get(), QPoint(0, 0));
+        const QSize units =
+            QSize(Editor().Image->Width(), Editor().Image->Height()) * View().Zoom();
+        QRect picture = area;
+        if (!View().HorizontalBar()->isVisible()) {
+            const auto [left, right] =
+                Centred(area.left(), area.right(), start.x(), units.width(), Scale());
+            picture.setLeft(left);
+            picture.setRight(right);
+        }
+        if (!View().VerticalBar()->isVisible()) {
+            const auto [top, bottom] =
+                Centred(area.top(), area.bottom(), start.y(), units.height(), Scale());
+            picture.setTop(top);
+            picture.setBottom(bottom);
+        }
+        return picture;
+    }
+
+    void Grow(QSize by) {
+        Form().resize(Form().size() + by);
+        QCoreApplication::processEvents();
     }
 
     void WheelAt(QPoint at, int notches, Qt::KeyboardModifiers keys) {
@@ -181,7 +223,7 @@ TEST_F(ZoomViewTest, ThePicturesSizeIsOneStepAndALargerPictureScrolls) {
 }
 
 // The ring that shows the drawing has the keyboard goes around the picture
-// as the view shows it, zoomed: never over its pixels.
+// as the view shows it, zoomed and centred: never over its pixels.
 TEST_F(ZoomViewTest, TheFocusRingGoesAroundTheZoomedPictureNeverOnIt) {
     Form().SetPictureSize(QSize(100, 50));
     FillWithCodedPixels();
@@ -190,21 +232,83 @@ TEST_F(ZoomViewTest, TheFocusRingGoesAroundTheZoomedPictureNeverOnIt) {
     Click(QPoint(600, 300));  // beside the picture: chooses nothing, takes the keyboard
     ASSERT_TRUE(View().hasFocus());
     const QImage shot = GrabWindow(form_.get());
-    const double scale = Scale();
-    const QPoint origin = View().mapTo(form_.get(), QPoint(0, 0));
-    const QRect picture(
-        QPoint(int(std::ceil(origin.x() * scale)), int(std::ceil(origin.y() * scale))),
-        QPoint(int(std::floor((origin.x() + 400) * scale)) - 1,
-               int(std::floor((origin.y() + 200) * scale)) - 1));
+    const QRect picture = ExpectedPicture();
     int wrong = 0;
     for (int y = picture.top(); y <= picture.bottom(); ++y) {
         for (int x = picture.left(); x <= picture.right(); ++x)
             wrong += PixelOfCode(shot.pixel(x, y)) != Named(&View(), {x, y});
     }
     EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(Named(&View(), picture.topLeft()), QPoint(0, 0));
+    EXPECT_EQ(Named(&View(), picture.bottomRight()), QPoint(99, 49));
     const QRgb highlight = View().palette().color(QPalette::Active, QPalette::Highlight).rgb();
-    EXPECT_EQ(shot.pixel(picture.right() + int(std::ceil(scale)) + 1, picture.center().y()),
-              highlight);
+    const int ring = int(std::floor(2 * Scale()));
+    for (const QPoint beside : {QPoint(picture.right() + ring, picture.center().y()),
+                                QPoint(picture.left() - ring, picture.center().y()),
+                                QPoint(picture.center().x(), picture.top() - ring),
+                                QPoint(picture.center().x(), picture.bottom() + ring)})
+        EXPECT_EQ(shot.pixel(beside), highlight) << Text(beside);
+}
+
+// In a window larger than the picture the picture sits in the middle of the
+// view, moved by whole device pixels, with the window's background round
+// it, along each axis where it fits; the pointer names the pixel shown
+// under it there and beyond the picture a place outside it, and the status
+// bar follows.
+TEST_F(ZoomViewTest, AGrownWindowShowsThePictureInTheMiddleWhereThePointerFindsIt) {
+    Grow(QSize(301, 157));
+    Form().Vypln_Styl_ComboBox->setFocus();  // no focus ring round the picture
+    const QRgb background = View().palette().color(QPalette::Window).rgb();
+    const struct {
+        QSize Size;
+        bool Across, Down;  // whether it fits
+    } cases[] = {{{680, 320}, true, true}, {{1500, 100}, false, true}, {{90, 900}, true, false}};
+    for (const auto& sized : cases) {
+        SCOPED_TRACE(Text(QPoint(sized.Size.width(), sized.Size.height())));
+        Form().SetPictureSize(sized.Size);
+        FillWithCodedPixels();
+        View().update();
+        const QImage shot = GrabWindow(form_.get());
+        ASSERT_EQ(View().HorizontalBar()->isVisible(), !sized.Across);
+        ASSERT_EQ(View().VerticalBar()->isVisible(), !sized.Down);
+        const QRect area = ShownArea();
+        const QRect picture = ExpectedPicture();
+        const QRect inPicture(QPoint(0, 0), sized.Size);
+        int wrong = 0;
+        for (int y = area.top(); y <= area.bottom(); y += 3) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QPoint named = Named(&View(), {x, y});
+                if (picture.contains(x, y)) {
+                    wrong += PixelOfCode(shot.pixel(x, y)) != named;
+                } else {
+                    wrong += shot.pixel(x, y) != background || inPicture.contains(named);
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(StatusAt(picture.topLeft()), "[" + Text(Named(&View(), picture.topLeft())) + "]");
+    }
+    Form().SetPictureSize(QSize(680, 320));
+    const QRect picture = ExpectedPicture();
+    EXPECT_GT(picture.left(), ShownArea().left() + 100);
+    EXPECT_EQ(StatusAt(picture.topLeft()), "[0,0]");
+    EXPECT_EQ(StatusAt(picture.bottomRight()), "[679,319]");
+}
+
+// From a centred picture and back, Ctrl with the wheel keeps the picture
+// pixel under the pointer wherever the zoomed picture scrolls.
+TEST_F(ZoomViewTest, CtrlWheelZoomsAroundThePointerFromACentredPicture) {
+    Grow(QSize(301, 157));
+    const QPoint at(480, 240);
+    const QPoint under = View().PictureAt(View().mapTo(form_.get(), QPointF(at)));
+    ASSERT_TRUE(QRect(0, 0, 680, 320).contains(under));
+    ASSERT_LT(under.x(), at.x() - 100);  // the picture lies well right of the view's start
+    for (const int notches : {1, 2, 3, -1, -2}) {
+        WheelAt(at, notches, Qt::ControlModifier);
+        EXPECT_EQ(View().PictureAt(View().mapTo(form_.get(), QPointF(at))), under)
+            << "at zoom " << View().Zoom();
+    }
+    EXPECT_EQ(View().Zoom(), 4);
 }
 
 TEST_F(ZoomViewTest, TheSizeDialogShowsTheSizeAndRefusesOneBeyondTheLimits) {

@@ -87,8 +87,9 @@ void TMainForm::BuildToolPanel() {
     KeepGlyphsSharp(NastrojePanel);
 }
 
-// The image keeps its bitmap's size when the window grows; what lies beyond
-// it shows the window's background and still reports the mouse.
+// The image keeps its bitmap's size when the window grows and sits in the
+// middle of the view; what lies around it shows the window's background
+// and still reports the mouse.
 void TMainForm::BuildDrawing(QWidget* client) {
     Image1 = new TPictureView(image_.Picture(), client);
     ExposeAsGraphic(Image1, "Kresba");

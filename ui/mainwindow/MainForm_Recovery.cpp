@@ -90,13 +90,10 @@ bool TMainForm::OfferLeftCopies(TLeftCopies& left) {
 bool TMainForm::RestoreLeftCopy(TLeftCopies& left) {
     const TLeftCopy& newest = left.Readable.front();
     (void)recovery_->TakeOver(newest);  // a copy not taken over stays offered
-    TFormatResult<TShapeList> shapes = BuildShapes(newest.Copy.Drawing, image_);
-    if (const auto* error = std::get_if<TFormatError>(&shapes)) {
+    if (const auto error = ReplaceEditorDrawing(Editor, TStoredDrawing(newest.Copy.Drawing))) {
         ShowFileError("Záložnú kópiu sa nepodarilo obnoviť.\n" + error->Message);
         return false;
     }
-    Editor.ReplaceDrawing(std::move(std::get<TShapeList>(shapes)), newest.Copy.Drawing.Width,
-                          newest.Copy.Drawing.Height);
     drawingFile_ = newest.Copy.Header.DrawingFile;
     saved_.Forget();
     recovery_->DrawingRestored();

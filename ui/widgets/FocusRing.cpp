@@ -33,13 +33,16 @@ QRect TFocusRing::PictureArea() const {
 // The mask leaves out all of the picture but its outermost unit, which the
 // ring's device pixels may share on a scaled screen: the picture's own
 // repaints inside never reach the ring.
+// The centring's device pixels, back in units, round outwards.
 void TFocusRing::Place() {
-    const QRect picture = PictureArea();
+    const QPointF centring = QPointF(view_.Centring()) / view_.devicePixelRatioF();
+    const QRect picture = QRectF(PictureArea()).translated(centring).toAlignedRect();
     const int reach = ringWidth + 1;
     const QRect area = picture.adjusted(-reach, -reach, reach, reach);
     setGeometry(area);
     const QRect inside = picture.translated(-area.topLeft()).adjusted(1, 1, -1, -1);
     setMask(QRegion(rect()).subtracted(QRegion(inside)));
+    update();  // the centring may move the ring by less than a unit
 }
 
 bool TFocusRing::eventFilter(QObject* watched, QEvent* event) {
@@ -64,13 +67,15 @@ bool TFocusRing::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// In device pixels, by the blocks the view paints the picture in.
+// In device pixels, by the blocks the view paints the picture in, moved by
+// its centring.
 void TFocusRing::paintEvent(QPaintEvent*) {
     const TBitmap& picture = view_.Picture();
     if (picture.Width() == 0 || picture.Height() == 0) return;
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
-    const QPointF corner = toDevice.map(QPointF(PictureArea().topLeft() - pos()));
+    const QPointF corner =
+        toDevice.map(QPointF(PictureArea().topLeft() - pos())) + QPointF(view_.Centring());
     const TPixelBlocks columns(toDevice.m11(), corner.x());
     const TPixelBlocks rows(toDevice.m22(), corner.y());
     const auto blocks = [&](int left, int top, int right, int bottom) {

@@ -10,8 +10,9 @@ class TPictureView;
 // the picture and never covers a pixel of it. It lies over whatever is
 // around the picture (at the window's design size: the bottom of the tool
 // panel and the top of the status bar; the window's edges cut off the
-// sides) and takes no part in the layout or the mouse: the picture never
-// moves, and nothing shows of the ring while the view lacks the keyboard.
+// sides; in a larger window, the grey around the centred picture) and takes
+// no part in the layout or the mouse: the picture never moves for it, and
+// nothing shows of the ring while the view lacks the keyboard.
 class TFocusRing : public QWidget {
 public:
     // A child of the view's window, following the view from now on.
@@ -22,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The picture's area in the window's units.
+    // The picture's area in the window's units, before it is centred.
     QRect PictureArea() const;
     void Place();
 

@@ -44,7 +44,32 @@ TPictureView::TPictureView(TBitmap& bitmap, QWidget* parent)
 // place in the window decides how its edges round.
 TViewMapping TPictureView::Mapping() const {
     const double scale = devicePixelRatioF();
-    return {scale, zoom_, mapTo(window(), QPointF(0, 0)) * scale, PictureInView()};
+    return MappingFrom(scale, mapTo(window(), QPointF(0, 0)) * scale);
+}
+
+TViewMapping TPictureView::MappingFrom(double scale, QPointF viewOnDevice) const {
+    TViewMapping mapping{scale, zoom_, viewOnDevice, PictureInView(), {}};
+    mapping.CentreIn(QSize(bitmap_.Width(), bitmap_.Height()), RoomOnDevice(scale, viewOnDevice));
+    return mapping;
+}
+
+// The view's edges round as every control's; a scroll bar takes the device
+// pixel its edge falls in.
+QSize TPictureView::RoomOnDevice(double scale, QPointF viewOnDevice) const {
+    const TPixelBlocks columns(scale, viewOnDevice.x());
+    const TPixelBlocks rows(scale, viewOnDevice.y());
+    const auto barStart = [scale](double viewStart, int bar) {
+        return int(std::floor(viewStart + bar * scale));
+    };
+    const int right =
+        down_->isVisible() ? barStart(viewOnDevice.x(), down_->x()) : columns.Edge(width());
+    const int bottom =
+        across_->isVisible() ? barStart(viewOnDevice.y(), across_->y()) : rows.Edge(height());
+    return QSize(right - columns.Edge(0), bottom - rows.Edge(0));
+}
+
+QPoint TPictureView::Centring() const {
+    return Mapping().Centring;
 }
 
 TPixelBlocks TPictureView::ColumnBlocks() const {
@@ -75,11 +100,15 @@ QPoint TPictureView::PictureAt(const QPointF& windowPosition) const {
 }
 
 // Along each axis: at the view's start where the picture fits beside the
-// other axis's bar (the window grown keeps it where it was, as the focus
-// ring around it expects), else scrolled.
+// other axis's bar (the mapping then centres it), else scrolled.
 QPoint TPictureView::PictureInView() const {
     return QPoint(across_->isVisible() ? -across_->value() : 0,
                   down_->isVisible() ? -down_->value() : 0);
+}
+
+QSize TPictureView::Room() const {
+    return QSize(down_->isVisible() ? down_->x() : width(),
+                 across_->isVisible() ? across_->y() : height());
 }
 
 void TPictureView::LayOutBars() {
@@ -107,9 +136,7 @@ void TPictureView::LayOutBars() {
 QRect TPictureView::ShownPicture() const {
     const QRect picture(PictureInView(), QSize(bitmap_.Width(), bitmap_.Height()) * zoom_);
     if (!across_->isVisible() && !down_->isVisible()) return picture;
-    const QRect room(0, 0, width() - (down_->isVisible() ? down_->width() : 0),
-                     height() - (across_->isVisible() ? across_->height() : 0));
-    return picture.intersected(room);
+    return picture.intersected(QRect(QPoint(0, 0), Room()));
 }
 
 void TPictureView::PictureMoved() {
@@ -130,7 +157,9 @@ void TPictureView::FollowPictureSize() {
 void TPictureView::SetZoom(int zoom, QPoint anchor) {
     zoom = std::clamp(zoom, 1, maxZoom);
     if (zoom == zoom_) return;
-    const QPointF under = QPointF(anchor - PictureInView()) / zoom_;
+    const TViewMapping before = Mapping();
+    const QPointF start = QPointF(PictureInView()) + QPointF(before.Centring) / before.Scale;
+    const QPointF under = (QPointF(anchor) - start) / zoom_;
     zoom_ = zoom;
     LayOutBars();
     const QPointF scrolled = under * zoom_ - QPointF(anchor);
@@ -324,9 +353,9 @@ void TPictureView::paintEvent(QPaintEvent* event) {
     if (bitmap_.Width() == 0 || bitmap_.Height() == 0) return;
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
-    const QPoint inView = PictureInView();
-    const TPixelBlocks columns(toDevice.m11() * zoom_, toDevice.dx() + inView.x() * toDevice.m11());
-    const TPixelBlocks rows(toDevice.m22() * zoom_, toDevice.dy() + inView.y() * toDevice.m22());
+    const TViewMapping mapping = MappingFrom(toDevice.m11(), QPointF(toDevice.dx(), toDevice.dy()));
+    const TPixelBlocks columns = mapping.Columns();
+    const TPixelBlocks rows = mapping.Rows();
     const QRect dirty = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
     const QImage picture = BitmapAsImage(bitmap_);
     const QRect shown = PictureOnDevice(picture.size(), columns, rows).intersected(dirty);

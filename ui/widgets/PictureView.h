@@ -25,7 +25,8 @@ class QWheelEvent;
 // bitmap pixel becomes a block of whole device pixels, copied, never blended
 // (see TPixelBlocks), and the pointer reports the pixel whose block holds it,
 // so what the user points at is what the program gets. Whatever part of the
-// widget lies beyond the bitmap shows the background of the widget below.
+// widget lies beyond the bitmap shows the background of the widget below;
+// a bitmap smaller than the widget sits in its middle.
 //
 // The handlers run in the order Qt delivers the events, with one change: a
 // left double click reports OnDblClick and then the press that belongs to it,
@@ -96,11 +97,15 @@ public:
     static constexpr int gridZoom = 4;
     void SetGrid(bool shown);
     bool ShowsGrid() const { return grid_ && zoom_ >= gridZoom; }
-    // The part of the view, in its units, that shows the picture: all of
-    // the view but its scroll bars where the picture does not fit. A change
-    // of it (a zoom, a scroll, a new size) reaches the view's event filters
-    // as a LayoutRequest event.
+    // The part of the view, in its units, that shows the picture, as it
+    // lies before the mapping centres it: all of the view but its scroll
+    // bars where the picture does not fit. A change of it (a zoom, a
+    // scroll, a new size) reaches the view's event filters as a
+    // LayoutRequest event; a change of the centring comes with a Resize.
     QRect ShownPicture() const;
+    // How far the picture is moved right and down from there to sit in the
+    // middle of a larger view, in whole device pixels (TViewMapping).
+    QPoint Centring() const;
     // The mapping as the window shows the view now.
     TViewMapping Mapping() const;
     QScrollBar* HorizontalBar() const { return across_; }
@@ -132,6 +137,13 @@ private:
                    const TPixelBlocks& rows) const;
     // The picture's top-left in the view's units (TViewMapping::PictureInView).
     QPoint PictureInView() const;
+    // The view less the scroll bars it shows, in its units, and in device
+    // pixels for a view whose (0, 0) lies at `viewOnDevice`.
+    QSize Room() const;
+    QSize RoomOnDevice(double scale, QPointF viewOnDevice) const;
+    // The mapping for a view whose (0, 0) lies at `viewOnDevice` on a
+    // device of `scale` device pixels per unit.
+    TViewMapping MappingFrom(double scale, QPointF viewOnDevice) const;
     // The scroll bars shown where the picture does not fit, and their ranges.
     void LayOutBars();
     // Follows a new size of the bitmap.
