@@ -29,8 +29,8 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and names it on file descriptor 3 once it
-# takes connections; only through its socket in /tmp (see tests/e2e/lib/x_session.sh).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten local 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# takes connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }

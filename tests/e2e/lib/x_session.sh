@@ -43,11 +43,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 # Xvfb picks a free display itself and names it on file descriptor 3 once it
 # takes connections. The screen is 1024x768 unless screen_size says otherwise.
-# Only the socket in /tmp: Linux's abstract sockets are shared by every root
-# on the machine, so a test in a chroot would meet the displays of the host
-# (and its clients would connect to them) under the same numbers.
+# (Its abstract socket is what tells a display in use: the socket in /tmp is
+# taken over by a later server. Linux shares abstract sockets between every
+# root of the machine, so a chroot's tests meet the host's displays too.)
 StartDisplay() {
-    Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -nolisten local \
+    Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp \
         3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     WaitFor 20 test -s "$session_dir/display" || { cat "$session_dir/xvfb.log" >&2; Fail "Xvfb did not start"; }
