@@ -123,13 +123,6 @@ void TObjectTool::Lost(std::uint64_t serial) {
     std::erase(chosen_, serial);
 }
 
-TReach TObjectTool::ChosenBox() {
-    TReach box;
-    for (const std::size_t index : ChosenIndices())
-        box = Union(box, PaintedBox(*editor_.Shapes[index], editor_.Scratch()));
-    return box;
-}
-
 // A second button ends the drag first, as its release would.
 void TObjectTool::Press(std::int32_t x, std::int32_t y, TShiftState shift) {
     if ((shift & ssLeft) == 0 && !editor_.Drawing) return;

@@ -105,6 +105,25 @@ void CheckChosenBox(Tmavelo& editor) {
             "the chosen object's box reaches past the picture");
 }
 
+bool SameBox(const TReach& a, const TReach& b) {
+    if (a.Empty() || b.Empty()) return a.Empty() && b.Empty();
+    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+}
+
+// Each chosen object's box, which a drag keeps and moves with the objects,
+// is the one its painting takes now, measured afresh.
+void CheckChosenBoxes(Tmavelo& editor) {
+    const std::vector<std::size_t> chosen = editor.ChosenObjects();
+    const std::vector<TReach> boxes = editor.ChosenBoxes();
+    Require(boxes.size() == chosen.size(), "a chosen object has no box");
+    if (chosen.empty()) return;
+    TImage scratch(editor.Image->Width(), editor.Image->Height());
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        Require(SameBox(boxes[i], PaintedBox(*editor.Shapes[chosen[i]], scratch)),
+                "a chosen object's box is not where its painting is");
+    }
+}
+
 // Everything undo and redo must bring back of a shape.
 struct TShapeValues {
     std::uint64_t Serial = 0;
@@ -231,6 +250,7 @@ void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
     if (operation == TOperation::ObjectEdit ||
         (tool_ == toolObject && operation != TOperation::Move))
         CheckChosenBox(editor);
+    if (tool_ == toolObject) CheckChosenBoxes(editor);
     CheckFlags(editor, state, operation);
     CheckPen(editor, operation);
     if (listsChanged) {
