@@ -43,27 +43,79 @@ struct TPlanes {
     std::size_t Stride;
     std::int32_t Left = 0;
     std::int32_t Top = 0;
+    // A pixel taken keeps the place it has; else a later shape takes it.
+    bool KeepFirst = false;
 };
 
 // Draws the shape alone on `work` within `part` of it, and takes each pixel
-// it paints, with its place, into the planes.
+// it paints, with its place, into the planes. Every pixel of `work` is
+// transparent before (Cleared), and again after: each pixel taken is.
 void TakeTopmost(Tnastroj& shape, std::uint32_t place, TImage& work, const TRect& part,
                  const TPlanes& planes) {
     TBitmap& pixels = work.Picture();
-    for (int y = part.Top; y < part.Bottom; ++y)
-        std::fill(pixels.ScanLine(y) + part.Left, pixels.ScanLine(y) + part.Right, untouched);
     work.Canvas().SetClipRect(part);
     DrawStoredShapeOn(shape, work);
     work.Canvas().ClearClipRect();
     for (int y = part.Top; y < part.Bottom; ++y) {
-        const std::uint32_t* row = pixels.ScanLine(y);
+        std::uint32_t* row = pixels.ScanLine(y);
         const std::size_t start = std::size_t(y - planes.Top) * planes.Stride;
-        for (int x = part.Left; x < part.Right; ++x) {
-            if (!Painted(row[x])) continue;
-            planes.Colours[start + std::size_t(x - planes.Left)] = row[x];
-            planes.Places[start + std::size_t(x - planes.Left)] = place;
+        const auto take = [&](int x) {
+            const std::uint32_t pixel = row[x];
+            if (!Painted(pixel)) return;
+            row[x] = untouched;
+            const std::size_t at = start + std::size_t(x - planes.Left);
+            if (planes.KeepFirst && planes.Places[at] != 0) return;
+            planes.Colours[at] = pixel;
+            planes.Places[at] = place;
+        };
+        // Most of a shape's reach it leaves untouched: eight at a time.
+        int x = part.Left;
+        for (; x + 8 <= part.Right; x += 8) {
+            std::uint32_t any = 0;
+            for (int k = 0; k < 8; ++k) any |= row[x + k];
+            if (!Painted(any)) continue;
+            for (int k = 0; k < 8; ++k) take(x + k);
         }
+        for (; x < part.Right; ++x) take(x);
     }
+}
+
+// For each row of the picture, from its first pixel to the end of its last
+// that no shape has taken yet.
+struct TOpenRows {
+    std::vector<std::int32_t> First;
+    std::vector<std::int32_t> End;
+};
+
+// The part of `part` within the open rows' spans; empty when none is open.
+TRect OpenPart(const TRect& part, const TOpenRows& open) {
+    TRect narrowed{part.Right, part.Bottom, part.Left, part.Top};
+    for (int y = part.Top; y < part.Bottom; ++y) {
+        const std::int32_t first = std::max(part.Left, open.First[std::size_t(y)]);
+        const std::int32_t end = std::min(part.Right, open.End[std::size_t(y)]);
+        if (first >= end) continue;
+        narrowed = {std::min(narrowed.Left, first), std::min(narrowed.Top, y),
+                    std::max(narrowed.Right, end), std::max(narrowed.Bottom, y + 1)};
+    }
+    return IsEmpty(narrowed) ? TRect{} : narrowed;
+}
+
+void Narrow(TOpenRows& open, const TRect& part, const std::vector<std::uint32_t>& places,
+            std::size_t width) {
+    for (int y = part.Top; y < part.Bottom; ++y) {
+        std::int32_t& first = open.First[std::size_t(y)];
+        std::int32_t& end = open.End[std::size_t(y)];
+        const std::uint32_t* row = places.data() + std::size_t(y) * width;
+        while (first < end && row[first] != 0) ++first;
+        while (end > first && row[end - 1] != 0) --end;
+    }
+}
+
+// Makes every pixel of `work` transparent, for TakeTopmost.
+void Cleared(TImage& work) {
+    TBitmap& pixels = work.Picture();
+    for (int y = 0; y < work.Height(); ++y)
+        std::fill(pixels.ScanLine(y), pixels.ScanLine(y) + work.Width(), untouched);
 }
 
 }  // namespace
@@ -124,6 +176,7 @@ void TRepaint::MakeMovingLayer(const std::vector<std::size_t>& moved) {
     group_.MovingPlace.assign(group_.Moving.size(), 0);
     TImage& scratch = editor_.Scratch();
     scratch.Canvas().Pen.Width = image_.Canvas().Pen.Width;
+    Cleared(scratch);
     std::unique_ptr<TImage> wide;
     for (const std::size_t index : moved) {
         Tnastroj& shape = *editor_.Shapes[index];
@@ -140,6 +193,7 @@ void TRepaint::MakeMovingLayer(const std::vector<std::size_t>& moved) {
         if (!wide) {
             wide = std::make_unique<TImage>(std::int32_t(across), whole.Bottom + 2 * margin);
             wide->Canvas().Pen.Width = image_.Canvas().Pen.Width;
+            Cleared(*wide);
         }
         MoveShapeBy(shape, margin, margin);
         const TRect part = OnPicture(ShapeReach(shape), wide->Width(), wide->Height());
@@ -149,7 +203,9 @@ void TRepaint::MakeMovingLayer(const std::vector<std::size_t>& moved) {
     }
 }
 
-// The drawing below the lowest, then each other shape of the run over it.
+// The drawing below the lowest, with each other shape of the run over it:
+// from the top down, each taking the pixels none above it took, so that
+// once the picture is taken the shapes below are not drawn at all.
 void TRepaint::MakeStillLayer(const std::vector<std::size_t>& moved) {
     const auto width = std::size_t(image_.Width());
     group_.Still.resize(width * std::size_t(image_.Height()));
@@ -160,12 +216,16 @@ void TRepaint::MakeStillLayer(const std::vector<std::size_t>& moved) {
                     width * sizeof(std::uint32_t));
     TImage& work = editor_.Scratch();
     work.Canvas().Pen.Width = image_.Canvas().Pen.Width;
-    for (std::size_t i = moved.front() + 1; i < moved.back(); ++i) {
+    Cleared(work);
+    TOpenRows open{std::vector<std::int32_t>(std::size_t(image_.Height()), 0),
+                   std::vector<std::int32_t>(std::size_t(image_.Height()), image_.Width())};
+    for (std::size_t i = moved.back() - 1; i > moved.front(); --i) {
         if (std::binary_search(moved.begin(), moved.end(), i)) continue;
-        const TRect part = ClipToImage(kept_->ReachOf(editor_.Shapes, i));
-        if (!IsEmpty(part))
-            TakeTopmost(*editor_.Shapes[i], std::uint32_t(i + 1), work, part,
-                        {group_.Still, group_.StillPlace, width});
+        const TRect part = OpenPart(ClipToImage(kept_->ReachOf(editor_.Shapes, i)), open);
+        if (IsEmpty(part)) continue;
+        TakeTopmost(*editor_.Shapes[i], std::uint32_t(i + 1), work, part,
+                    {group_.Still, group_.StillPlace, width, 0, 0, true});
+        Narrow(open, part, group_.StillPlace, width);
     }
 }
 
@@ -216,6 +276,7 @@ void TRepaint::DrawUnkept(const TRect& clip) {
     if (group_.Drawn.empty()) return;
     TImage& work = editor_.Scratch();
     work.Canvas().Pen.Width = image_.Canvas().Pen.Width;
+    Cleared(work);
     const auto width = std::size_t(image_.Width());
     for (const std::size_t index : group_.Drawn) {
         Tnastroj& shape = *editor_.Shapes[index];
