@@ -13,6 +13,9 @@ constexpr std::uint32_t untouched = 0;
 // How far past the picture's edge the dragged objects may reach at the
 // press and still be kept whole.
 constexpr std::int32_t margin = 32;
+// The layers take 16 to 28 bytes a pixel of the picture: a larger picture
+// is shown by drawing what lies between at each move.
+constexpr std::int64_t largestPicture = std::int64_t(1) << 22;
 
 bool Painted(std::uint32_t pixel) {
     return (pixel >> 24) != 0;
@@ -153,6 +156,10 @@ bool TRepaint::Keepable(const Tnastroj& shape) const {
 }
 
 void TRepaint::MakeGroupLayers(const std::vector<std::size_t>& moved, TPoint at) {
+    if (std::int64_t(image_.Width()) * image_.Height() > largestPicture) {
+        group_ = TGroupLayers{};
+        return;
+    }
     group_.Drawn.clear();
     MakeStillLayer(moved);
     MakeMovingLayer(moved);

@@ -167,6 +167,7 @@ void TRepaint::ShowMovedObjects(const std::vector<std::size_t>& moved, const TRe
     // drawing above it stay, stale there, and the others' reaches are kept.
     for (const std::size_t index : moved) ObjectsChanged(index, index, ClipToImage(area));
     if (!GroupLayersGoodFor(moved)) MakeGroupLayers(moved, offset);
+    if (!group_.Made) return ShowThroughLayers(run, need);
     ShowThroughGroupLayers(offset, need);
 }
 
