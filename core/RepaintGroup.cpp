@@ -114,11 +114,15 @@ void Narrow(TOpenRows& open, const TRect& part, const std::vector<std::uint32_t>
     }
 }
 
-// Makes every pixel of `work` transparent, for TakeTopmost.
-void Cleared(TImage& work) {
+// Makes every pixel of `part` of `work` transparent, for TakeTopmost.
+void ClearedWithin(TImage& work, const TRect& part) {
     TBitmap& pixels = work.Picture();
-    for (int y = 0; y < work.Height(); ++y)
-        std::fill(pixels.ScanLine(y), pixels.ScanLine(y) + work.Width(), untouched);
+    for (int y = part.Top; y < part.Bottom; ++y)
+        std::fill(pixels.ScanLine(y) + part.Left, pixels.ScanLine(y) + part.Right, untouched);
+}
+
+void Cleared(TImage& work) {
+    ClearedWithin(work, {0, 0, work.Width(), work.Height()});
 }
 
 }  // namespace
@@ -283,12 +287,12 @@ void TRepaint::DrawUnkept(const TRect& clip) {
     if (group_.Drawn.empty()) return;
     TImage& work = editor_.Scratch();
     work.Canvas().Pen.Width = image_.Canvas().Pen.Width;
-    Cleared(work);
     const auto width = std::size_t(image_.Width());
     for (const std::size_t index : group_.Drawn) {
         Tnastroj& shape = *editor_.Shapes[index];
         const TRect part = Intersection(clip, ClipToImage(ShapeReach(shape)));
         if (IsEmpty(part)) continue;
+        ClearedWithin(work, part);
         TakeTopmost(shape, std::uint32_t(index + 1), work, part,
                     {group_.Unkept, group_.UnkeptPlace, width});
         for (int y = part.Top; y < part.Bottom; ++y) {
