@@ -7,8 +7,20 @@
 #include "core/ObjectResize.h"
 #include "platform/Geometry.h"
 
+#include "core/Reach.h"
+
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
+
+// A dragged object's painted box as the drag measured it: the whole of its
+// painting lay on the picture then, so the box moves with the object (its
+// painting moves by whole pixels) while it stays on the picture.
+struct TMeasuredBox {
+    TReach Reach;  // the object's reach when measured
+    TReach Box;
+    TPoint At;  // how far the drag had moved the object then
+};
 
 struct TObjectDrag {
     // The objects dragged, all that were chosen with the one pressed; none
@@ -22,6 +34,8 @@ struct TObjectDrag {
     TPoint Moved;
     // The pointer has gone farther from the press than a click may wobble.
     bool DraggedAway = false;
+    // By serial: the window marks every dragged object at every move.
+    std::unordered_map<std::uint64_t, TMeasuredBox> Boxes;
 };
 
 // A drag of one of the chosen object's handles: the object is resized from

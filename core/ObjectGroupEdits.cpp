@@ -18,9 +18,8 @@ std::vector<std::size_t> Tmavelo::ChosenObjects() const {
 }
 
 std::vector<TReach> Tmavelo::ChosenBoxes() {
-    std::vector<TReach> boxes;
-    for (const std::size_t index : ChosenObjects()) boxes.push_back(repaint_->PaintedBoxOf(index));
-    return boxes;
+    if (Tool != toolObject) return {};
+    return objectTool_->ChosenBoxes();
 }
 
 void Tmavelo::ChooseAll() {

@@ -123,13 +123,6 @@ void TObjectTool::Lost(std::uint64_t serial) {
     std::erase(chosen_, serial);
 }
 
-TReach TObjectTool::ChosenBox() {
-    TReach box;
-    for (const std::size_t index : ChosenIndices())
-        box = Union(box, editor_.repaint_->PaintedBoxOf(index));
-    return box;
-}
-
 // A second button ends the drag first, as its release would.
 void TObjectTool::Press(std::int32_t x, std::int32_t y, TShiftState shift) {
     if ((shift & ssLeft) == 0 && !editor_.Drawing) return;
@@ -155,7 +148,7 @@ void TObjectTool::Press(std::int32_t x, std::int32_t y, TShiftState shift) {
 void TObjectTool::PrepareDrag(const std::vector<std::uint64_t>& serials) {
     const std::vector<std::size_t> indices = IndicesOf(serials);
     if (indices.empty()) return;
-    editor_.repaint_->PrepareObjectDrag(editor_.repaint_->RunOf(indices));
+    editor_.repaint_->PrepareGroupDrag(indices);
 }
 
 void TObjectTool::Move(std::int32_t x, std::int32_t y, TShiftState shift) {
@@ -204,7 +197,9 @@ void TObjectTool::MoveSeveral(const std::vector<std::size_t>& indices, TPoint st
         area = Union(area, ShapeReach(shape));
     }
     editor_.shapeTool_->DrawingChangedMidGesture();
-    editor_.repaint_->ShowMovedObjects(indices, area);
+    const TPoint offset{std::int32_t(std::int64_t(drag_.Moved.X) + step.X),
+                        std::int32_t(std::int64_t(drag_.Moved.Y) + step.Y)};
+    editor_.repaint_->ShowMovedObjects(indices, area, offset);
 }
 
 void TObjectTool::Release(std::int32_t, std::int32_t) {

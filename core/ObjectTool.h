@@ -60,8 +60,10 @@ public:
     void ChooseAll();
     // The object with this serial leaves the drawing: it is chosen no more.
     void Lost(std::uint64_t serial);
-    // The common box of the chosen objects' paintings.
+    // The common box of the chosen objects' paintings, and each one's
+    // (ChosenBoxes.cpp).
     TReach ChosenBox();
+    std::vector<TReach> ChosenBoxes();
     // The rubber band being drawn, empty while none.
     TReach Band() const;
 
@@ -90,6 +92,7 @@ private:
     void MoveDragged(std::int32_t x, std::int32_t y);
     void PrepareDrag(const std::vector<std::uint64_t>& serials);
     void MoveSeveral(const std::vector<std::size_t>& indices, TPoint step);
+    TReach PaintedBoxOf(std::size_t index);
     void EndMove();
     // A press on one of the chosen object's handles readies a resize of it,
     // which its drag makes; a click there chooses as any other click does.

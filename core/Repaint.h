@@ -15,6 +15,7 @@
 // caches are checked against pixel for pixel.
 
 #include "core/Editor.h"
+#include "core/GroupLayers.h"
 #include "core/KeptPictures.h"
 #include "core/ObjectChange.h"
 #include "core/ObjectLayers.h"
@@ -71,9 +72,14 @@ public:
     // through are made now, over the whole picture, so that the first move
     // only puts them together as every later one does.
     void PrepareObjectDrag(const TObjectChange& change);
+    // The same for a press that may start a drag of the objects at `moved`
+    // (from the bottom up): several also get the group layers their moves
+    // show through (GroupLayers.h, RepaintGroup.cpp).
+    void PrepareGroupDrag(const std::vector<std::size_t>& moved);
     // The objects at `moved` (two or more, from the bottom up) were moved
-    // within `area` while they are dragged; the others stay as they are.
-    void ShowMovedObjects(const std::vector<std::size_t>& moved, const TReach& area);
+    // within `area` while they are dragged, by `offset` in all since the
+    // drag's press; the others stay as they are.
+    void ShowMovedObjects(const std::vector<std::size_t>& moved, const TReach& area, TPoint offset);
     // The run from the lowest of `moved` to the highest, as one change.
     TObjectChange RunOf(const std::vector<std::size_t>& moved) const;
     // Keeps the picture of the whole drawing the image shows, for the next
@@ -158,12 +164,24 @@ private:
     TPaintedKnown& PaintedKnown(std::size_t index);
     // Whether the area covers half the picture or more.
     bool CoversMost(const TRect& area) const;
+    bool GroupLayersGoodFor(const std::vector<std::size_t>& moved) const;
+    // Made for the objects at `moved`, lying `at` from their place at the
+    // press.
+    bool Keepable(const Tnastroj& shape) const;
+    void MakeGroupLayers(const std::vector<std::size_t>& moved, TPoint at);
+    void MakeStillLayer(const std::vector<std::size_t>& moved);
+    void MakeMovingLayer(const std::vector<std::size_t>& moved);
+    void ShowThroughGroupLayers(TPoint moved, const TRect& area);
+    void DrawUnkept(const TRect& clip);
 
     Tmavelo& editor_;
     TImage& image_;
     // Null when the editor repaints from scratch.
     std::unique_ptr<TKeptPictures> kept_;
     TObjectLayers layers_;
+    // Counts the makings of layers_, which the group layers go with.
+    std::uint64_t layersMade_ = 0;
+    TGroupLayers group_;
     // The open polygon whose line the image shows through its first
     // lineShownThrough_ vertices, drawn since the image was last repainted.
     const Tnastroj* lineShown_ = nullptr;

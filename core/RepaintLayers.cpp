@@ -80,6 +80,7 @@ bool TRepaint::PrepareLayers(const TObjectChange& change, const TRect& need) {
                      std::int64_t(need.Right) + margin, std::int64_t(need.Bottom) + margin});
     TObjectLayers& layers = layers_;
     DrawLayers(change, layers.Below, layers.Above, area);
+    ++layersMade_;
     layers.Serial = change.Serial;
     layers.Index = change.Index;
     layers.Through = change.Through;
@@ -149,10 +150,12 @@ void TRepaint::DrawBetweenLayers(const TObjectChange& change, TImage& target, co
 }
 
 // Several objects dragged at once: the layers lie below the lowest of them
-// and above the highest, and each move draws what lies between within the
-// area alone. Where the layers cannot serve, the drawing is repainted from
-// the lowest of them up, as a change to several is shown once it ends.
-void TRepaint::ShowMovedObjects(const std::vector<std::size_t>& moved, const TReach& area) {
+// and above the highest, and each move puts the group layers together
+// within the area alone (RepaintGroup.cpp). Where the layers cannot serve,
+// the drawing is repainted from the lowest of them up, as a change to
+// several is shown once it ends.
+void TRepaint::ShowMovedObjects(const std::vector<std::size_t>& moved, const TReach& area,
+                                TPoint offset) {
     const TObjectChange run = RunOf(moved);
     const TRect whole{0, 0, image_.Width(), image_.Height()};
     if (!PrepareLayers(run, whole)) {
@@ -163,7 +166,9 @@ void TRepaint::ShowMovedObjects(const std::vector<std::size_t>& moved, const TRe
     // Each moved object changed within the area alone: the pictures of the
     // drawing above it stay, stale there, and the others' reaches are kept.
     for (const std::size_t index : moved) ObjectsChanged(index, index, ClipToImage(area));
-    ShowThroughLayers(run, need);
+    if (!GroupLayersGoodFor(moved)) MakeGroupLayers(moved, offset);
+    if (!group_.Made) return ShowThroughLayers(run, need);
+    ShowThroughGroupLayers(offset, need);
 }
 
 TObjectChange TRepaint::RunOf(const std::vector<std::size_t>& moved) const {

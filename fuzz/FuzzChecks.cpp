@@ -106,18 +106,31 @@ void CheckChosenBox(Tmavelo& editor) {
 }
 
 // The editor keeps what it learnt of each object's painting for the next
-// band and mark; the reference keeps no pictures and learns nothing, so its
-// choice and marks are the ones drawn afresh.
+// band; the reference keeps no pictures and learns nothing, so its choice is
+// the one made afresh. (The marks are checked against a fresh measure by
+// CheckChosenBoxes.)
 void CheckChosenAsReference(Tmavelo& editor, Tmavelo& reference) {
     Require(editor.ChosenObjects() == reference.ChosenObjects(),
             "the objects chosen differ from those the reference chose");
+}
+
+bool SameBox(const TReach& a, const TReach& b) {
+    if (a.Empty() || b.Empty()) return a.Empty() && b.Empty();
+    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+}
+
+// Each chosen object's box, which a drag keeps and moves with the objects,
+// is the one its painting takes now, measured afresh.
+void CheckChosenBoxes(Tmavelo& editor) {
+    const std::vector<std::size_t> chosen = editor.ChosenObjects();
     const std::vector<TReach> boxes = editor.ChosenBoxes();
-    const std::vector<TReach> drawn = reference.ChosenBoxes();
-    const auto same = [](const TReach& a, const TReach& b) {
-        return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
-    };
-    Require(std::equal(boxes.begin(), boxes.end(), drawn.begin(), drawn.end(), same),
-            "a chosen object's mark differs from the reference's");
+    Require(boxes.size() == chosen.size(), "a chosen object has no box");
+    if (chosen.empty()) return;
+    TImage scratch(editor.Image->Width(), editor.Image->Height());
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        Require(SameBox(boxes[i], PaintedBox(*editor.Shapes[chosen[i]], scratch)),
+                "a chosen object's box is not where its painting is");
+    }
 }
 
 // Everything undo and redo must bring back of a shape.
@@ -248,6 +261,7 @@ void TEditorChecks::After(Tmavelo& editor, const TSharedState& state,
         CheckChosenBox(editor);
         if (reference != nullptr) CheckChosenAsReference(editor, *reference);
     }
+    if (tool_ == toolObject) CheckChosenBoxes(editor);
     CheckFlags(editor, state, operation);
     CheckPen(editor, operation);
     if (listsChanged) {

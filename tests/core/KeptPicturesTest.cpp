@@ -470,10 +470,10 @@ struct BoxesEditor {
 
 // The press that may start a drag makes the pictures its moves show the
 // objects through, whether it lands on an object, on a handle of the one
-// chosen or on one of several chosen: the first move draws no other shape
-// (for several, only those between the lowest and the highest of them within
-// what they cross), and shows what a full repaint shows, though the image
-// had been drawn on since the last repaint of all.
+// chosen or on one of several chosen: the first move draws no shape (several
+// show through what the press kept of them and of the shapes between them),
+// and shows what a full repaint shows, though the image had been drawn on
+// since the last repaint of all.
 TEST(KeptPicturesTest, TheFirstMoveOfADragDrawsOnlyWhatItCrosses) {
     const TPoint box = BoxesEditor::Corner(15);
     const TPoint third = BoxesEditor::Corner(17);
@@ -489,7 +489,6 @@ TEST(KeptPicturesTest, TheFirstMoveOfADragDrawsOnlyWhatItCrosses) {
          [](Tmavelo& editor, TPoint) { editor.ChooseObject(15); },
          {box.X + 10, box.Y + 10},
          0},
-        // The box between the two is drawn, as are they.
         {"a drag of two boxes",
          [](Tmavelo& editor, TPoint other) {
              editor.ChooseObject(15);
@@ -497,7 +496,7 @@ TEST(KeptPicturesTest, TheFirstMoveOfADragDrawsOnlyWhatItCrosses) {
              editor.MouseUp(other.X + 5, other.Y + 5);
          },
          {box.X + 5, box.Y + 5},
-         3},
+         0},
     };
     for (const Case& c : cases) {
         BoxesEditor boxes;

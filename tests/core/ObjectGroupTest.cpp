@@ -5,6 +5,7 @@
 #include "core/EditHistory.h"
 #include "core/StyleBoxes.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -134,6 +135,41 @@ TEST_F(ObjectGroupTest, ADragMovesEveryChosenObjectAsOneStep) {
     Sp1Click(editor);
     EXPECT_EQ(Picture(0, 0, 140, 80), after) << "the keys' move is one step too";
     EXPECT_EQ(editor.BrokenSteps(), 0u);
+}
+
+// The window marks every chosen object after every move of a drag. A
+// diagonal line's box, cut by the picture's edge, is not its whole box cut:
+// the part on the picture reaches less far down.
+TEST_F(ObjectGroupTest, TheChosenBoxesDuringADragAreWhereThePaintingsAre) {
+    DrawRow();
+    ChooseTool(kindLine);
+    Drag({60, 60}, {}, {100, 100});
+    ChooseTool(toolObject);
+    Band({5, 5}, {115, 105});
+    ASSERT_EQ(editor.ChosenObjects(), (TIndices{0, 1, 2, 3, 4}));
+    TImage scratch(image.Width(), image.Height());
+    const auto expectFresh = [&](const char* when) {
+        const std::vector<TReach> boxes = editor.ChosenBoxes();
+        const TIndices chosen = editor.ChosenObjects();
+        ASSERT_EQ(boxes.size(), chosen.size());
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            const TReach fresh = PaintedBox(*editor.Shapes[chosen[i]], scratch);
+            EXPECT_EQ(std::vector({boxes[i].Left, boxes[i].Top, boxes[i].Right, boxes[i].Bottom}),
+                      std::vector({fresh.Left, fresh.Top, fresh.Right, fresh.Bottom}))
+                << when << ", object " << chosen[i];
+        }
+    };
+    const std::int32_t right = image.Width();
+    editor.MouseDown(80, 80, ssLeft);
+    expectFresh("at the press");
+    for (const std::int32_t x : {90, right - 30, right - 10, right + 40, right - 35, 70, 5}) {
+        editor.MouseMove(x, 80 + x % 7, ssLeft);
+        expectFresh(("moved to " + std::to_string(x)).c_str());
+    }
+    editor.MouseUp(5, 80);
+    expectFresh("after the release");
+    Sp1Click(editor);
+    expectFresh("after the undo");
 }
 
 TEST_F(ObjectGroupTest, ADeletionOfSeveralIsOneStepThatPutsThemBackInPlace) {
