@@ -12,14 +12,14 @@ constexpr std::int64_t dashLength = 2;
 // the part [from, to) of the side that lies on the picture. `dash` makes the
 // dash's pixels of its own span [first, last).
 template <class MakeDash>
-void AddDashes(std::int64_t start, std::int64_t from, std::int64_t to, MakeDash dash,
+void AddDashes(std::int64_t start, std::int64_t from, std::int64_t to, MakeDash dash, bool light,
                std::vector<TMarkDash>& dashes) {
     if (from >= to) return;
     for (std::int64_t number = (from - start) / dashLength;; ++number) {
         const std::int64_t first = std::max(from, start + number * dashLength);
         const std::int64_t last = std::min(to, start + (number + 1) * dashLength);
         if (first >= to) break;
-        dashes.push_back({dash(std::int32_t(first), std::int32_t(last)), number % 2 == 0});
+        dashes.push_back({dash(std::int32_t(first), std::int32_t(last)), number % 2 == 0, light});
     }
 }
 
@@ -35,9 +35,9 @@ std::vector<TRect> MarkSides(const TRect& box) {
             {box.Right, box.Top, box.Right + 1, box.Bottom}};
 }
 
-std::vector<TMarkDash> MarkDashes(const TRect& box, int width, int height) {
-    std::vector<TMarkDash> dashes;
-    if (IsEmpty(box)) return dashes;
+void AddMarkDashes(const TRect& box, int width, int height, bool light,
+                   std::vector<TMarkDash>& dashes) {
+    if (IsEmpty(box)) return;
     const std::int64_t cornerX = std::int64_t(box.Left) - 1;
     const std::int64_t cornerY = std::int64_t(box.Top) - 1;
     const auto onPicture = [](std::int64_t line, int size) { return line >= 0 && line < size; };
@@ -49,7 +49,7 @@ std::vector<TMarkDash> MarkDashes(const TRect& box, int width, int height) {
         AddDashes(
             cornerX, acrossFrom, acrossTo,
             [y](std::int32_t first, std::int32_t last) { return TRect{first, y, last, y + 1}; },
-            dashes);
+            light, dashes);
     }
     const std::int64_t downFrom = std::max<std::int64_t>(box.Top, 0);
     const std::int64_t downTo = std::min<std::int64_t>(box.Bottom, height);
@@ -59,14 +59,13 @@ std::vector<TMarkDash> MarkDashes(const TRect& box, int width, int height) {
         AddDashes(
             cornerY, downFrom, downTo,
             [x](std::int32_t first, std::int32_t last) { return TRect{x, first, x + 1, last}; },
-            dashes);
+            light, dashes);
     }
-    return dashes;
 }
 
-std::vector<TMarkDash> LightMarkDashes(const TRect& box, int width, int height) {
-    std::vector<TMarkDash> dashes = MarkDashes(box, width, height);
-    for (TMarkDash& dash : dashes) dash.Light = true;
+std::vector<TMarkDash> MarkDashes(const TRect& box, int width, int height) {
+    std::vector<TMarkDash> dashes;
+    AddMarkDashes(box, width, height, false, dashes);
     return dashes;
 }
 

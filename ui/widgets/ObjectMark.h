@@ -28,8 +28,10 @@ std::vector<TRect> MarkSides(const TRect& box);
 // picture. Along each side they count from the outline's top-left corner,
 // which is black.
 std::vector<TMarkDash> MarkDashes(const TRect& box, int width, int height);
-// The same for a light mark.
-std::vector<TMarkDash> LightMarkDashes(const TRect& box, int width, int height);
+// The same for a mark, light or not, added to `dashes`: the light marks of
+// hundreds of chosen objects go into one list without a list each.
+void AddMarkDashes(const TRect& box, int width, int height, bool light,
+                   std::vector<TMarkDash>& dashes);
 
 // The handles on the mark: a black square of 3 x 3 pixels around each
 // centre in a white ring, 5 x 5 in all, so it shows on any colour, drawn

@@ -326,16 +326,26 @@ void TPictureView::MakeMarkDashes() {
     const auto add = [this](const std::vector<TMarkDash>& dashes) {
         markDashes_.insert(markDashes_.end(), dashes.begin(), dashes.end());
     };
-    for (const TRect& box : lightMarks_) add(LightMarkDashes(box, width, height));
+    for (const TRect& box : lightMarks_) AddMarkDashes(box, width, height, true, markDashes_);
     add(MarkDashes(band_, width, height));
     add(MarkDashes(mark_, width, height));
     add(HandleSquares(handles_, width, height));
 }
 
+// Many light marks (a group of hundreds chosen) are shown again as the one
+// area round all their sides: thousands of sides one by one make a region
+// slower to build and to paint than that area, which a drag of the group
+// paints anyway.
 void TPictureView::ShowMarkSides() {
+    constexpr std::size_t fewMarks = 16;
+    TRect round;
     for (const TRect& box : lightMarks_) {
-        for (const TRect& side : MarkSides(box)) ShowChanged(side);
+        for (const TRect& side : MarkSides(box)) {
+            if (lightMarks_.size() <= fewMarks) ShowChanged(side);
+            if (!IsEmpty(side)) round = IsEmpty(round) ? side : Union(round, side);
+        }
     }
+    if (lightMarks_.size() > fewMarks) ShowChanged(round);
     for (const TRect& side : MarkSides(band_)) ShowChanged(side);
     for (const TRect& side : MarkSides(mark_)) ShowChanged(side);
     for (const TRect& handle : HandleAreas(handles_))
