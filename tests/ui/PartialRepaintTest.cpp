@@ -328,3 +328,59 @@ TEST_F(PartialRepaintTest, ABandPaintsOnlyItselfBesideTheChosenObjectsMarks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Several chosen objects, few or many (whose light marks are shown again as
+// the one area round them), chosen nothing of and chosen again, then
+// dragged: each step leaves the screen as a full paint of the window shows
+// it, no mark left behind nor missing.
+TEST_F(PartialRepaintTest, AGroupsMarksLeaveNoTrace) {
+    for (const int count : {3, 30}) {
+        SCOPED_TRACE(std::to_string(count) + " chosen");
+        QTest::keyClick(Form().windowHandle(), Qt::Key_Escape);
+        Click(Form().Obdlznik_SpeedButton);
+        for (int i = 0; i < count; ++i) {
+            const QPoint corner(20 + (i % 10) * 40, 20 + (i / 10) * 40 + (count > 3 ? 100 : 0));
+            Pointer(QEvent::MouseButtonPress, corner);
+            Pointer(QEvent::MouseMove, corner + QPoint(20, 20));
+            Pointer(QEvent::MouseButtonRelease, corner + QPoint(20, 20));
+        }
+        QTest::keyClick(Form().windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EQ(Editor().ChosenCount(), Editor().Shapes.size());
+        const TReach last = ShapeReach(*Editor().Shapes.back());
+        const auto topmost = std::int32_t(Editor().Shapes.size()) - 1;
+        QPoint on(-1, -1);
+        for (int x = int(last.Left); x < int(last.Right) && on.x() < 0; ++x) {
+            if (Editor().ObjectAt(x, int(last.Top) + 10, 0) == topmost)
+                on = {x, int(last.Top) + 10};
+        }
+        ASSERT_GE(on.x(), 0);
+        StartScreen();
+        TPictureView* view = Form().Image1;
+        QTest::keyClick(Form().windowHandle(), Qt::Key_Escape);
+        CatchUp();
+        EXPECT_TRUE(screen_ == FullPaint(view, screen_)) << "after Escape";
+        QTest::keyClick(Form().windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        CatchUp();
+        EXPECT_TRUE(screen_ == FullPaint(view, screen_)) << "after Ctrl+A";
+        const auto device = [view](QPoint pixel) {
+            return QPoint(view->ColumnBlocks().Edge(pixel.x()), view->RowBlocks().Edge(pixel.y()));
+        };
+        MouseAtDevicePixel(form_.get(), QEvent::MouseButtonPress, device(on), Qt::LeftButton);
+        CatchUp();
+        for (const QPoint step : {QPoint(12, 5), QPoint(30, 17), QPoint(4, 40), QPoint(-9, 3)}) {
+            MouseAtDevicePixel(form_.get(), QEvent::MouseMove, device(on + step), Qt::NoButton);
+            CatchUp();
+            EXPECT_TRUE(screen_ == FullPaint(view, screen_))
+                << "after the move by " << step.x() << "," << step.y();
+        }
+        MouseAtDevicePixel(form_.get(), QEvent::MouseButtonRelease, device(on + QPoint(-9, 3)),
+                           Qt::LeftButton);
+        CatchUp();
+        EXPECT_TRUE(screen_ == FullPaint(view, screen_)) << "after the release";
+        EXPECT_EQ(ShapeReach(*Editor().Shapes.back()).Left, last.Left - 9) << "nothing moved";
+    }
+}
+
+}  // namespace
