@@ -18,9 +18,10 @@ shots="$session_dir/shots"
 copies="$XDG_STATE_HOME/mavelo/recovery"
 mkdir -p "$work" "$shots"
 drawing="$work/kresba.mvl"
-# A copy a fifth of a second after the last change, so that a round takes
-# about a second.
-export MAVELO_RECOVERY_DELAY=0.2
+# A copy half a second after the last change, so that a round takes about
+# a second and a half, and the kill after a shape has settled on the screen
+# comes before the copy or after it.
+export MAVELO_RECOVERY_DELAY=0.5
 RANDOM=${RECOVERY_E2E_SEED:-$$}
 echo "seed $RANDOM"
 
@@ -85,11 +86,20 @@ PictureOfCopy() {
 ModifiedOfCopy() { stat -c %Y.%y "$(CopyLeft)" 2>/dev/null; }
 CopyChangedSince() { [[ -n "$(CopyLeft)" && "$(ModifiedOfCopy)" != "$1" ]]; }
 
-# A shape of a random kind and place, and waits till it is on the screen.
+# A shape of a random kind and place, and waits till it is on the screen:
+# the drawing area differs from before the drag and shows the same twice in
+# a row (on a busy machine the release's repaint comes late).
 DrawShape() {
     local x=$((20 + RANDOM % 560)) y=$((20 + RANDOM % 220))
     if ((RANDOM % 2)); then ClickPanel 43 44; else ClickPanel 44 16; fi
+    GrabDrawing "$shots/undrawn.png"
     DragOnImage "$x" "$y" $((x + 20 + RANDOM % 80)) $((y + 20 + RANDOM % 60))
+    WaitFor 10 ShapeSettled || Fail "round $round: the shape drawn did not reach the screen"
+}
+ShapeSettled() {
+    GrabDrawing "$shots/drawn-once.png" && sleep 0.2 && GrabDrawing "$shots/drawn-twice.png" &&
+        [[ "$(DifferentPixels "$shots/drawn-once.png" "$shots/undrawn.png")" != 0 ]] &&
+        [[ "$(DifferentPixels "$shots/drawn-once.png" "$shots/drawn-twice.png")" == 0 ]]
 }
 
 StartDisplay
@@ -131,9 +141,9 @@ for ((round = 1; round <= rounds; ++round)); do
     fi
     Export "$drawing" "$shots/file.png"
 
+    before=$(ModifiedOfCopy || true)
     DrawShape
     GrabDrawing "$shots/before.png"
-    before=$(ModifiedOfCopy || true)
     WaitFor 10 CopyChangedSince "$before" || Fail "round $round: no copy after a change"
     if ((round == second_round)); then
         # A second Mavelo beside this one offers nothing of its copy.
@@ -153,7 +163,7 @@ for ((round = 1; round <= rounds; ++round)); do
         Xdo key --clearmodifiers ctrl+s
         sleep "0.0$((RANDOM % 10))"
     else
-        sleep "0.$((RANDOM % 5))"
+        sleep "0.$((RANDOM % 7))"
     fi
     Kill
 

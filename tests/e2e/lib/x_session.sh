@@ -41,17 +41,39 @@ Xdo() {
 
 source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
-# Xvfb picks a free display itself and names it on file descriptor 3 once it
-# takes connections. The screen is 1024x768 unless screen_size says otherwise.
-# (Its abstract socket is what tells a display in use: the socket in /tmp is
-# taken over by a later server. Linux shares abstract sockets between every
-# root of the machine, so a chroot's tests meet the host's displays too.)
+# A virtual display of its own: the screen is 1024x768 unless screen_size
+# says otherwise. The number is drawn at random from a wide range and tried
+# again when taken, rather than left to Xvfb's -displayfd: a server that
+# looks for a free number itself tries the numbers from 0 up, and one
+# trying a number another has just taken can leave that one's clients
+# unable to connect (seen with a dozen tests starting at once on 2 cores).
 StartDisplay() {
-    Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp \
-        3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    WaitFor 20 test -s "$session_dir/display" || { cat "$session_dir/xvfb.log" >&2; Fail "Xvfb did not start"; }
-    export DISPLAY=":$(cat "$session_dir/display")"
+    local attempt
+    for attempt in 1 2 3 4 5 6 7 8; do
+        local number=$((200 + RANDOM % 30000))
+        Xvfb ":$number" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp \
+            >"$session_dir/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        export DISPLAY=":$number"
+        DisplayAnswers "$number" && return 0
+        StopProcess "$xvfb_pid"
+        xvfb_pid=""
+    done
+    cat "$session_dir/xvfb.log" >&2
+    Fail "Xvfb did not start"
+}
+
+# Succeeds once display NUMBER is our server's (its lock names our Xvfb, not
+# another that had the number first) and takes a client; fails at once when
+# our server has ended (the number was taken), or after 20 seconds.
+DisplayAnswers() {
+    local deadline=$((SECONDS + 20))
+    until [[ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" == "$xvfb_pid" ]] &&
+        xprop -root >/dev/null 2>&1; do
+        kill -0 "$xvfb_pid" 2>/dev/null || return 1
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
 }
 
 # Starts openbox on the display, as on a desktop with a window manager, and
