@@ -47,11 +47,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 # looks for a free number itself tries the numbers from 0 up, and one
 # trying a number another has just taken can leave that one's clients
 # unable to connect (seen with a dozen tests starting at once on 2 cores).
+# No reset when the last client leaves: the probes below and the window
+# manager's check connect and leave, and a client connecting while the
+# server resets is turned away.
 StartDisplay() {
     local attempt
     for attempt in 1 2 3 4 5 6 7 8; do
         local number=$((200 + RANDOM % 30000))
-        Xvfb ":$number" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp \
+        Xvfb ":$number" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -noreset \
             >"$session_dir/xvfb.log" 2>&1 &
         xvfb_pid=$!
         export DISPLAY=":$number"
